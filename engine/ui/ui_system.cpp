@@ -39,11 +39,6 @@ const Canvas* ScreenCanvasOf(const GameObject& o) {
 
 UiSystem& UiSystemOf(const Component& c) { return c.gameObject().engine().Service<UiSystem>(); }
 
-EventSystem* EventSystem::current() {
-    Engine* e = Engine::Current();
-    return e ? e->Service<UiSystem>().currentEventSystem() : nullptr;
-}
-
 void UiSystem::SetScreenSize(Vector2 size) {
     if (!(size.x > 0 && size.y > 0)) {
         Log::Warning("UI: screen size must be above 0; ignored");

@@ -16,6 +16,10 @@ namespace {
 
 std::vector<std::string>* g_seen = nullptr;
 
+void Note(const Component& c, const char* what) {
+    if (g_seen) g_seen->push_back(c.name() + "." + what);
+}
+
 // Takes every pointer event and notes it as "<object>.<event>".
 class Recorder : public Component,
                  public PointerDownHandler,
@@ -27,31 +31,25 @@ class Recorder : public Component,
     VRPG_COMPONENT(Recorder)
     bool takesClicks = true;
     Vector2 lastDrag;
-    void Note(const char* what) {
-        if (g_seen) g_seen->push_back(name() + "." + what);
-    }
-    void OnPointerDown(PointerEventData&) override { Note("down"); }
-    void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnPointerClick(PointerEventData&) override { Note("click"); }
-    void OnBeginDrag(PointerEventData&) override { Note("begin"); }
+    void OnPointerDown(PointerEventData&) override { Note(*this, "down"); }
+    void OnPointerUp(PointerEventData&) override { Note(*this, "up"); }
+    void OnPointerClick(PointerEventData&) override { Note(*this, "click"); }
+    void OnBeginDrag(PointerEventData&) override { Note(*this, "begin"); }
     void OnDrag(PointerEventData& e) override {
         lastDrag = e.position;
-        Note("drag");
+        Note(*this, "drag");
     }
-    void OnEndDrag(PointerEventData&) override { Note("end"); }
+    void OnEndDrag(PointerEventData&) override { Note(*this, "end"); }
 };
 
 // Only presses and drags, as an on-screen stick takes them.
 class StickArea : public Component, public PointerDownHandler, public PointerUpHandler, public BeginDragHandler, public DragHandler, public EndDragHandler {
     VRPG_COMPONENT(StickArea)
-    void Note(const char* what) {
-        if (g_seen) g_seen->push_back(name() + "." + what);
-    }
-    void OnPointerDown(PointerEventData&) override { Note("down"); }
-    void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnBeginDrag(PointerEventData&) override { Note("begin"); }
-    void OnDrag(PointerEventData&) override { Note("drag"); }
-    void OnEndDrag(PointerEventData&) override { Note("end"); }
+    void OnPointerDown(PointerEventData&) override { Note(*this, "down"); }
+    void OnPointerUp(PointerEventData&) override { Note(*this, "up"); }
+    void OnBeginDrag(PointerEventData&) override { Note(*this, "begin"); }
+    void OnDrag(PointerEventData&) override { Note(*this, "drag"); }
+    void OnEndDrag(PointerEventData&) override { Note(*this, "end"); }
 };
 
 using Seen = std::vector<std::string>;
