@@ -33,6 +33,9 @@ public:
     // reply need not spin. Returns at once when nothing is under way.
     void WaitForActivity(int maxMilliseconds);
 
+    // Replaces the clock; transfers under way keep their start times.
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+
     std::size_t inFlight() const { return transfers_.size() + refused_.size(); }
     WebSettings& settings() { return settings_; }
     const WebSettings& settings() const { return settings_; }
