@@ -1,5 +1,7 @@
 #include "tests/support/local_service.h"
 
+#include <gtest/gtest.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -95,6 +97,9 @@ LocalService::~LocalService() {
         kill(pid_, SIGTERM);
         int status = 0;
         waitpid(pid_, &status, 0);
+        // A crash or a sanitizer report in the service fails the test that ran it.
+        if (port_ > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            ADD_FAILURE() << "village-rpg-service did not stop cleanly (status " << status << ")";
     }
     std::error_code ignored;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
