@@ -35,6 +35,14 @@ std::string_view TrimTrailingAsciiSpace(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Trims the white space around a number and takes one leading sign off; true for "-".
+bool TakeSignedNumberText(std::string_view& text) {
+    text = TrimTrailingAsciiSpace(TrimLeadingWhiteSpace(text));
+    bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    return negative;
+}
+
 }  // namespace
 
 std::string_view TrimLeadingWhiteSpace(std::string_view text) {
@@ -61,12 +69,7 @@ std::vector<std::string> SplitReply(std::string_view body) {
 }
 
 std::optional<int> ParseWholeNumber(std::string_view text) {
-    text = TrimTrailingAsciiSpace(TrimLeadingWhiteSpace(text));
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
+    bool negative = TakeSignedNumberText(text);
     if (text.empty() || !IsDigit(text[0])) return std::nullopt;
     std::int64_t magnitude = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
@@ -77,12 +80,7 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
 }
 
 std::optional<float> ParseDecimal(std::string_view text) {
-    text = TrimTrailingAsciiSpace(TrimLeadingWhiteSpace(text));
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
+    bool negative = TakeSignedNumberText(text);
     // from_chars would also take "inf", "nan" and a second sign; a number starts with a digit
     // or a point followed by one.
     if (text.empty()) return std::nullopt;
