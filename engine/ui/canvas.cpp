@@ -36,4 +36,11 @@ void Canvas::Layout() {
     transform().localScale = {scaleFactor_, scaleFactor_, scaleFactor_};
 }
 
+Canvas& AddScreenCanvas(GameObject& root, float scaleFactor) {
+    if (!root.GetComponent<RectTransform>()) root.AddComponent<RectTransform>();
+    Canvas& c = root.AddComponent<Canvas>();
+    c.SetScaleFactor(scaleFactor);
+    return c;
+}
+
 }  // namespace vrpg

@@ -3,6 +3,10 @@
 // screen divided by its scale factor, centred, so that under it world x/y are screen
 // pixels. A world canvas (a speech bubble over a head) is placed like any object and
 // takes no pointer events.
+//
+// Builders make a screen canvas with AddScreenCanvas, which fits it at once: a canvas added
+// with AddComponent inside a builder fits itself only when the build wakes it, after its
+// children were placed.
 #include "engine/core/component.h"
 #include "engine/ui/ui_membership.h"
 
@@ -31,5 +35,8 @@ private:
     float scaleFactor_ = 1;
     UiMembership<Canvas> membership_;
 };
+
+// Adds a fitted screen canvas (and its RectTransform) to a root object.
+Canvas& AddScreenCanvas(GameObject& root, float scaleFactor = 1);
 
 }  // namespace vrpg

@@ -19,7 +19,7 @@ struct UiScene {
     UiScene() {
         ui.SetScreenSize({800, 600});
         canvas = engine.NewObject("Canvas");
-        canvas->AddComponent<Canvas>();
+        AddScreenCanvas(*canvas);
     }
 
     // An element of `size` whose centre is at screen point `center`, under `parent` (the

@@ -28,6 +28,23 @@ TEST_F(UiRectTest, ScreenCanvasMapsWorldToScreenPixelsAtAnyScale) {
     EXPECT_EQ(canvas->transform().position(), (Vector3{500, 250, 0}));
 }
 
+TEST_F(UiRectTest, ACanvasMadeInABuilderIsFittedBeforeItsChildrenArePlaced) {
+    Prefab hud = MakePrefab("Hud", [](GameObject& root) {
+        AddScreenCanvas(root);
+        GameObject* corner = root.engine().NewObject("corner", &root.transform());
+        auto& rt = corner->AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {1, 1};
+        rt.SetSize({100, 50});
+        rt.SetAnchoredPosition({-50, -25});
+        GameObject* pad = root.engine().NewObject("pad", &root.transform());
+        pad->AddComponent<RectTransform>().SetSize({200, 200});
+        pad->transform().SetPosition({150, 150, 0});
+    });
+    GameObject* root = engine.Instantiate(hud);
+    EXPECT_EQ(root->transform().Find("corner")->gameObject().GetComponent<RectTransform>()->worldRect(), (Rect{700, 550, 100, 50}));
+    EXPECT_EQ(root->transform().Find("pad")->gameObject().GetComponent<RectTransform>()->worldRect(), (Rect{50, 50, 200, 200}));
+}
+
 TEST_F(UiRectTest, AnchoredPositionIsThePivotRelativeToTheAnchors) {
     struct Case {
         Vector2 anchor, pivot, anchored;
