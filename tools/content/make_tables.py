@@ -6,7 +6,6 @@ and a convenient way to regenerate them after editing the lists here. Run from a
     python3 tools/content/make_tables.py
 """
 import csv
-import math
 import pathlib
 import sys
 
@@ -319,7 +318,7 @@ def name_tables():
 
 
 # ---------------------------------------------------------------- lines
-def dense(table, start_at_zero):
+def dense(table):
     last = max(table)
     gaps = [i for i in range(last + 1) if i not in table]
     if gaps:
@@ -331,9 +330,9 @@ def line_tables():
     write("DescriptionList", ["desKor", "desEng", "desJap"],
           [tri("desKor", "desEng", "desJap", d) for d in descriptions.rows()])
     write("NpcDialogList", ["NPCDialog_Kor", "NPCDialog_Eng", "NPCDialog_Jap"],
-          [tri("NPCDialog_Kor", "NPCDialog_Eng", "NPCDialog_Jap", d) for d in dense(dialogs.NPC, True)])
+          [tri("NPCDialog_Kor", "NPCDialog_Eng", "NPCDialog_Jap", d) for d in dense(dialogs.NPC)])
     write("ShopDialogList", ["ShopDialogKor", "ShopDialogEng", "ShopDialogJap"],
-          [tri("ShopDialogKor", "ShopDialogEng", "ShopDialogJap", d) for d in dense(dialogs.SHOP, True)])
+          [tri("ShopDialogKor", "ShopDialogEng", "ShopDialogJap", d) for d in dense(dialogs.SHOP)])
     write("EventLossList", ["LossCost", "MineLossKor", "CarriageLossKor", "PortLossKor", "MineLossEng",
                             "CarriageLossEng", "PortLossEng", "MineLossJap", "CarriageLossJap",
                             "PortLossJap"],
