@@ -32,8 +32,6 @@ void PhysicsWorld::Register(Collider& c) {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
         shapes_.emplace_back();
-        owners_.push_back(nullptr);
-        triggerFlags_.push_back(0);
     }
     slots_[slot].collider = &c;
     c.world_ = this;
@@ -62,7 +60,10 @@ void PhysicsWorld::UpdateTriggers() {
 
 void PhysicsWorld::CollectContacts() {
     live_.clear();
-    triggers_.clear();
+    liveBounds_.clear();
+    liveOwners_.clear();
+    liveTrigger_.clear();
+    bool anyTrigger = false;
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         Collider* c = slots_[i].collider;
         if (!c) continue;
@@ -72,18 +73,34 @@ void PhysicsWorld::CollectContacts() {
             continue;
         }
         shapes_[i] = c->worldShape();
-        owners_[i] = &c->gameObject();
-        triggerFlags_[i] = c->isTrigger;
         live_.push_back(i);
-        if (c->isTrigger) triggers_.push_back(i);
+        liveBounds_.push_back({shapes_[i].min, shapes_[i].max});
+        liveOwners_.push_back(&c->gameObject());
+        liveTrigger_.push_back(c->isTrigger);
+        anyTrigger = anyTrigger || c->isTrigger;
     }
     found_.clear();
-    for (uint32_t t : triggers_)
-        for (uint32_t j : live_) {
-            // A pair of triggers is tested once, from the lower slot.
-            if (j == t || (triggerFlags_[j] && j < t) || owners_[j] == owners_[t]) continue;
-            if (ShapesOverlap(shapes_[t], shapes_[j])) found_.push_back(Key(t, j));
+    if (!anyTrigger) return;
+    // Sweep along x: only shapes whose x ranges overlap are looked at more closely.
+    sweep_.resize(live_.size());
+    for (uint32_t k = 0; k < sweep_.size(); ++k) sweep_[k] = k;
+    std::sort(sweep_.begin(), sweep_.end(), [this](uint32_t a, uint32_t b) {
+        float ax = liveBounds_[a].min.x, bx = liveBounds_[b].min.x;
+        return ax < bx || (ax == bx && a < b);
+    });
+    const size_t n = sweep_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t a = sweep_[i];
+        const Bounds& ab = liveBounds_[a];
+        for (size_t k = i + 1; k < n; ++k) {
+            const uint32_t b = sweep_[k];
+            const Bounds& bb = liveBounds_[b];
+            if (bb.min.x > ab.max.x) break;
+            if (!(liveTrigger_[a] || liveTrigger_[b]) || liveOwners_[a] == liveOwners_[b]) continue;
+            if (ab.min.z > bb.max.z || bb.min.z > ab.max.z || ab.min.y > bb.max.y || bb.min.y > ab.max.y) continue;
+            if (ShapesOverlap(shapes_[live_[a]], shapes_[live_[b]])) found_.push_back(Key(live_[a], live_[b]));
         }
+    }
     std::sort(found_.begin(), found_.end());
 }
 

@@ -3,7 +3,8 @@
 //
 // In the physics phase of every frame each enabled trigger on an active object is tested
 // against every other enabled collider (colliders of one object never touch each other).
-// Both objects' components then hear, with the other collider as argument:
+// Candidates come from a sweep over the shapes' bounds along x; both objects' components
+// then hear, with the other collider as argument:
 //   OnTriggerEnter  the frame a contact begins: by movement, or because a collider was
 //                   enabled or an object activated inside the other's volume;
 //   OnTriggerStay   every later frame while it lasts;
@@ -65,12 +66,17 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     int colliderCount_ = 0;
-    // Per frame, indexed by slot or listing slots; kept between frames so a steady scene
-    // allocates nothing.
-    std::vector<WorldShape> shapes_;
-    std::vector<const void*> owners_;
-    std::vector<uint8_t> triggerFlags_;
-    std::vector<uint32_t> live_, triggers_;
+    // Rebuilt each frame but kept between frames, so a steady scene allocates nothing.
+    std::vector<WorldShape> shapes_;  // by slot
+    struct Bounds {
+        Vector3 min, max;
+    };
+    // By position in live_ (the slots in use this frame): what the sweep reads per candidate.
+    std::vector<uint32_t> live_;
+    std::vector<Bounds> liveBounds_;
+    std::vector<const void*> liveOwners_;
+    std::vector<uint8_t> liveTrigger_;
+    std::vector<uint32_t> sweep_;  // positions in live_, by the bounds' lowest x
     std::vector<uint64_t> contacts_, found_;  // sorted pair keys: last frame's, this frame's
     std::vector<Event> events_;
 };

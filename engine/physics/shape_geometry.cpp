@@ -94,30 +94,45 @@ Vector3 ClosestOnBox(Vector3 p, const WorldShape& box) {
 float PointBoxSqrDistance(Vector3 p, const WorldShape& box) { return (p - ClosestOnBox(p, box)).sqrMagnitude(); }
 
 float SegmentBoxSqrDistance(Vector3 a, Vector3 b, const WorldShape& box) {
-    // The distance from a point moving along the segment to a convex box is convex in the
-    // segment parameter, so a golden-section search finds its minimum.
-    float fa = PointBoxSqrDistance(a, box);
-    if (fa == 0 || (b - a).sqrMagnitude() <= kTiny) return fa;
-    float fb = PointBoxSqrDistance(b, box);
+    // In the box's own frame the distance of a point is a per-axis clamp. The distance from a
+    // point moving along the segment to the convex box is convex in the segment parameter,
+    // so a golden-section search finds its minimum.
+    auto local = [&box](Vector3 p) {
+        Vector3 d = p - box.center;
+        return Vector3{Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]), Vector3::Dot(d, box.axes[2])};
+    };
+    const Vector3 la = local(a), lb = local(b);
+    const Vector3 h = box.half;
+    auto dist = [h](Vector3 p) {
+        float dx = std::fabs(p.x) - h.x, dy = std::fabs(p.y) - h.y, dz = std::fabs(p.z) - h.z;
+        dx = dx > 0 ? dx : 0;
+        dy = dy > 0 ? dy : 0;
+        dz = dz > 0 ? dz : 0;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    float fa = dist(la);
+    if (fa == 0 || (lb - la).sqrMagnitude() <= kTiny) return fa;
+    float fb = dist(lb);
     if (fb == 0) return 0;
     constexpr float kInvPhi = 0.6180339887f;
+    Vector3 ab = lb - la;
     float lo = 0, hi = 1;
     float x1 = hi - kInvPhi * (hi - lo), x2 = lo + kInvPhi * (hi - lo);
-    Vector3 ab = b - a;
-    float f1 = PointBoxSqrDistance(a + ab * x1, box), f2 = PointBoxSqrDistance(a + ab * x2, box);
-    for (int i = 0; i < 40 && f1 > 0 && f2 > 0; ++i) {
+    float f1 = dist(la + ab * x1), f2 = dist(la + ab * x2);
+    // 28 steps narrow the parameter to a millionth of the segment.
+    for (int i = 0; i < 28 && f1 > 0 && f2 > 0; ++i) {
         if (f1 < f2) {
             hi = x2;
             x2 = x1;
             f2 = f1;
             x1 = hi - kInvPhi * (hi - lo);
-            f1 = PointBoxSqrDistance(a + ab * x1, box);
+            f1 = dist(la + ab * x1);
         } else {
             lo = x1;
             x1 = x2;
             f1 = f2;
             x2 = lo + kInvPhi * (hi - lo);
-            f2 = PointBoxSqrDistance(a + ab * x2, box);
+            f2 = dist(la + ab * x2);
         }
     }
     return std::min({fa, fb, f1, f2});
