@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -137,6 +138,9 @@ void PhysicsWorld::SendEvents() {
 }
 
 void PhysicsWorld::Deliver(Collider& self, Collider& other, Phase phase) {
+    // A handler that tears the scene down at once (an immediate scene load) frees both
+    // objects; stop as soon as either is gone.
+    std::weak_ptr<char> selfLife = self.gameObject().life(), otherLife = other.life();
     const auto& components = self.gameObject().components();
     // A handler may add components; those join from the next contact on.
     size_t count = components.size();
@@ -147,6 +151,7 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, Phase phase) {
             case Phase::Stay: c->OnTriggerStay(other); break;
             case Phase::Exit: c->OnTriggerExit(other); break;
         }
+        if (selfLife.expired() || otherLife.expired()) return;
     }
 }
 

@@ -161,6 +161,17 @@ TEST(TriggerContacts, HandlersMaySwitchCollidersAndDestroyObjectsMidDispatch) {
     EXPECT_EQ(d.engine.Service<PhysicsWorld>().colliderCount(), 1);
 }
 
+TEST(TriggerContacts, AHandlerThatLoadsASceneAtOnceEndsTheDeliveries) {
+    TriggerScene s;
+    s.engine.scenes().Register(7, "Empty", [] {});
+    s.t->GetComponent<ContactLog>()->onEnter = [&s](ContactLog&, Collider&) { s.engine.LoadSceneNow(7); };
+    s.t->AddComponent<ContactLog>().out = &s.log;  // would hear it next, on a freed object
+    s.Inside();
+    s.engine.Step();
+    EXPECT_EQ(s.log, (Log_{"T enter V"}));
+    EXPECT_EQ(s.engine.Service<PhysicsWorld>().colliderCount(), 0);
+}
+
 TEST(TriggerContacts, EveryComponentOfBothObjectsHearsEvenDisabledOnes) {
     TriggerScene s;
     auto& second = s.t->AddComponent<ContactLog>();
