@@ -19,10 +19,8 @@ class Collider : public Component {
     bool isTrigger = false;
     Vector3 center{};  // in the object's own space
 
+    // The shape where it stands now.
     virtual WorldShape worldShape() const = 0;
-    // World-aligned bounds of the shape as it stands now.
-    Vector3 boundsMin() const { return worldShape().min; }
-    Vector3 boundsMax() const { return worldShape().max; }
 
     void OnEnable() override;
     void OnDisable() override;
