@@ -12,8 +12,8 @@ class LineRenderer : public Renderer {
     VRPG_COMPONENT(LineRenderer)
     float startWidth = 1;
     float endWidth = 1;
-    Color startColor;
-    Color endColor;
+    Color startColor = Color::white();
+    Color endColor = Color::white();
     bool useWorldSpace = true;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
