@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -79,31 +80,34 @@ bool ToInt(std::string_view w, int& out) {
     return r.ec == std::errc() && r.ptr == w.data() + w.size();
 }
 
-bool ToWrap(std::string_view w, AnimationWrapMode& out) {
-    if (w == "once" || w == "clamp") out = AnimationWrapMode::Once;
-    else if (w == "loop") out = AnimationWrapMode::Loop;
-    else if (w == "clampforever") out = AnimationWrapMode::ClampForever;
-    else return false;
-    return true;
+template <class E, size_t N>
+bool FromWord(std::string_view w, const std::pair<std::string_view, E> (&table)[N], E& out) {
+    for (const auto& [word, value] : table)
+        if (w == word) {
+            out = value;
+            return true;
+        }
+    return false;
 }
 
-bool ToParamType(std::string_view w, AnimatorParameterType& out) {
-    if (w == "int") out = AnimatorParameterType::Int;
-    else if (w == "bool") out = AnimatorParameterType::Bool;
-    else if (w == "float") out = AnimatorParameterType::Float;
-    else if (w == "trigger") out = AnimatorParameterType::Trigger;
-    else return false;
-    return true;
-}
-
-bool ToMode(std::string_view w, AnimatorConditionMode& out) {
-    if (w == "==") out = AnimatorConditionMode::Equals;
-    else if (w == "!=") out = AnimatorConditionMode::NotEqual;
-    else if (w == ">") out = AnimatorConditionMode::Greater;
-    else if (w == "<") out = AnimatorConditionMode::Less;
-    else return false;
-    return true;
-}
+constexpr std::pair<std::string_view, AnimationWrapMode> kWrapModes[] = {
+    {"once", AnimationWrapMode::Once},
+    {"clamp", AnimationWrapMode::Once},
+    {"loop", AnimationWrapMode::Loop},
+    {"clampforever", AnimationWrapMode::ClampForever},
+};
+constexpr std::pair<std::string_view, AnimatorParameterType> kParamTypes[] = {
+    {"int", AnimatorParameterType::Int},
+    {"bool", AnimatorParameterType::Bool},
+    {"float", AnimatorParameterType::Float},
+    {"trigger", AnimatorParameterType::Trigger},
+};
+constexpr std::pair<std::string_view, AnimatorConditionMode> kModes[] = {
+    {"==", AnimatorConditionMode::Equals},
+    {"!=", AnimatorConditionMode::NotEqual},
+    {">", AnimatorConditionMode::Greater},
+    {"<", AnimatorConditionMode::Less},
+};
 
 // Reads one file's worth of lines into a library; each Parse* returns an error text or "".
 class Reader {
@@ -143,7 +147,7 @@ private:
         auto c = std::make_unique<AnimationClip>();
         c->name = std::string(w[2]);
         if (!ToFloat(w[3], c->length) || c->length < 0) return "bad clip length \"" + std::string(w[3]) + "\"";
-        if (!ToWrap(w[4], c->wrapMode)) return "bad wrap mode \"" + std::string(w[4]) + "\"";
+        if (!FromWord(w[4], kWrapModes, c->wrapMode)) return "bad wrap mode \"" + std::string(w[4]) + "\"";
         clipSet_ = std::string(w[1]);
         clip_ = std::move(c);
         return {};
@@ -191,8 +195,8 @@ private:
     std::string ParseParam(const std::vector<std::string_view>& w) {
         if (!controller_) return "param before any controller";
         if (w.size() < 3 || w.size() > 4) return "param needs: name type [default]";
-        AnimatorParameterType type;
-        if (!ToParamType(w[2], type)) return "bad parameter type \"" + std::string(w[2]) + "\"";
+        AnimatorParameterType type{};
+        if (!FromWord(w[2], kParamTypes, type)) return "bad parameter type \"" + std::string(w[2]) + "\"";
         float def = 0;
         if (w.size() == 4) {
             if (w[3] == "true") def = 1;
@@ -240,8 +244,8 @@ private:
                 continue;
             }
             AnimatorCondition c;
-            AnimatorConditionMode mode;
-            if (i + 2 < w.size() && ToMode(w[i + 1], mode)) {
+            AnimatorConditionMode mode{};
+            if (i + 2 < w.size() && FromWord(w[i + 1], kModes, mode)) {
                 c.parameter = std::string(w[i]);
                 c.mode = mode;
                 if (!ToFloat(w[i + 2], c.threshold)) return "bad condition value \"" + std::string(w[i + 2]) + "\"";

@@ -84,7 +84,7 @@ TEST_F(AudioTest, OneShotsMixAndStopWithTheirSource) {
                                                                       {AudioAction::PlayOneShot, "gate_open"},
                                                                       {AudioAction::Stop, "village_theme"},
                                                                       {AudioAction::Play, "coin"}}));
-    const auto& gateShot = audio.Find(AudioAction::PlayOneShot, "gate_open").at(0);
+    const AudioLogEntry gateShot = audio.Find(AudioAction::PlayOneShot, "gate_open").at(0);
     EXPECT_EQ(gateShot.source, "SoundManager");
     EXPECT_FLOAT_EQ(gateShot.volume, 0.5f);
     EXPECT_TRUE(gateShot.loop);  // the source's own loop flag at the time
