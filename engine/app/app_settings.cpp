@@ -13,26 +13,16 @@ std::string Lower(std::string_view s) {
 }
 }  // namespace
 
-bool ParseSystemLanguage(std::string_view text, SystemLanguage& out) {
+std::optional<SystemLanguage> ParseSystemLanguage(std::string_view text) {
     std::string t = Lower(text);
-    if (t == "ko" || t == "korean") out = SystemLanguage::Korean;
-    else if (t == "en" || t == "english") out = SystemLanguage::English;
-    else if (t == "ja" || t == "japanese") out = SystemLanguage::Japanese;
-    else if (t == "other") out = SystemLanguage::Other;
-    else return false;
-    return true;
+    if (t == "ko" || t == "korean") return SystemLanguage::Korean;
+    if (t == "en" || t == "english") return SystemLanguage::English;
+    if (t == "ja" || t == "japanese") return SystemLanguage::Japanese;
+    if (t == "other") return SystemLanguage::Other;
+    return std::nullopt;
 }
 
-bool ParseNetworkReachability(std::string_view text, NetworkReachability& out) {
-    std::string t = Lower(text);
-    if (t == "none") out = NetworkReachability::NotReachable;
-    else if (t == "carrier") out = NetworkReachability::ReachableViaCarrierDataNetwork;
-    else if (t == "local") out = NetworkReachability::ReachableViaLocalAreaNetwork;
-    else return false;
-    return true;
-}
-
-std::string_view ToString(SystemLanguage language) {
+std::string_view SystemLanguageName(SystemLanguage language) {
     switch (language) {
         case SystemLanguage::Korean: return "korean";
         case SystemLanguage::English: return "english";
@@ -40,15 +30,6 @@ std::string_view ToString(SystemLanguage language) {
         case SystemLanguage::Other: break;
     }
     return "other";
-}
-
-std::string_view ToString(NetworkReachability reachability) {
-    switch (reachability) {
-        case NetworkReachability::NotReachable: return "none";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "carrier";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: break;
-    }
-    return "local";
 }
 
 }  // namespace vrpg

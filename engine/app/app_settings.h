@@ -3,14 +3,15 @@
 // AppSettings from its options and settings file; tests build their own.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/net/network_reachability.h"
 
 namespace vrpg {
 
 enum class SystemLanguage { Korean, English, Japanese, Other };
-
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // Keys of the named string settings the game reads.
 namespace AppSettingKeys {
@@ -23,7 +24,7 @@ struct AppSettings {
     std::string persistentDataPath = ".";  // the app's private data folder
     SystemLanguage systemLanguage = SystemLanguage::English;
     std::string version = "1.0";
-    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    NetworkReachability internetReachability = NetworkReachability::LocalAreaNetwork;
     float screenDpi = 320;
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -32,11 +33,9 @@ struct AppSettings {
     std::map<std::string, std::string, std::less<>> values;  // named settings, see AppSettingKeys
 };
 
-// Text forms for options and settings files. Languages: "ko"/"korean", "en"/"english",
-// "ja"/"japanese", "other"; reachability: "none", "carrier", "local". Case does not matter.
-bool ParseSystemLanguage(std::string_view text, SystemLanguage& out);
-bool ParseNetworkReachability(std::string_view text, NetworkReachability& out);
-std::string_view ToString(SystemLanguage language);
-std::string_view ToString(NetworkReachability reachability);
+// Text forms for options and settings files: "ko"/"korean", "en"/"english", "ja"/"japanese",
+// "other", in any case. Reachability words are read by ParseNetworkReachability.
+std::optional<SystemLanguage> ParseSystemLanguage(std::string_view text);
+std::string_view SystemLanguageName(SystemLanguage language);
 
 }  // namespace vrpg

@@ -1,10 +1,11 @@
 #include "engine/input/input.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/ui_system.h"
 
 namespace vrpg {
 
-InputSystem::InputSystem(Engine& engine) {
+InputSystem::InputSystem(Engine& engine) : engine_(engine) {
     engine.AddPhaseHook(FramePhase::Deliver, [this] { BeginFrame(); });
 }
 
@@ -12,11 +13,14 @@ void InputSystem::SetKey(KeyCode key, bool held) { Key(key).requested = held; }
 
 void InputSystem::TapKey(KeyCode key) { Key(key).tap = true; }
 
-void InputSystem::QueuePointerEvent(const PointerEvent& e) { pointerQueue_.push_back(e); }
+void InputSystem::QueuePointer(const UiPointerInput& e) { pointerQueue_.push_back(e); }
 
-void InputSystem::TakePointerEvents(std::vector<PointerEvent>& out) {
-    out.clear();
-    out.swap(pointerQueue_);
+void InputSystem::RoutePointers() {
+    if (pointerQueue_.empty()) return;
+    routing_.clear();
+    routing_.swap(pointerQueue_);
+    UiSystem& ui = engine_.Service<UiSystem>();
+    for (const UiPointerInput& e : routing_) ui.Route(e);
 }
 
 void InputSystem::BeginFrame() {
@@ -25,6 +29,7 @@ void InputSystem::BeginFrame() {
         k.now = k.requested || k.tap;
         k.tap = false;
     }
+    RoutePointers();
 }
 
 namespace Input {

@@ -7,11 +7,12 @@
 //   input.TapKey(KeyCode::Escape);         // down for exactly one frame (terminals have no key-up)
 //   if (Input::GetKey(KeyCode::Escape)) ...
 //
-// Pointer events wait in the queue until the UI layer takes them.
+// Pointer changes queued between frames are routed to the UI (UiSystem::Route) in order at
+// the start of the next frame, before any Start or Update.
 #include <array>
 #include <vector>
 
-#include "engine/math/vector.h"
+#include "engine/ui/pointer_events.h"
 
 namespace vrpg {
 
@@ -19,14 +20,6 @@ class Engine;
 
 // The phone's back key arrives as Escape.
 enum class KeyCode { Escape, Count };
-
-enum class PointerEventType { Down, Up, Move };
-
-struct PointerEvent {
-    PointerEventType type = PointerEventType::Down;
-    int pointerId = 0;   // one per finger; the mouse is 0
-    Vector2 position;    // screen pixels, origin at the bottom left
-};
 
 class InputSystem {
 public:
@@ -37,17 +30,14 @@ public:
     // Front end side.
     void SetKey(KeyCode key, bool held);
     void TapKey(KeyCode key);
-    void QueuePointerEvent(const PointerEvent& e);
+    void QueuePointer(const UiPointerInput& e);
 
     // Game side: held this frame, went down this frame, came up this frame.
     bool GetKey(KeyCode key) const { return Key(key).now; }
     bool GetKeyDown(KeyCode key) const { return Key(key).now && !Key(key).before; }
     bool GetKeyUp(KeyCode key) const { return !Key(key).now && Key(key).before; }
 
-    // UI side: hands over every queued pointer event, oldest first, and empties the queue.
-    // `out` is cleared first; passing the same vector each frame avoids allocation.
-    void TakePointerEvents(std::vector<PointerEvent>& out);
-    size_t pendingPointerEvents() const { return pointerQueue_.size(); }
+    size_t pendingPointerInput() const { return pointerQueue_.size(); }
 
 private:
     struct KeyState {
@@ -59,9 +49,12 @@ private:
     const KeyState& Key(KeyCode k) const { return keys_[static_cast<size_t>(k)]; }
     KeyState& Key(KeyCode k) { return keys_[static_cast<size_t>(k)]; }
     void BeginFrame();
+    void RoutePointers();
 
     std::array<KeyState, static_cast<size_t>(KeyCode::Count)> keys_{};
-    std::vector<PointerEvent> pointerQueue_;
+    Engine& engine_;
+    std::vector<UiPointerInput> pointerQueue_;
+    std::vector<UiPointerInput> routing_;  // reused; handlers may queue more meanwhile
 };
 
 // The running engine's input, as game code reads it.

@@ -83,9 +83,9 @@ TEST_F(AdsTest, FailureSettingsGiveTheirEvents) {
         NetworkReachability network;
         std::vector<std::string> events;
     } cases[] = {
-        {"no fill", true, -1, NetworkReachability::ReachableViaLocalAreaNetwork, {"failed: no fill"}},
+        {"no fill", true, -1, NetworkReachability::LocalAreaNetwork, {"failed: no fill"}},
         {"offline", false, -1, NetworkReachability::NotReachable, {"failed: the network is not reachable"}},
-        {"closed early", false, 2.0f, NetworkReachability::ReachableViaCarrierDataNetwork, {"loaded", "closed"}},
+        {"closed early", false, 2.0f, NetworkReachability::CarrierDataNetwork, {"loaded", "closed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -80,20 +80,14 @@ TEST_F(ApplicationTest, SettingsAreInjectedWhole) {
                  {"JA", true, SystemLanguage::Japanese}, {"other", true, SystemLanguage::Other},
                  {"fr", false, SystemLanguage::Other}, {"", false, SystemLanguage::Other}};
     for (const Lang& l : langs) {
-        SystemLanguage out = SystemLanguage::Other;
-        EXPECT_EQ(ParseSystemLanguage(l.text, out), l.ok) << l.text;
-        if (l.ok) {
-            EXPECT_EQ(out, l.value) << l.text;
+        auto parsed = ParseSystemLanguage(l.text);
+        EXPECT_EQ(parsed.has_value(), l.ok) << l.text;
+        if (parsed) {
+            EXPECT_EQ(*parsed, l.value) << l.text;
         }
     }
-    for (auto r : {NetworkReachability::NotReachable, NetworkReachability::ReachableViaCarrierDataNetwork,
-                   NetworkReachability::ReachableViaLocalAreaNetwork}) {
-        NetworkReachability back{};
-        ASSERT_TRUE(ParseNetworkReachability(ToString(r), back));
-        EXPECT_EQ(back, r);
-    }
-    NetworkReachability unused{};
-    EXPECT_FALSE(ParseNetworkReachability("wifi", unused));
+    for (auto l : {SystemLanguage::Korean, SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::Other})
+        EXPECT_EQ(ParseSystemLanguage(SystemLanguageName(l)), l);
 }
 
 TEST_F(ApplicationTest, OpenURLTakesWebAndStoreLinksOnly) {

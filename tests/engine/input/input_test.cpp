@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "tests/engine/ui_fixture.h"
 
 namespace vrpg {
 namespace {
@@ -36,22 +38,34 @@ TEST(InputTest, TheBackKeyChangesOnlyBetweenFrames) {
     EXPECT_EQ(reader.frames, ".DHHU.DU.");
 }
 
-TEST(InputTest, PointerEventsWaitInOrderUntilTaken) {
-    Engine engine;
-    auto& input = engine.Service<InputSystem>();
-    input.QueuePointerEvent({PointerEventType::Down, 1, {100, 50}});
-    input.QueuePointerEvent({PointerEventType::Move, 1, {130, 50}});
-    input.QueuePointerEvent({PointerEventType::Up, 1, {130, 50}});
-    engine.RunFrames(2);  // nobody took them yet
-    std::vector<PointerEvent> taken{{PointerEventType::Up, 9, {}}};
-    input.TakePointerEvents(taken);
-    ASSERT_EQ(taken.size(), 3u);
-    EXPECT_EQ(taken[0].type, PointerEventType::Down);
-    EXPECT_EQ(taken[1].position, (Vector2{130, 50}));
-    EXPECT_EQ(taken[2].type, PointerEventType::Up);
-    EXPECT_EQ(input.pendingPointerEvents(), 0u);
-    input.TakePointerEvents(taken);
-    EXPECT_TRUE(taken.empty());
+class TouchPad : public Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
+    VRPG_COMPONENT(TouchPad)
+    std::vector<std::string> seen;
+    void OnPointerDown(PointerEventData& e) override { Note("down", e); }
+    void OnDrag(PointerEventData& e) override { Note("drag", e); }
+    void OnPointerUp(PointerEventData& e) override { Note("up", e); }
+    void Note(const char* what, const PointerEventData& e) {
+        seen.push_back(std::string(what) + " " + std::to_string(static_cast<int>(e.position.x)) + " @" +
+                       std::to_string(gameObject().engine().frameCount()));
+    }
+};
+
+TEST(InputTest, QueuedPointerChangesReachTheUiAtTheNextFrameInOrder) {
+    UiScene scene;
+    GameObject* pad = scene.Element("Pad", {400, 300}, {200, 200});
+    pad->AddComponent<Image>();
+    auto& touch = pad->AddComponent<TouchPad>();
+    auto& input = scene.engine.Service<InputSystem>();
+    input.QueuePointer({1, UiPointerPhase::Down, {400, 300}});
+    input.QueuePointer({1, UiPointerPhase::Move, {460, 300}});  // past the drag threshold
+    input.QueuePointer({1, UiPointerPhase::Up, {460, 300}});
+    EXPECT_TRUE(touch.seen.empty());
+    EXPECT_EQ(input.pendingPointerInput(), 3u);
+    scene.engine.Step();
+    EXPECT_EQ(touch.seen, (std::vector<std::string>{"down 400 @1", "drag 460 @1", "up 460 @1"}));
+    EXPECT_EQ(input.pendingPointerInput(), 0u);
+    scene.engine.Step();
+    EXPECT_EQ(touch.seen.size(), 3u);
 }
 
 }  // namespace
