@@ -39,6 +39,25 @@ EquipmentGrade RollEquipmentGrade(RandomStream& random, int heroLevel) {
     return {};
 }
 
+FoundWeaponValues RollWeaponValues(RandomStream& random, const WeaponDataList::Param& row, int baseAttack) {
+    FoundWeaponValues v;
+    float base = static_cast<float>(baseAttack);
+    v.attack = Mathf::Truncate(random.Range(row.MinAttack * base, row.MaxAttack * base));
+    v.critical = random.Range(row.MinCritical, row.MaxCritical + 1);
+    v.price = random.Range(row.MinPrice, row.MaxPrice + 1);
+    return v;
+}
+
+FoundShieldValues RollShieldValues(RandomStream& random, const ShieldDataList::Param& row) {
+    FoundShieldValues v;
+    float defence = random.Range(row.MinDefence, row.MaxDefence);
+    float skillPoint = random.Range(row.MinSkillPoint, row.MaxSkillPoint);
+    v.defence = Mathf::Min(CutToHundredths(defence), 1.0f);
+    v.skillPoint = CutToHundredths(skillPoint);
+    v.price = random.Range(row.MinPrice, row.MaxPrice + 1);
+    return v;
+}
+
 float CutToHundredths(float value) {
     return static_cast<float>(Mathf::Truncate(value * 100.0f)) / 100.0f;
 }

@@ -74,6 +74,34 @@ TEST(FoundWeapon, GradesFollowTheHerosLevelBands) {
     }
 }
 
+TEST(FoundWeapon, RolledValuesStayWithinTheRowsRanges) {
+    RandomStream random(6);
+    WeaponDataList::Param weapon;
+    weapon.MinAttack = 0.5f, weapon.MaxAttack = 0.8f, weapon.MinCritical = 3, weapon.MaxCritical = 5;
+    weapon.MinPrice = 100, weapon.MaxPrice = 120;
+    ShieldDataList::Param shield;
+    shield.MinDefence = 0.9f, shield.MaxDefence = 1.2f, shield.MinSkillPoint = 0.011f, shield.MaxSkillPoint = 0.039f;
+    shield.MinPrice = 7, shield.MaxPrice = 7;
+    std::set<int> criticals;
+    int capped = 0;
+    for (int i = 0; i < 1000; ++i) {
+        FoundWeaponValues w = RollWeaponValues(random, weapon, 40);
+        ASSERT_GE(w.attack, 20);
+        ASSERT_LE(w.attack, 32);
+        ASSERT_TRUE(w.price >= 100 && w.price <= 120);
+        criticals.insert(w.critical);
+        FoundShieldValues s = RollShieldValues(random, shield);
+        ASSERT_GE(s.defence, 0.9f);
+        ASSERT_LE(s.defence, 1.0f);  // a range beyond 1 is offered as 100%
+        capped += s.defence == 1.0f;
+        ASSERT_EQ(s.defence, CutToHundredths(s.defence));
+        ASSERT_TRUE(s.skillPoint >= 0.01f && s.skillPoint <= 0.03f);
+        ASSERT_EQ(s.price, 7);
+    }
+    EXPECT_EQ(criticals, (std::set<int>{3, 4, 5}));
+    EXPECT_GT(capped, 500);
+}
+
 TEST(FoundWeapon, ComparisonTextsColourTheFoundValue) {
     EXPECT_EQ(CompareWeaponAttack(5, 9), "5  >>  <color=#099802>9</color>");
     EXPECT_EQ(CompareWeaponAttack(9, 5), "9  >>  <color=#EB1A1A>5</color>");
