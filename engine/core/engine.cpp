@@ -1,0 +1,732 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/routine_state.h"
+
+namespace vrpg {
+
+Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
+    if (current_) Log::Warning("a second engine was created; the newest one is current");
+    current_ = this;
+}
+
+Engine::~Engine() {
+    // Routine frames first (they may hold handles), then objects, then services, whose
+    // registries the objects' destructors still reach.
+    for (auto& r : routines_)
+        if (r->handle) r->handle.destroy();
+    routines_.clear();
+    routineById_.clear();
+    components_.clear();
+    for (auto& o : objects_) o->freed_ = true;
+    objects_.clear();
+    while (!serviceStore_.empty()) serviceStore_.pop_back();  // newest first
+    services_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Engine::Step(float dt) {
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += dt;
+    ++frameCount_;
+
+    AdvanceAsyncLoads();
+    RunHooks(FramePhase::Deliver);
+    RunStarts();
+    RunHooks(FramePhase::Start);
+    RunHooks(FramePhase::Physics);
+    RunUpdates(false);
+    RunHooks(FramePhase::Update);
+    RunInvokes();
+    RunHooks(FramePhase::Timed);
+    RunRoutines();
+    RunHooks(FramePhase::Routines);
+    RunHooks(FramePhase::Animation);
+    RunUpdates(true);
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::EndOfFrame);
+    EndOfFrame();
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::RunSeconds(float seconds) {
+    float target = unscaledTime_ + seconds - config_.frameStep * 0.001f;
+    while (unscaledTime_ < target) Step();
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto& list = hooks_[static_cast<int>(phase)];
+    for (size_t i = 0; i < list.size(); ++i) list[i]();
+}
+
+void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    hooks_[static_cast<int>(phase)].push_back(std::move(hook));
+}
+
+bool Engine::Visible(const Component& c, bool includeInactive) {
+    if (c.destroyPending_ || c.object_->destroyPending_) return false;
+    return includeInactive || c.object_->activeInHierarchy_;
+}
+
+bool Engine::ShouldRun(const Component& c) const {
+    return c.started_ && c.enabled_ && !c.destroyPending_ && c.object_->activeInHierarchy_ &&
+           !c.object_->destroyPending_;
+}
+
+void Engine::RunStarts() {
+    // Starts may create components; those start in this same phase, once their creator returned.
+    for (int pass = 0; pass < 16 && !startQueue_.empty(); ++pass) {
+        std::vector<Component*> queue;
+        queue.swap(startQueue_);
+        std::stable_sort(queue.begin(), queue.end(), [](Component* a, Component* b) {
+            return a->executionOrder() < b->executionOrder();
+        });
+        for (Component* c : queue) {
+            c->inStartQueue_ = false;
+            if (c->started_ || c->object_->freed_ || c->destroyPending_ || c->object_->destroyPending_) continue;
+            // Not enabled yet: queued again when it is first enabled.
+            if (!c->awoken_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    // Components added during the loop have not started, so a plain index walk is safe.
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !ShouldRun(*c)) continue;
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::NewObject(std::string name, Transform* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name), nextObjectId_++);
+    GameObject* o = obj.get();
+    o->scene_ = sceneSerial_;
+    objects_.push_back(std::move(obj));
+    tagIndex_["Untagged"].push_back(o);
+    if (parent) o->transform().SetParent(parent, false);
+    return o;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
+    if (!prefab) {
+        Log::Error("Instantiate: the template is not set");
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject* root = NewObject(prefab->name, parent);
+    if (prefab->build) prefab->build(*root);
+    EndBuild();
+    return root;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    if (!prefab) {
+        Log::Error("Instantiate: the template is not set");
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject* root = NewObject(prefab->name, parent);
+    if (prefab->build) prefab->build(*root);
+    root->transform().SetPosition(position);
+    root->transform().SetRotation(rotation);
+    EndBuild();
+    return root;
+}
+
+void Engine::EndBuild() {
+    if (--building_ > 0) return;
+    std::vector<Component*> batch;
+    batch.swap(buildBatch_);
+    Wake(batch);
+}
+
+void Engine::Wake(std::vector<Component*>& batch) {
+    std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
+        return a->executionOrder() < b->executionOrder();
+    });
+    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+    for (auto& r : refs) {
+        Component* c = r.get();
+        if (!c || c->awoken_ || c->destroyPending_) continue;
+        if (!c->object_->activeInHierarchy_ || c->object_->destroyPending_) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->destroyPending_ && c->object_->activeInHierarchy_ && !c->object_->destroyPending_) {
+            c->OnEnable();
+            QueueStart(*c);
+        }
+    }
+}
+
+void Engine::QueueStart(Component& c) {
+    if (c.started_ || c.inStartQueue_) return;
+    c.inStartQueue_ = true;
+    startQueue_.push_back(&c);
+}
+
+void Engine::OnComponentAttached(Component& c) {
+    components_.push_back(&c);
+    if (building_ > 0) {
+        buildBatch_.push_back(&c);
+        return;
+    }
+    std::vector<Component*> one{&c};
+    Wake(one);
+}
+
+void Engine::CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (Transform* c : o.transform().children()) CollectSubtree(c->gameObject(), out);
+}
+
+void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
+    // Recompute the subtree's in-hierarchy flags, then run the callbacks of what changed.
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    std::vector<std::pair<GameObject*, bool>> changed;
+    for (GameObject* o : subtree) {
+        Transform* p = o->transform().parent();
+        bool now = o->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+        bool before = o == &root ? wasActive : o->activeInHierarchy_;
+        o->activeInHierarchy_ = now;
+        if (now != before) changed.emplace_back(o, now);
+    }
+    if (changed.empty() || building_ > 0) return;
+    bool on = changed.front().second;
+    if (on) {
+        std::vector<Component*> wake;
+        for (auto& [o, now] : changed)
+            for (auto& c : o->components_) {
+                if (c->destroyPending_) continue;
+                if (!c->awoken_) {
+                    wake.push_back(c.get());
+                } else if (c->enabled_) {
+                    c->OnEnable();
+                    QueueStart(*c);
+                }
+            }
+        Wake(wake);
+    } else {
+        for (auto& [o, now] : changed) {
+            StopObjectWork(*o);
+            for (auto& c : o->components_)
+                if (c->awoken_ && c->enabled_ && !c->destroyPending_) c->OnDisable();
+        }
+    }
+}
+
+void Engine::OnEnabledChanged(Component& c, bool on) {
+    if (!c.awoken_ || !c.object_->activeInHierarchy_ || c.destroyPending_) return;
+    if (on) {
+        c.OnEnable();
+        QueueStart(c);
+    } else {
+        c.OnDisable();
+    }
+}
+
+void Engine::OnTagChanged(GameObject& o, const std::string& oldTag) {
+    auto it = tagIndex_.find(oldTag);
+    if (it != tagIndex_.end()) std::erase(it->second, &o);
+    auto& list = tagIndex_[o.tag()];
+    auto pos = std::lower_bound(list.begin(), list.end(), &o,
+                                [](GameObject* a, GameObject* b) { return a->id_ < b->id_; });
+    list.insert(pos, &o);
+}
+
+const std::vector<GameObject*>* Engine::TagList(std::string_view tag) const {
+    if (lastTagList_ && tag == lastTag_) return lastTagList_;
+    auto it = tagIndex_.find(tag);
+    if (it == tagIndex_.end()) return nullptr;
+    lastTag_ = tag;
+    lastTagList_ = &it->second;
+    return lastTagList_;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    const auto* list = TagList(tag);
+    if (!list) return nullptr;
+    for (GameObject* o : *list)
+        if (o->activeInHierarchy_ && !o->destroyPending_) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    const auto* list = TagList(tag);
+    if (!list) return out;
+    for (GameObject* o : *list)
+        if (o->activeInHierarchy_ && !o->destroyPending_) out.push_back(o);
+    return out;
+}
+
+GameObject* Engine::Find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (auto& o : objects_) {
+        if (!o->activeInHierarchy_ || o->destroyPending_ || o->name_ != first) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (o->transform().parent()) continue;  // a path starts at a root object
+        Transform* t = o->transform().Find(nameOrPath.substr(slash + 1));
+        if (t && t->gameObject().activeInHierarchy_ && !t->gameObject().destroyPending_) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::AllObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_)
+        if (!o->freed_) out.push_back(o.get());
+    return out;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    object->transform().root().gameObject().persistent_ = true;
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object || object->destroyPending_) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), time_ + delay});
+        return;
+    }
+    MarkDestroy(*object);
+    destroyQueue_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyPending_) return;
+    component->destroyPending_ = true;
+    StopAllRoutines(*component);
+    CancelInvoke(*component, {});
+    componentDestroyQueue_.push_back(component);
+}
+
+void Engine::MarkDestroy(GameObject& o) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(o, subtree);
+    for (GameObject* g : subtree) {
+        g->destroyPending_ = true;
+        StopObjectWork(*g);
+    }
+}
+
+void Engine::StopObjectWork(GameObject& o) {
+    for (auto& r : routines_)
+        if (r->ownerObject == &o && !r->stopped && !r->finished) StopRoutineState(*r);
+    if (o.destroyPending_)
+        std::erase_if(invokes_, [&](const InvokeEntry& e) {
+            Component* c = e.target.get();
+            return !c || c->object_ == &o;
+        });
+}
+
+void Engine::EndOfFrame() {
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        if (delayedDestroys_[i].due <= time_) {
+            GameObject* o = delayedDestroys_[i].object.get();
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+            if (o) Destroy(o, 0);
+        } else {
+            ++i;
+        }
+    }
+    // Destroy callbacks may destroy more; keep going until nothing is queued.
+    for (int pass = 0; pass < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++pass) {
+        std::vector<Component*> comps;
+        comps.swap(componentDestroyQueue_);
+        for (Component* c : comps) {
+            if (c->object_->destroyPending_) continue;  // goes with its object
+            if (c->awoken_ && c->enabled_ && c->object_->activeInHierarchy_) c->OnDisable();
+            if (c->awoken_) c->OnDestroy();
+        }
+        for (Component* c : comps) {
+            if (c->object_->destroyPending_) continue;
+            GameObject& o = *c->object_;
+            std::erase(components_, c);
+            std::erase(startQueue_, c);
+            c->ExpireComponent();
+            std::erase_if(o.components_, [c](auto& p) { return p.get() == c; });
+        }
+        std::vector<GameObject*> roots;
+        roots.swap(destroyQueue_);
+        if (!roots.empty()) DestroyNow(std::move(roots));
+    }
+    FreeObjects();
+
+    if (hasPendingLoad_) {
+        PendingLoad load = std::move(pendingLoad_);
+        hasPendingLoad_ = false;
+        ApplyLoad(load);
+    }
+    SweepRoutines();
+}
+
+void Engine::DestroyNow(std::vector<GameObject*> roots) {
+    std::vector<GameObject*> all;
+    for (GameObject* r : roots) {
+        if (r->freed_) continue;
+        CollectSubtree(*r, all);
+    }
+    // Every destroy callback runs before anything is freed.
+    for (GameObject* o : all) {
+        o->destroyPending_ = true;
+        StopObjectWork(*o);
+        for (auto& c : o->components_)
+            if (c->awoken_ && c->enabled_ && o->activeInHierarchy_ && !c->destroyPending_) c->OnDisable();
+    }
+    for (GameObject* o : all)
+        for (auto& c : o->components_)
+            if (c->awoken_) c->OnDestroy();
+    for (GameObject* r : roots)
+        if (!r->freed_ && r->transform().parent()) r->transform().parent()->RemoveChild(&r->transform());
+    for (GameObject* o : all) {
+        if (o->freed_) continue;
+        o->freed_ = true;
+        o->ExpireObject();
+        for (auto& c : o->components_) c->ExpireComponent();
+        auto it = tagIndex_.find(o->tag());
+        if (it != tagIndex_.end()) std::erase(it->second, o);
+    }
+    needsFree_ = true;
+}
+
+void Engine::FreeObjects() {
+    if (!needsFree_) return;
+    needsFree_ = false;
+    std::erase_if(components_, [](Component* c) { return c->object_->freed_; });
+    std::erase_if(startQueue_, [](Component* c) { return c->object_->freed_; });
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });
+    // Children are freed together with their roots; detach them first so no freed
+    // object is left pointing at another.
+    for (auto& o : objects_)
+        if (o->freed_) o->transform().children_.clear();
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freed_; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::LoadScene(int buildIndex) { RequestLoad(buildIndex, {}, nullptr); }
+void Engine::LoadScene(std::string_view name) { RequestLoad(-1, std::string(name), nullptr); }
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
+    auto op = std::make_shared<AsyncOperation>();
+    asyncRequests_.push_back({buildIndex, {}, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation>();
+    asyncRequests_.push_back({-1, std::string(name), op});
+    return op;
+}
+
+void Engine::AdvanceAsyncLoads() {
+    // Progress climbs over a few frames to 0.9; the load itself is applied at the end of a frame.
+    for (size_t i = 0; i < asyncRequests_.size();) {
+        auto& req = asyncRequests_[i];
+        req.op->progress = std::min(0.9f, req.op->progress + 0.3f);
+        if (req.op->progress >= 0.9f && req.op->allowSceneActivation) {
+            RequestLoad(req.index, req.name, req.op);
+            asyncRequests_.erase(asyncRequests_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Engine::RequestLoad(int index, std::string name, std::shared_ptr<AsyncOperation> op) {
+    if (hasPendingLoad_) return;  // the first request of a frame wins
+    hasPendingLoad_ = true;
+    pendingLoad_ = {index, std::move(name), std::move(op)};
+}
+
+void Engine::LoadSceneNow(int buildIndex) { ApplyLoad({buildIndex, {}, nullptr}); }
+void Engine::LoadSceneNow(std::string_view name) { ApplyLoad({-1, std::string(name), nullptr}); }
+
+void Engine::ApplyLoad(const PendingLoad& load) {
+    const SceneInfo* info = load.index >= 0 ? scenes_.ByIndex(load.index) : scenes_.ByName(load.name);
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->freed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
+    if (!roots.empty()) DestroyNow(std::move(roots));
+    FreeObjects();
+
+    ++sceneSerial_;
+    activeSceneIndex_ = info ? info->buildIndex : load.index;
+    activeSceneName_ = info ? info->name : load.name;
+    BeginBuild();
+    if (info && info->build) {
+        info->build();
+    } else {
+        Log::Error("scene not found: " + (load.index >= 0 ? std::to_string(load.index) : load.name));
+        if (scenes_.fallback()) scenes_.fallback()(load.index, load.name);
+    }
+    EndBuild();
+    if (load.op) {
+        load.op->progress = 1.0f;
+        load.op->isDone = true;
+    }
+}
+
+// ---------------------------------------------------------------- timed calls
+
+void Engine::Invoke(Component& owner, std::string_view method, float delay, float rate) {
+    if (!owner.methods().Has(method)) {
+        Log::Error(std::string("Invoke: ") + owner.typeName() + " has no method named " + std::string(method));
+        return;
+    }
+    invokes_.push_back({Ref<Component>(&owner), &owner, std::string(method), time_ + std::max(0.0f, delay), rate,
+                        invokeSeq_++});
+}
+
+void Engine::CancelInvoke(const Component& owner, std::string_view method) {
+    std::erase_if(invokes_, [&](const InvokeEntry& e) {
+        return e.owner == &owner && (method.empty() || e.method == method);
+    });
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
+    for (auto& e : invokes_)
+        if (e.owner == &owner && e.target && (method.empty() || e.method == method)) return true;
+    return false;
+}
+
+void Engine::RunInvokes() {
+    uint64_t limit = invokeSeq_;
+    for (;;) {
+        // Earliest due call among those that existed when the phase began.
+        size_t best = invokes_.size();
+        for (size_t i = 0; i < invokes_.size(); ++i) {
+            auto& e = invokes_[i];
+            if (e.seq >= limit || e.due > time_) continue;
+            if (best == invokes_.size() || e.due < invokes_[best].due ||
+                (e.due == invokes_[best].due && e.seq < invokes_[best].seq))
+                best = i;
+        }
+        if (best == invokes_.size()) return;
+        InvokeEntry e = invokes_[best];
+        if (e.rate > 0) {
+            invokes_[best].due += e.rate;
+            invokes_[best].seq = invokeSeq_++;  // at most one call per entry per frame
+        } else {
+            invokes_.erase(invokes_.begin() + static_cast<long>(best));
+        }
+        if (Component* c = e.target.get())
+            if (!c->destroyPending_) c->CallMethod(e.method);
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    if (!owner.object_->activeInHierarchy_ || owner.object_->destroyPending_ || owner.destroyPending_) {
+        Log::Warning(std::string("a routine of ") + owner.typeName() + " was not started: its object is inactive");
+        return {};
+    }
+    auto state = std::make_unique<RoutineState>();
+    RoutineState& s = *state;
+    s.id = nextRoutineId_++;
+    s.handle = routine.Release();
+    s.handle.promise().state = &s;
+    s.owner = Ref<Component>(&owner);
+    s.ownerKey = &owner;
+    s.ownerObject = owner.object_;
+    s.name = std::move(name);
+    routineById_[s.id] = &s;
+    routines_.push_back(std::move(state));
+    unsigned id = s.id;
+    Resume(s);
+    return RoutineHandle{id};
+}
+
+void Engine::StartNested(RoutineState& parent, Routine::Handle child) {
+    auto state = std::make_unique<RoutineState>();
+    RoutineState& s = *state;
+    s.id = nextRoutineId_++;
+    s.handle = child;
+    s.handle.promise().state = &s;
+    s.owner = parent.owner;
+    s.ownerKey = parent.ownerKey;
+    s.ownerObject = parent.ownerObject;
+    s.parent = parent.id;
+    s.nested = true;
+    routineById_[s.id] = &s;
+    routines_.push_back(std::move(state));
+    parent.wait = RoutineWait::None;
+    Resume(s);
+    if (!s.finished && !s.stopped) {
+        parent.wait = RoutineWait::Routine;
+        parent.awaiting = s.id;
+        parent.suspendedFrame = frameCount_;
+        s.waiters.push_back(parent.id);
+    }
+}
+
+void Engine::AwaitRoutine(RoutineState& waiter, unsigned target) {
+    RoutineState* t = FindRoutine(target);
+    waiter.wait = RoutineWait::Routine;
+    waiter.awaiting = target;
+    waiter.suspendedFrame = frameCount_;
+    if (t) t->waiters.push_back(waiter.id);
+}
+
+RoutineState* Engine::FindRoutine(unsigned id) const {
+    auto it = routineById_.find(id);
+    return it == routineById_.end() ? nullptr : it->second;
+}
+
+bool Engine::RoutineRunning(unsigned id) const {
+    RoutineState* r = FindRoutine(id);
+    return r && !r->finished && !r->stopped;
+}
+
+void Engine::Resume(RoutineState& r) {
+    if (r.finished || r.stopped) return;
+    r.wait = RoutineWait::None;
+    r.condition = nullptr;
+    r.running = true;
+    r.handle.resume();
+    r.running = false;
+    if (r.handle.done()) {
+        FinishRoutine(r);
+    } else if (r.stopped) {
+        // Stopped while it ran (it deactivated its own object, say): free it now it is suspended.
+        r.handle.destroy();
+        r.handle = {};
+    }
+}
+
+void Engine::FinishRoutine(RoutineState& r) {
+    r.finished = true;
+    if (r.handle) {
+        r.handle.destroy();
+        r.handle = {};
+    }
+    std::vector<unsigned> waiters;
+    waiters.swap(r.waiters);
+    for (unsigned w : waiters)
+        if (RoutineState* p = FindRoutine(w); p && p->wait == RoutineWait::Routine && p->awaiting == r.id) {
+            p->awaiting = 0;
+            Resume(*p);  // the caller goes on in the frame its callee ended
+        }
+}
+
+void Engine::StopRoutineState(RoutineState& r) {
+    if (r.stopped || r.finished) return;
+    r.stopped = true;
+    if (!r.running && r.handle) {
+        r.handle.destroy();
+        r.handle = {};
+    }
+    // A nested routine goes with its caller.
+    for (auto& other : routines_)
+        if (other->nested && other->parent == r.id) StopRoutineState(*other);
+    // Whoever waited on a stopped routine goes on, as if it had ended.
+    std::vector<unsigned> waiters;
+    waiters.swap(r.waiters);
+    for (unsigned w : waiters)
+        if (RoutineState* p = FindRoutine(w); p && p->wait == RoutineWait::Routine && p->awaiting == r.id) {
+            p->awaiting = 0;
+            p->wait = RoutineWait::NextFrame;
+            p->suspendedFrame = frameCount_;
+        }
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+    if (RoutineState* r = FindRoutine(handle.id)) StopRoutineState(*r);
+}
+
+void Engine::StopRoutines(const Component& owner, std::string_view name) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineState& r = *routines_[i];
+        if (r.ownerKey == &owner && !r.nested && r.name == name) StopRoutineState(r);
+    }
+}
+
+void Engine::StopAllRoutines(const Component& owner) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineState& r = *routines_[i];
+        if (r.ownerKey == &owner) StopRoutineState(r);
+    }
+}
+
+void Engine::RunRoutines() {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineState& r = *routines_[i];
+        if (r.finished || r.stopped || r.running || r.suspendedFrame >= frameCount_) continue;
+        bool ready = false;
+        switch (r.wait) {
+            case RoutineWait::NextFrame: ready = true; break;
+            case RoutineWait::Seconds: ready = time_ >= r.wakeTime; break;
+            case RoutineWait::SecondsRealtime: ready = unscaledTime_ >= r.wakeTime; break;
+            case RoutineWait::Until: ready = r.condition && r.condition(); break;
+            case RoutineWait::While: ready = !r.condition || !r.condition(); break;
+            case RoutineWait::Routine:
+            case RoutineWait::None: break;
+        }
+        if (ready) Resume(r);
+    }
+}
+
+void Engine::SweepRoutines() {
+    bool any = false;
+    for (auto& r : routines_) any |= (r->finished || r->stopped) && !r->running;
+    if (!any) return;
+    for (auto& r : routines_)
+        if ((r->finished || r->stopped) && !r->running) {
+            if (r->handle) {
+                r->handle.destroy();
+                r->handle = {};
+            }
+            routineById_.erase(r->id);
+        }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) {
+        return (r->finished || r->stopped) && !r->running;
+    });
+}
+
+// ---------------------------------------------------------------- free functions
+
+namespace {
+Engine& E() { return *Engine::Current(); }
+}  // namespace
+
+GameObject* NewObject(std::string name, Transform* parent) { return E().NewObject(std::move(name), parent); }
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return E().Instantiate(prefab, parent); }
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    return E().Instantiate(prefab, position, rotation, parent);
+}
+void Destroy(GameObject* object, float delay) { E().Destroy(object, delay); }
+void Destroy(Component* component) { E().Destroy(component); }
+void DontDestroyOnLoad(GameObject* object) { E().DontDestroyOnLoad(object); }
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) { return E().FindGameObjectsWithTag(tag); }
+GameObject* Find(std::string_view nameOrPath) { return E().Find(nameOrPath); }
+void LoadScene(int buildIndex) { E().LoadScene(buildIndex); }
+void LoadScene(std::string_view name) { E().LoadScene(name); }
+
+
+}  // namespace vrpg

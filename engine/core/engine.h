@@ -1,0 +1,265 @@
+#pragma once
+// The engine: owns every object, runs the frame loop, routines, timed calls and scenes.
+//
+// One Engine::Step(dt) is one frame, in this order:
+//   1 deliver finished async work   2 Start of new components   3 physics triggers
+//   4 Update                         5 due timed calls            6 routines resume
+//   7 animation                      8 LateUpdate                 9 end of frame: destroys, scene load
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+
+namespace vrpg {
+
+enum class FramePhase { Deliver, Start, Physics, Update, Timed, Routines, Animation, LateUpdate, EndOfFrame, Count };
+
+struct EngineConfig {
+    float frameStep = 1.0f / 60.0f;
+    uint64_t seed = 1;
+};
+
+struct RoutineState;
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; null when none exists.
+    static Engine* Current() { return current_; }
+
+    // Frame loop.
+    void Step() { Step(config_.frameStep); }
+    void Step(float dt);
+    void RunFrames(int frames);
+    // Steps whole frames of the fixed step until at least `seconds` of real time passed.
+    void RunSeconds(float seconds);
+    float frameStep() const { return config_.frameStep; }
+    void SetFrameStep(float dt) { config_.frameStep = dt; }
+
+    // Time.
+    float time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    float unscaledTime() const { return unscaledTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    int64_t frameCount() const { return frameCount_; }
+
+    RandomStream& random() { return random_; }
+
+    // Objects.
+    GameObject* NewObject(std::string name, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    GameObject* Find(std::string_view nameOrPath) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (c && Visible(*c, includeInactive))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && Visible(*c, includeInactive))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    // Every live object in creation order (for front ends and tests).
+    std::vector<GameObject*> AllObjects() const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // Scenes.
+    SceneRegistry& scenes() { return scenes_; }
+    void LoadScene(int buildIndex);
+    void LoadScene(std::string_view name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    int activeSceneIndex() const { return activeSceneIndex_; }
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    // Applies a load at once (start-up, tests); in-game code uses LoadScene.
+    void LoadSceneNow(int buildIndex);
+    void LoadSceneNow(std::string_view name);
+
+    // Extension points for engine subsystems.
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    template <class T>
+    T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) return static_cast<ServiceHolder<T>*>(it->second)->value;
+        auto holder = std::make_unique<ServiceHolder<T>>(*this);
+        T& ref = holder->value;
+        services_.emplace(std::type_index(typeid(T)), holder.get());
+        serviceStore_.push_back(std::move(holder));
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : &static_cast<ServiceHolder<T>*>(it->second)->value;
+    }
+
+    // Routines and timed calls (components call these through their own methods).
+    RoutineHandle StartRoutine(Component& owner, Routine routine, std::string name = {});
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines(const Component& owner, std::string_view name);
+    void StopAllRoutines(const Component& owner);
+    bool RoutineRunning(unsigned id) const;
+    void Invoke(Component& owner, std::string_view method, float delay, float rate);
+    void CancelInvoke(const Component& owner, std::string_view method);
+    bool IsInvoking(const Component& owner, std::string_view method) const;
+
+    // Internal plumbing used by objects, components and routines.
+    void OnComponentAttached(Component& c);
+    void OnActiveChanged(GameObject& root, bool wasActive);
+    void OnTagChanged(GameObject& o, const std::string& oldTag);
+    void OnEnabledChanged(Component& c, bool on);
+    RoutineState* FindRoutine(unsigned id) const;
+    void AwaitRoutine(RoutineState& waiter, unsigned target);
+    void StartNested(RoutineState& parent, Routine::Handle child);
+    bool building() const { return building_ > 0; }
+
+private:
+    struct ServiceBase {
+        virtual ~ServiceBase() = default;
+    };
+    template <class T>
+    struct ServiceHolder : ServiceBase {
+        explicit ServiceHolder(Engine& e) : value(e) {}
+        T value;
+    };
+    struct InvokeEntry {
+        Ref<Component> target;
+        const Component* owner;
+        std::string method;
+        float due;
+        float rate;
+        uint64_t seq;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        float due;
+    };
+    struct PendingLoad {
+        int index = -1;
+        std::string name;
+        std::shared_ptr<AsyncOperation> op;
+    };
+
+    static bool Visible(const Component& c, bool includeInactive);
+    bool ShouldRun(const Component& c) const;
+    void RunHooks(FramePhase phase);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunInvokes();
+    void RunRoutines();
+    void EndOfFrame();
+    void Resume(RoutineState& r);
+    void FinishRoutine(RoutineState& r);
+    void StopRoutineState(RoutineState& r);
+    void SweepRoutines();
+    void StopObjectWork(GameObject& o);
+    void Wake(std::vector<Component*>& batch);
+    void QueueStart(Component& c);
+    void BeginBuild() { ++building_; }
+    void EndBuild();
+    void MarkDestroy(GameObject& o);
+    void DestroyNow(std::vector<GameObject*> roots);
+    void FreeObjects();
+    void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
+    void RequestLoad(int index, std::string name, std::shared_ptr<AsyncOperation> op);
+    void ApplyLoad(const PendingLoad& load);
+    void AdvanceAsyncLoads();
+
+    static inline Engine* current_ = nullptr;
+    EngineConfig config_;
+    float time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+    int64_t frameCount_ = 0;
+    RandomStream random_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> buildBatch_;
+    int building_ = 0;
+    unsigned nextObjectId_ = 1;
+    std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tagIndex_;
+    // Many components look the same tag up every frame; keys are never erased, so the
+    // list a key maps to stays put and can be remembered.
+    mutable std::string lastTag_;
+    mutable const std::vector<GameObject*>* lastTagList_ = nullptr;
+    const std::vector<GameObject*>* TagList(std::string_view tag) const;
+
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    bool needsFree_ = false;
+
+    std::vector<InvokeEntry> invokes_;
+    uint64_t invokeSeq_ = 0;
+
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::unordered_map<unsigned, RoutineState*> routineById_;
+    unsigned nextRoutineId_ = 1;
+
+    SceneRegistry scenes_;
+    int activeSceneIndex_ = -1;
+    std::string activeSceneName_;
+    int sceneSerial_ = 0;
+    bool hasPendingLoad_ = false;
+    PendingLoad pendingLoad_;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::vector<PendingLoad> asyncRequests_;
+
+    std::vector<std::function<void()>> hooks_[static_cast<int>(FramePhase::Count)];
+    std::unordered_map<std::type_index, ServiceBase*> services_;
+    std::vector<std::unique_ptr<ServiceBase>> serviceStore_;  // creation order
+};
+
+// Free functions on the running engine, as game code writes them.
+GameObject* NewObject(std::string name, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+GameObject* Find(std::string_view nameOrPath);
+void LoadScene(int buildIndex);
+void LoadScene(std::string_view name);
+
+namespace Time {
+inline float time() { return Engine::Current()->time(); }
+inline float deltaTime() { return Engine::Current()->deltaTime(); }
+inline float unscaledTime() { return Engine::Current()->unscaledTime(); }
+inline float unscaledDeltaTime() { return Engine::Current()->unscaledDeltaTime(); }
+inline float timeScale() { return Engine::Current()->timeScale(); }
+inline void SetTimeScale(float scale) { Engine::Current()->SetTimeScale(scale); }
+inline int64_t frameCount() { return Engine::Current()->frameCount(); }
+}  // namespace Time
+
+inline GameObject* FindWithTag(std::string_view tag) { return Engine::Current()->FindWithTag(tag); }
+
+}  // namespace vrpg

@@ -1,0 +1,47 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+
+namespace vrpg {
+
+GameObject::GameObject(Engine& engine, std::string name, unsigned id)
+    : engine_(&engine), name_(std::move(name)), id_(id), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetTag(std::string t) {
+    if (t == tag_) return;
+    std::string old = std::move(tag_);
+    tag_ = std::move(t);
+    engine_->OnTagChanged(*this, old);
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    bool was = activeInHierarchy_;
+    activeSelf_ = on;
+    engine_->OnActiveChanged(*this, was);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.object_ = this;
+    components_.push_back(std::move(c));
+    engine_->OnComponentAttached(ref);
+}
+
+bool GameObject::IsGone(const Component& c) { return c.destroyPending_; }
+
+int GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
+    // Receivers may add or remove components; walk a snapshot.
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : components_)
+        if (!c->destroyPending_ && c->methods().Has(method)) receivers.emplace_back(c.get());
+    int n = 0;
+    for (auto& r : receivers)
+        if (Component* c = r.get()) n += c->CallMethod(method, arg);
+    return n;
+}
+
+}  // namespace vrpg

@@ -1,0 +1,82 @@
+#pragma once
+// Position, rotation and scale of an object, relative to its parent; ordered children.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
+
+namespace vrpg {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : object_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *object_; }
+
+    Vector3 localPosition{};
+    Quaternion localRotation{};
+    Vector3 localScale{1, 1, 1};
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    void SetPositionAndRotation(Vector3 p, Quaternion r) {
+        SetPosition(p);
+        SetRotation(r);
+    }
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void SetForward(Vector3 dir) { SetRotation(Quaternion::LookRotation(dir)); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+
+    // Moves in world space, or along the object's own axes when `self` is set.
+    void Translate(Vector3 delta, bool self = true);
+    // Rotates by Euler degrees about the object's own axes, or the world's.
+    void Rotate(Vector3 eulerDegrees, bool self = true);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 target, Vector3 up = Vector3::up());
+    void LookAt(const Transform& target, Vector3 up = Vector3::up()) { LookAt(target.position(), up); }
+
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // Keeps the world pose by default, like re-parenting in the editor.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // Direct child by name, or a path "a/b/c" of names; inactive children included.
+    Transform* Find(std::string_view nameOrPath) const;
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void RemoveChild(Transform* child);
+
+    GameObject* object_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace vrpg
