@@ -7,11 +7,12 @@ namespace vrpg {
 namespace {
 
 // Every member of the hexagon save record, in stream order.
-#define VRPG_HEXAGON_DATA_MEMBERS(X)                                                        \
-    X(hexagonFirstStartCheck)                                                               \
-    X(hexagonWinPoint) X(hexagonEntryAmount) X(hexagonClassIndex) X(hexagonHighRandomCount) \
-        X(hexagonLowRandomCount) X(hexagonAdsitemIndex) X(hexagonSoldierAmount)             \
-            X(hexagonFriendlySockets) X(hexagonFriendlyProperty)
+// clang-format off
+#define VRPG_HEXAGON_DATA_MEMBERS(X) \
+    X(hexagonFirstStartCheck) X(hexagonWinPoint) X(hexagonEntryAmount) X(hexagonClassIndex) \
+    X(hexagonHighRandomCount) X(hexagonLowRandomCount) X(hexagonAdsitemIndex) \
+    X(hexagonSoldierAmount) X(hexagonFriendlySockets) X(hexagonFriendlyProperty)
+// clang-format on
 
 #define VRPG_LAYOUT_ENTRY(f)                       \
     RecordMember<HexagonData>{#f, &HexagonData::f, \

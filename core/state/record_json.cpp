@@ -13,11 +13,14 @@ namespace vrpg {
 
 namespace {
 
-using Json = nlohmann::json;
+// Ordered, so that errors name the first bad key as it stands in the file.
+using Json = nlohmann::ordered_json;
 
 std::string FloatText(float v) {
     if (std::isnan(v)) return "\"NaN\"";
     if (std::isinf(v)) return v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    // "-0" would read back as the integer 0 and lose its sign.
+    if (v == 0 && std::signbit(v)) return "-0.0";
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
