@@ -1,6 +1,7 @@
 #include "core/state/record_stream.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/state/hexagon_data.h"
 #include "core/state/player_data.h"
@@ -139,15 +140,15 @@ std::optional<Record> RecordFromGraph(const nrbf::Graph& graph, const RecordLayo
         if (root->name != layout.className)
             throw Rejected{"the stream holds a " + root->name + ", not a " +
                            std::string(layout.className)};
+        std::unordered_map<std::string_view, const nrbf::ClassMember*> byName;
+        byName.reserve(root->members.size());
+        for (const auto& m : root->members)
+            if (!byName.emplace(m.name, &m).second) throw Rejected{"member " + m.name + " appears twice"};
         Record record;
         for (const auto& spec : layout.members) {
-            const nrbf::ClassMember* found = nullptr;
-            for (const auto& m : root->members) {
-                if (m.name != spec.name) continue;
-                if (found) throw Rejected{"member " + m.name + " appears twice"};
-                found = &m;
-            }
-            if (!found) throw Rejected{"member " + std::string(spec.name) + " is missing"};
+            auto it = byName.find(spec.name);
+            if (it == byName.end()) throw Rejected{"member " + std::string(spec.name) + " is missing"};
+            const nrbf::ClassMember* found = it->second;
             nrbf::MemberKind want = KindOf<Record>(spec.field);
             if (found->kind != want)
                 throw Rejected{"member " + found->name + " is declared " +
