@@ -2,7 +2,6 @@
 
 #include "core/state/save_system.h"
 #include "core/state/state_settings.h"
-#include "engine/core/engine.h"
 
 namespace vrpg {
 
@@ -12,12 +11,11 @@ void HexagonBaseData::HexagonDataInitialize() {
 }
 
 void HexagonBaseData::HexagonDataSave() {
-    SaveSystem::HexagonSaveData(*this, gameObject().engine().Service<StateSettings>().dataFolder);
+    SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder);
 }
 
 void HexagonBaseData::HexagonDataLoad() {
-    if (auto record =
-            SaveSystem::HexagonLoadData(gameObject().engine().Service<StateSettings>().dataFolder))
+    if (auto record = SaveSystem::HexagonLoadData(StateSettingsOf(*this).dataFolder))
         CopyHexagonData(*record, *this);
 }
 

@@ -14,12 +14,11 @@ namespace {
     X(hexagonSoldierAmount) X(hexagonFriendlySockets) X(hexagonFriendlyProperty)
 // clang-format on
 
-#define VRPG_LAYOUT_ENTRY(f)                       \
-    RecordMember<HexagonData>{#f, &HexagonData::f, \
-                              record_copy::kFixedLength<decltype(HexagonState::f)>},
-const RecordMember<HexagonData> kMembers[] = {VRPG_HEXAGON_DATA_MEMBERS(VRPG_LAYOUT_ENTRY)};
+using RecordType = HexagonData;
+using LiveType = HexagonState;
+
+const RecordMember<HexagonData> kMembers[] = {VRPG_HEXAGON_DATA_MEMBERS(VRPG_RECORD_LAYOUT_ENTRY)};
 static_assert(std::size(kMembers) == 10);
-#undef VRPG_LAYOUT_ENTRY
 
 const RecordLayout<HexagonData> kLayout{"HexagonData", kMembers};
 
@@ -29,18 +28,14 @@ const RecordLayout<HexagonData>& HexagonDataLayout() {
     return kLayout;
 }
 
-HexagonData MakeHexagonData(const HexagonState& hexagon) {
+HexagonData MakeHexagonData(const HexagonState& live) {
     HexagonData record;
-#define VRPG_TO_RECORD(f) record_copy::ToRecord(hexagon.f, record.f);
-    VRPG_HEXAGON_DATA_MEMBERS(VRPG_TO_RECORD)
-#undef VRPG_TO_RECORD
+    VRPG_HEXAGON_DATA_MEMBERS(VRPG_RECORD_FROM_LIVE)
     return record;
 }
 
-void CopyHexagonData(const HexagonData& record, HexagonState& hexagon) {
-#define VRPG_TO_LIVE(f) record_copy::ToLive(record.f, hexagon.f, kLayout.className, #f);
-    VRPG_HEXAGON_DATA_MEMBERS(VRPG_TO_LIVE)
-#undef VRPG_TO_LIVE
+void CopyHexagonData(const HexagonData& record, HexagonState& live) {
+    VRPG_HEXAGON_DATA_MEMBERS(VRPG_RECORD_TO_LIVE)
 }
 
 }  // namespace vrpg

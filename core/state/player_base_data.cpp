@@ -2,22 +2,20 @@
 
 #include "core/state/save_system.h"
 #include "core/state/state_settings.h"
-#include "engine/core/engine.h"
 
 namespace vrpg {
 
 void PlayerBaseData::DataInitialize() {
-    ApplyFirstRunDefaults(*this, gameObject().engine().Service<StateSettings>().systemLanguage);
+    ApplyFirstRunDefaults(*this, StateSettingsOf(*this).systemLanguage);
     DataSave();
 }
 
 void PlayerBaseData::DataSave() {
-    SaveSystem::SaveData(*this, gameObject().engine().Service<StateSettings>().dataFolder);
+    SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder);
 }
 
 void PlayerBaseData::DataLoad() {
-    if (auto record =
-            SaveSystem::LoadData(gameObject().engine().Service<StateSettings>().dataFolder))
+    if (auto record = SaveSystem::LoadData(StateSettingsOf(*this).dataFolder))
         CopyPlayerData(*record, *this);
 }
 

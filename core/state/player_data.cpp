@@ -38,12 +38,11 @@ namespace {
     X(hexagonStuff) X(hexagonCheck)
 // clang-format on
 
-#define VRPG_LAYOUT_ENTRY(f)                     \
-    RecordMember<PlayerData>{#f, &PlayerData::f, \
-                             record_copy::kFixedLength<decltype(PlayerState::f)>},
-const RecordMember<PlayerData> kMembers[] = {VRPG_PLAYER_DATA_MEMBERS(VRPG_LAYOUT_ENTRY)};
+using RecordType = PlayerData;
+using LiveType = PlayerState;
+
+const RecordMember<PlayerData> kMembers[] = {VRPG_PLAYER_DATA_MEMBERS(VRPG_RECORD_LAYOUT_ENTRY)};
 static_assert(std::size(kMembers) == 121);
-#undef VRPG_LAYOUT_ENTRY
 
 const RecordLayout<PlayerData> kLayout{"PlayerData", kMembers};
 
@@ -53,18 +52,14 @@ const RecordLayout<PlayerData>& PlayerDataLayout() {
     return kLayout;
 }
 
-PlayerData MakePlayerData(const PlayerState& player) {
+PlayerData MakePlayerData(const PlayerState& live) {
     PlayerData record;
-#define VRPG_TO_RECORD(f) record_copy::ToRecord(player.f, record.f);
-    VRPG_PLAYER_DATA_MEMBERS(VRPG_TO_RECORD)
-#undef VRPG_TO_RECORD
+    VRPG_PLAYER_DATA_MEMBERS(VRPG_RECORD_FROM_LIVE)
     return record;
 }
 
-void CopyPlayerData(const PlayerData& record, PlayerState& player) {
-#define VRPG_TO_LIVE(f) record_copy::ToLive(record.f, player.f, kLayout.className, #f);
-    VRPG_PLAYER_DATA_MEMBERS(VRPG_TO_LIVE)
-#undef VRPG_TO_LIVE
+void CopyPlayerData(const PlayerData& record, PlayerState& live) {
+    VRPG_PLAYER_DATA_MEMBERS(VRPG_RECORD_TO_LIVE)
 }
 
 }  // namespace vrpg

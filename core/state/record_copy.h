@@ -65,3 +65,12 @@ void ToLive(const std::vector<U>& stored, std::array<T, N>& live, std::string_vi
 }
 
 }  // namespace vrpg::record_copy
+
+// Expansions of a record's member list (X-macro of member names), shared by the records:
+// the file using them names its types RecordType and LiveType, and the copies' parameters
+// record and live.
+#define VRPG_RECORD_LAYOUT_ENTRY(f)              \
+    RecordMember<RecordType>{#f, &RecordType::f, \
+                             ::vrpg::record_copy::kFixedLength<decltype(LiveType::f)>},
+#define VRPG_RECORD_FROM_LIVE(f) ::vrpg::record_copy::ToRecord(live.f, record.f);
+#define VRPG_RECORD_TO_LIVE(f) ::vrpg::record_copy::ToLive(record.f, live.f, kLayout.className, #f);

@@ -143,11 +143,13 @@ std::optional<Record> RecordFromGraph(const nrbf::Graph& graph, const RecordLayo
         std::unordered_map<std::string_view, const nrbf::ClassMember*> byName;
         byName.reserve(root->members.size());
         for (const auto& m : root->members)
-            if (!byName.emplace(m.name, &m).second) throw Rejected{"member " + m.name + " appears twice"};
+            if (!byName.emplace(m.name, &m).second)
+                throw Rejected{"member " + m.name + " appears twice"};
         Record record;
         for (const auto& spec : layout.members) {
             auto it = byName.find(spec.name);
-            if (it == byName.end()) throw Rejected{"member " + std::string(spec.name) + " is missing"};
+            if (it == byName.end())
+                throw Rejected{"member " + std::string(spec.name) + " is missing"};
             const nrbf::ClassMember* found = it->second;
             nrbf::MemberKind want = KindOf<Record>(spec.field);
             if (found->kind != want)

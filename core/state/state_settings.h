@@ -8,6 +8,7 @@
 
 namespace vrpg {
 
+class Component;
 class Engine;
 
 struct StateSettings {
@@ -16,5 +17,8 @@ struct StateSettings {
     std::filesystem::path dataFolder = ".";
     SystemLanguage systemLanguage = SystemLanguage::English;
 };
+
+// The settings of the engine the component lives in.
+StateSettings& StateSettingsOf(const Component& component);
 
 }  // namespace vrpg
