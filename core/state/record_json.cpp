@@ -107,11 +107,11 @@ template <class Record>
 std::string RecordToJson(const Record& record, const RecordLayout<Record>& layout) {
     std::string out = "{\n";
     for (size_t i = 0; i < layout.members.size(); ++i) {
-        const auto& spec = layout.members[i];
+        const auto& entry = layout.members[i];
         out += "  ";
-        out += ValueText(RecordText(std::string(spec.name)));
+        out += ValueText(RecordText(std::string(entry.name)));
         out += ": ";
-        std::visit([&](auto field) { out += ValueText(record.*field); }, spec.field);
+        std::visit([&](auto field) { out += ValueText(record.*field); }, entry.field);
         out += i + 1 < layout.members.size() ? ",\n" : "\n";
     }
     return out + "}\n";
@@ -129,16 +129,16 @@ std::optional<Record> RecordFromJson(std::string_view text, const RecordLayout<R
         }
         if (!j.is_object()) throw Invalid{"expected a JSON object"};
         std::unordered_set<std::string_view> known;
-        for (const auto& spec : layout.members) known.insert(spec.name);
+        for (const auto& entry : layout.members) known.insert(entry.name);
         for (const auto& item : j.items())
             if (!known.count(item.key())) throw Invalid{"unknown member " + item.key()};
         Record record;
-        for (const auto& spec : layout.members) {
-            std::string name(spec.name);
+        for (const auto& entry : layout.members) {
+            std::string name(entry.name);
             auto it = j.find(name);
             if (it == j.end()) throw Invalid{"member " + name + " is missing"};
             const Json& v = *it;
-            int32_t n = spec.fixedLength;
+            int32_t n = entry.fixedLength;
             std::visit(Overloaded{[&](int32_t Record::*f) { record.*f = ReadInt(v, name); },
                                   [&](float Record::*f) { record.*f = ReadFloat(v, name); },
                                   [&](RecordText Record::*f) { record.*f = ReadText(v, name); },
@@ -151,7 +151,7 @@ std::optional<Record> RecordFromJson(std::string_view text, const RecordLayout<R
                                   [&](std::vector<RecordText> Record::*f) {
                                       record.*f = ReadArray<RecordText>(v, name, n, ReadText);
                                   }},
-                       spec.field);
+                       entry.field);
         }
         return record;
     } catch (const Invalid& e) {

@@ -32,17 +32,17 @@ struct Rejected {
 
 // The first fixedLength elements; more is logged and dropped.
 template <class Record>
-size_t KeptLength(size_t length, const RecordMember<Record>& spec, std::string_view className) {
-    size_t keep = std::min(length, size_t(spec.fixedLength));
+size_t KeptLength(size_t length, const RecordMember<Record>& entry, std::string_view className) {
+    size_t keep = std::min(length, size_t(entry.fixedLength));
     if (keep < length)
-        Log::Warning(std::string(className) + " member " + std::string(spec.name) + " has " +
+        Log::Warning(std::string(className) + " member " + std::string(entry.name) + " has " +
                      std::to_string(length) + " elements; kept the first " + std::to_string(keep));
     return keep;
 }
 
 template <class Record, class T, class Array>
 void CopyNumbers(const nrbf::Graph& graph, const nrbf::ClassMember& m,
-                 const RecordMember<Record>& spec, std::string_view className,
+                 const RecordMember<Record>& entry, std::string_view className,
                  std::vector<T>& out) {
     out.clear();
     const auto* ref = std::get_if<nrbf::Reference>(&m.value);
@@ -51,19 +51,19 @@ void CopyNumbers(const nrbf::Graph& graph, const nrbf::ClassMember& m,
     if (!array) throw Rejected{"member " + m.name + " does not refer to its array"};
     out.assign(
         array->values.begin(),
-        array->values.begin() + std::ptrdiff_t(KeptLength(array->values.size(), spec, className)));
+        array->values.begin() + std::ptrdiff_t(KeptLength(array->values.size(), entry, className)));
 }
 
 template <class Record>
 void CopyTexts(const nrbf::Graph& graph, const nrbf::ClassMember& m,
-               const RecordMember<Record>& spec, std::string_view className,
+               const RecordMember<Record>& entry, std::string_view className,
                std::vector<RecordText>& out) {
     out.clear();
     const auto* ref = std::get_if<nrbf::Reference>(&m.value);
     if (!ref) return;
     const auto* array = graph.FindAs<nrbf::StringArray>(ref->id);
     if (!array) throw Rejected{"member " + m.name + " does not refer to its array"};
-    out.resize(KeptLength(size_t(array->length), spec, className));
+    out.resize(KeptLength(size_t(array->length), entry, className));
     for (const auto& [slot, id] : array->items) {
         if (size_t(slot) >= out.size()) break;
         auto text = graph.Text(id);
@@ -74,7 +74,7 @@ void CopyTexts(const nrbf::Graph& graph, const nrbf::ClassMember& m,
 
 template <class Record>
 void CopyMember(const nrbf::Graph& graph, const nrbf::ClassMember& m,
-                const RecordMember<Record>& spec, std::string_view className, Record& record) {
+                const RecordMember<Record>& entry, std::string_view className, Record& record) {
     auto wrongValue = [&] {
         return Rejected{"member " + m.name + " holds a value of another type"};
     };
@@ -98,17 +98,17 @@ void CopyMember(const nrbf::Graph& graph, const nrbf::ClassMember& m,
                               record.*f = std::string(*text);
                           },
                           [&](std::vector<int32_t> Record::*f) {
-                              CopyNumbers<Record, int32_t, nrbf::Int32Array>(graph, m, spec,
+                              CopyNumbers<Record, int32_t, nrbf::Int32Array>(graph, m, entry,
                                                                              className, record.*f);
                           },
                           [&](std::vector<float> Record::*f) {
-                              CopyNumbers<Record, float, nrbf::SingleArray>(graph, m, spec,
+                              CopyNumbers<Record, float, nrbf::SingleArray>(graph, m, entry,
                                                                             className, record.*f);
                           },
                           [&](std::vector<RecordText> Record::*f) {
-                              CopyTexts(graph, m, spec, className, record.*f);
+                              CopyTexts(graph, m, entry, className, record.*f);
                           }},
-               spec.field);
+               entry.field);
 }
 
 }  // namespace
@@ -116,8 +116,8 @@ void CopyMember(const nrbf::Graph& graph, const nrbf::ClassMember& m,
 template <class Record>
 nrbf::Graph RecordToGraph(const Record& record, const RecordLayout<Record>& layout) {
     nrbf::GraphBuilder b{std::string(layout.className), std::string(kSaveLibraryName)};
-    for (const auto& spec : layout.members) {
-        std::string name(spec.name);
+    for (const auto& entry : layout.members) {
+        std::string name(entry.name);
         std::visit(
             Overloaded{
                 [&](int32_t Record::*f) { b.AddInt32(name, record.*f); },
@@ -126,7 +126,7 @@ nrbf::Graph RecordToGraph(const Record& record, const RecordLayout<Record>& layo
                 [&](std::vector<int32_t> Record::*f) { b.AddInt32Array(name, record.*f); },
                 [&](std::vector<float> Record::*f) { b.AddSingleArray(name, record.*f); },
                 [&](std::vector<RecordText> Record::*f) { b.AddStringArray(name, record.*f); }},
-            spec.field);
+            entry.field);
     }
     return b.Take();
 }
@@ -146,17 +146,17 @@ std::optional<Record> RecordFromGraph(const nrbf::Graph& graph, const RecordLayo
             if (!byName.emplace(m.name, &m).second)
                 throw Rejected{"member " + m.name + " appears twice"};
         Record record;
-        for (const auto& spec : layout.members) {
-            auto it = byName.find(spec.name);
+        for (const auto& entry : layout.members) {
+            auto it = byName.find(entry.name);
             if (it == byName.end())
-                throw Rejected{"member " + std::string(spec.name) + " is missing"};
+                throw Rejected{"member " + std::string(entry.name) + " is missing"};
             const nrbf::ClassMember* found = it->second;
-            nrbf::MemberKind want = KindOf<Record>(spec.field);
+            nrbf::MemberKind want = KindOf<Record>(entry.field);
             if (found->kind != want)
                 throw Rejected{"member " + found->name + " is declared " +
                                std::string(MemberKindName(found->kind)) + ", not " +
                                std::string(MemberKindName(want))};
-            CopyMember(graph, *found, spec, layout.className, record);
+            CopyMember(graph, *found, entry, layout.className, record);
         }
         return record;
     } catch (const Rejected& r) {

@@ -16,8 +16,9 @@ namespace vrpg::SaveSystem {
 inline constexpr std::string_view kPlayerFileName = "playersave.sav";
 inline constexpr std::string_view kHexagonFileName = "hexagonsave.sav";
 inline constexpr std::string_view kDamagedSuffix = ".damaged";
-// Far above any real save (a few kilobytes); a larger file is not one of ours.
-inline constexpr size_t kMaxSaveFileBytes = 16u << 20;
+// Far above any real save (a few kilobytes); a larger file is not one of ours, and reading
+// it would only cost memory.
+inline constexpr size_t kMaxSaveFileBytes = 1u << 20;
 
 // False when the file could not be written (logged; the old file stays).
 bool SaveData(const PlayerState& player, const std::filesystem::path& folder);

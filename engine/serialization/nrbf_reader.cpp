@@ -151,8 +151,8 @@ class StreamReader {
         obj.name = in_.Text("a class name");
         // Every member name takes one byte at least, and so does every member type.
         int32_t count = in_.Count("member count", 2);
-        obj.members.resize(size_t(count));
-        for (auto& m : obj.members) m.name = in_.Text("a member name");
+        obj.members.reserve(size_t(count));
+        for (int32_t i = 0; i < count; ++i) obj.members.push_back({in_.Text("a member name")});
         std::vector<BinaryType> types(static_cast<size_t>(count));
         for (auto& t : types) t = BinaryType(in_.U8("the member types"));
         for (int32_t i = 0; i < count; ++i)

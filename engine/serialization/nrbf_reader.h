@@ -3,6 +3,7 @@
 // checked against the bytes left before anything is allocated, nothing recurses on the
 // stream's nesting, duplicate object ids are refused and references are resolved only once
 // the whole stream has been read. Bytes after the message end are ignored, as .NET does.
+// The graph takes a few times the stream's size in memory; callers bound the input size.
 #include <cstdint>
 #include <optional>
 #include <span>
