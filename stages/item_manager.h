@@ -4,6 +4,7 @@
 // and spawns its pick-ups there at once; the weapon pick-up calls GetWeaponItemProcess when
 // the hero touches it, which rolls a weapon or shield for the hero's level and offers to sell
 // or equip it.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -90,15 +91,26 @@ class Item_Manager : public Component {
     void ButtonEvent_BuyWeapon();
     void ButtonEvent_MountingWeapon();
 
+    // Finds touched while an offer is open, shown in turn once it is answered.
+    int pendingOfferCount() const { return static_cast<int>(pendingOffers_.size()); }
+
 private:
+    struct WeaponOffer {
+        int weaponTypeSelect = 0, weaponIndex = 0, shieldIndex = 0;
+        int newWeaponAttack = 0, newCritical = 0;
+        float newShieldDefence = 0, newSkillPoint = 0;
+        int newPrice = 0;
+    };
     void FindPartners();
+    void ShowOffer(const WeaponOffer& offer);
+    void CloseOffer();
     DropContext Context() const;
     void SpawnAll(const std::vector<LootDrop>& drops, Transform& itemPos);
     void SpawnOne(const LootDrop& drop, Transform& itemPos);
     const Prefab* TemplateFor(const LootDrop& drop) const;
-    void RollWeapon(int weaponType);
-    void RollShield();
     void RefreshHud();
+
+    std::deque<WeaponOffer> pendingOffers_;
 };
 
 }  // namespace vrpg
