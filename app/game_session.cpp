@@ -1,0 +1,61 @@
+#include "app/game_session.h"
+
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "scenes/game_scenes.h"
+
+namespace vrpg {
+
+GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
+    : options_(std::move(options)) {
+    EngineConfig config;
+    config.frameStep = options_.frameStep;
+    config.seed = options_.seed.value_or(1);
+    engine_ = std::make_unique<Engine>(config);
+    if (registerScenes) {
+        registerScenes(engine_->scenes());
+    } else {
+        RegisterGameScenes(engine_->scenes());
+    }
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Start() { engine_->LoadSceneNow(0); }
+
+void GameSession::Step() { engine_->Step(); }
+
+void GameSession::RunSeconds(float seconds) { engine_->RunSeconds(seconds); }
+
+void GameSession::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+std::string GameSession::Goto(const std::string& name) {
+    GameObject* hero = engine_->FindWithTag("Player");
+    if (!hero) return "there is no hero (no object tagged Player) in this scene";
+    GameObject* target = engine_->Find(name);
+    if (!target) target = engine_->FindWithTag(name);
+    if (!target) return "no active object named or tagged " + name;
+    Vector3 at = target->transform().position();
+    Vector3 side = hero->transform().position() - at;
+    side.y = 0;
+    side = side.sqrMagnitude() > 1e-6f ? side.normalized() : Vector3::right();
+    Vector3 place = at + side * kGotoDistance;
+    place.y = hero->transform().position().y;
+    hero->transform().SetPosition(place);
+    return {};
+}
+
+bool GameSession::DataFileExists(const std::string& name, std::string& error) const {
+    // Only plain file names: a script must not reach outside the data folder.
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        error = "expect-file takes a plain file name inside the data folder, got " + name;
+        return false;
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(options_.dataDir) / name, ec);
+}
+
+}  // namespace vrpg
