@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "engine/net/outside_text.h"
+
+namespace vrpg {
+namespace {
+
+TEST(OutsideText, NamesCannotOpenTagsAndAreCutAtWholeCharacters) {
+    struct Case {
+        const char* name;
+        int max;
+        const char* shown;
+    } cases[] = {
+        {"Ann", 20, "Ann"},
+        {"<color=red>Ann</color>", 40, "\xEF\xBC\x9C" "color=red\xEF\xBC\x9E" "Ann\xEF\xBC\x9C/color\xEF\xBC\x9E"},
+        {"<size=99>", 3, "\xEF\xBC\x9C" "si"},
+        {"abcdefghij", 4, "abcd"},
+        {"\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98", 2, "\xEA\xB9\x80\xEC\xB2\xA0"},  // Korean, 3 bytes each
+        {"", 20, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SafeOutsideName(c.name, c.max), c.shown) << c.name;
+}
+
+}  // namespace
+}  // namespace vrpg

@@ -1,0 +1,136 @@
+// The local service's own rules: options, refused uploads, records that only improve.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/net/http_client.h"
+#include "engine/net/web_query.h"
+#include "engine/net/web_reply.h"
+#include "tests/support/local_service.h"
+#include "tests/support/web_pump.h"
+#include "tools/service/service_options.h"
+
+namespace vrpg {
+namespace {
+
+TEST(ServiceOptions, ParsesPortDatabaseAndNoticeSeed) {
+    std::string error;
+    auto options = service::ParseServiceOptions(
+        {"--port", "0", "--db", "/tmp/x.sqlite", "--notice-version", "1.4", "--notice-title-ja",
+         "\xE3\x81\x82", "--notice-text-ko", "\xEA\xB9\x80"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->port, 0);
+    EXPECT_EQ(options->databasePath, "/tmp/x.sqlite");
+    EXPECT_EQ(options->noticeVersion, "1.4");
+    EXPECT_EQ(options->noticeTitles[2], "\xE3\x81\x82");
+    EXPECT_EQ(options->noticeTexts[0], "\xEA\xB9\x80");
+    EXPECT_FALSE(options->noticeTitles[0]);
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } bad[] = {
+        {{"--port", "70000"}, "--port takes a number from 0 to 65535"},
+        {{"--port", "http"}, "--port takes a number from 0 to 65535"},
+        {{"--notice-text-en", "a,b"}, "--notice-text-en may not contain \",\""},
+        {{"--db"}, "missing value after --db"},
+        {{"--bind", "0.0.0.0"}, "unknown option --bind"},
+    };
+    for (const auto& c : bad) {
+        error.clear();
+        EXPECT_FALSE(service::ParseServiceOptions(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+struct ServiceTest : ::testing::Test {
+    testing::LocalService service;
+    LogCapture quiet;
+
+    std::shared_ptr<const WebRequest> Fetch(const std::string& path) {
+        WebSettings settings;
+        settings.host = service.host();
+        HttpClient client(settings);
+        auto request = client.Get(path);
+        EXPECT_TRUE(testing::PumpUntilDone(client, *request)) << path;
+        return request;
+    }
+    std::vector<std::string> Items(const std::string& path) { return SplitReply(Fetch(path)->text()); }
+    void SetUp() override { ASSERT_TRUE(service.running()); }
+};
+
+TEST_F(ServiceTest, ANewDatabaseHoldsTheStartingRecordsAndRanking) {
+    auto fish = Items("FishingLoad.php");
+    ASSERT_EQ(fish.size(), 46u);
+    EXPECT_EQ(fish[0], "56");
+    EXPECT_EQ(fish[1], "Guest0");
+    EXPECT_EQ(fish[44], "480");
+    EXPECT_EQ(fish[45], "Guest22");
+    auto rows = Items("HexagonBattleLoad.php");
+    ASSERT_EQ(rows.size(), 70u);
+    for (const auto& row : rows) EXPECT_EQ(SplitText(row, '/').size(), 24u) << row;
+    EXPECT_EQ(rows[69].substr(0, 9), "User69/0/");
+}
+
+TEST_F(ServiceTest, RefusesUploadsThatWouldSpoilTheListsAndKeepsTheData) {
+    const std::string goodRow = "Ann/5/10/1/1/1/1/50/0.5/1/20/1/15/0/0/0/0/0/3/1/1/4/2/2";
+    auto fish = [](std::string size, std::string name, std::string id) {
+        return PathWithQuery("FishingUpdate.php",
+                             {{"maxsize", size}, {"username", name}, {"id", id}});
+    };
+    auto rank = [](std::string row, std::string id) {
+        return PathWithQuery("HexagonBattleUpdate.php", {{"state", row}, {"id", id}});
+    };
+    const std::string refused[] = {
+        fish("abc", "'Ann'", "'0'"),
+        fish("-1", "'Ann'", "'0'"),
+        fish("999", "Ann", "'0'"),          // name not quoted
+        fish("999", "'A,nn'", "'0'"),       // a comma would split the list
+        fish("999", "''", "'0'"),
+        fish("999", "'" + std::string(101, 'x') + "'", "'0'"),
+        fish("999", "'Ann'", "'23'"),
+        fish("999", "'Ann'", "0"),
+        rank("'" + goodRow + "/9'", "'0'"),  // 25 values
+        rank("'Ann/5/10'", "'0'"),
+        rank("'Ann/five/10/1/1/1/1/50/0.5/1/20/1/15/0/0/0/0/0/3/1/1/4/2/2'", "'0'"),
+        rank("'A,nn/5/10/1/1/1/1/50/0.5/1/20/1/15/0/0/0/0/0/3/1/1/4/2/2'", "'0'"),
+        rank(goodRow, "'0'"),
+        rank("'" + goodRow + "'", "'70'"),
+        rank("'" + goodRow + "'", "'-1'"),
+    };
+    auto fishBefore = Items("FishingLoad.php");
+    auto rowsBefore = Items("HexagonBattleLoad.php");
+    for (const auto& path : refused) EXPECT_EQ(Fetch(path)->status(), 400) << path;
+    EXPECT_EQ(Items("FishingLoad.php"), fishBefore);
+    EXPECT_EQ(Items("HexagonBattleLoad.php"), rowsBefore);
+}
+
+TEST_F(ServiceTest, AFishRecordIsReplacedOnlyByACatchAtLeastAsLong) {
+    struct Step {
+        const char* size;
+        const char* name;
+        const char* reply;
+        const char* length;
+        const char* holder;
+    } steps[] = {
+        {"55", "Bo", "kept", "56", "Guest0"},
+        {"56", "Cy", "stored", "56", "Cy"},
+        {"70", "Di", "stored", "70", "Di"},
+        {"0", "Ed", "kept", "70", "Di"},
+    };
+    for (const auto& s : steps) {
+        auto reply = Fetch(PathWithQuery("FishingUpdate.php", {{"maxsize", s.size},
+                                                               {"username", SingleQuoted(s.name)},
+                                                               {"id", "'0'"}}));
+        EXPECT_EQ(reply->text(), s.reply) << s.size;
+        auto items = Items("FishingLoad.php");
+        EXPECT_EQ(items[0], s.length) << s.size;
+        EXPECT_EQ(items[1], s.holder) << s.size;
+    }
+}
+
+}  // namespace
+}  // namespace vrpg
