@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "app/options/service_url.h"
 #include "engine/core/engine.h"
+#include "engine/net/web_service.h"
 #include "scenes/game_scenes.h"
 
 namespace vrpg {
@@ -13,6 +15,7 @@ GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
     config.frameStep = options_.frameStep;
     config.seed = options_.seed.value_or(1);
     engine_ = std::make_unique<Engine>(config);
+    ApplyWebSettings();
     if (registerScenes) {
         registerScenes(engine_->scenes());
     } else {
@@ -21,6 +24,14 @@ GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
 }
 
 GameSession::~GameSession() = default;
+
+void GameSession::ApplyWebSettings() {
+    WebSettings& web = engine_->Service<WebService>().settings();
+    if (auto host = ParseServiceUrl(options_.serviceHost)) web.host = *host;
+    web.reachability = options_.reachability == "none"      ? NetworkReachability::NotReachable
+                       : options_.reachability == "carrier" ? NetworkReachability::CarrierDataNetwork
+                                                            : NetworkReachability::LocalAreaNetwork;
+}
 
 void GameSession::Start() { engine_->LoadSceneNow(0); }
 

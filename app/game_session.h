@@ -39,6 +39,8 @@ public:
     FrontView View() { return BuildFrontView(*engine_); }
 
 private:
+    void ApplyWebSettings();
+
     GameOptions options_;
     std::unique_ptr<Engine> engine_;
 };

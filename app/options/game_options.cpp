@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/options/service_url.h"
 #include "app/options/settings_file.h"
 #include "engine/core/log.h"
 
@@ -76,8 +77,8 @@ std::string Check(const SettingMap& s, GameOptions& o) {
         o.frameStep = step;
     }
     if (auto* v = get("service-host")) {
-        if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0)
-            return "service-host: expected an http:// or https:// address, got " + *v;
+        if (!ParseServiceUrl(*v))
+            return "service-host: expected an address such as http://host:port/path, got " + *v;
         o.serviceHost = *v;
     }
     if (auto* v = get("app-version")) {
