@@ -5,6 +5,8 @@
 #include "app/options/service_url.h"
 #include "engine/core/engine.h"
 #include "engine/net/web_service.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/ui_query.h"
 #include "scenes/game_scenes.h"
 
 namespace vrpg {
@@ -56,6 +58,32 @@ std::string GameSession::Goto(const std::string& name) {
     Vector3 place = at + side * kGotoDistance;
     place.y = hero->transform().position().y;
     hero->transform().SetPosition(place);
+    return {};
+}
+
+std::string GameSession::Press(const std::string& name) {
+    UiPressResult r = PressButton(*engine_, name);
+    if (r == UiPressResult::Pressed) return {};
+    std::string shown;
+    for (const ViewButton* b : View().Buttons()) shown += (shown.empty() ? "" : ", ") + b->name;
+    return std::string(ToString(r)) + ": " + name + " (buttons shown: " + (shown.empty() ? "none" : shown) + ")";
+}
+
+std::string GameSession::Type(const std::string& field, const std::string& text) {
+    FrontView view = View();
+    std::vector<const ViewField*> fields = view.Fields();
+    InputField* target = nullptr;
+    bool byNumber = !field.empty() && field.find_first_not_of("0123456789") == std::string::npos;
+    if (byNumber) {
+        size_t n = field.size() > 4 ? 0 : std::stoul(field);
+        if (n < 1 || n > fields.size())
+            return "there is no input field " + field + " (" + std::to_string(fields.size()) + " shown)";
+        target = fields[n - 1]->field.get();
+    } else {
+        target = FindInputField(*engine_, field);
+        if (!target) return "no input field named " + field + " is shown";
+    }
+    if (!target || !target->EnterText(text)) return "the input field " + field + " does not take input now";
     return {};
 }
 

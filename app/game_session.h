@@ -34,6 +34,10 @@ public:
 
     // Each returns an empty string on success, else what went wrong, for the player to read.
     std::string Goto(const std::string& name);
+    // The visible, interactable button named `name` or bound to a handler of that name.
+    std::string Press(const std::string& name);
+    // Types into an input field given by object name or by its 1-based place in the view.
+    std::string Type(const std::string& field, const std::string& text);
 
     bool DataFileExists(const std::string& name, std::string& error) const;
     FrontView View() { return BuildFrontView(*engine_); }

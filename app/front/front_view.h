@@ -8,22 +8,27 @@
 
 namespace vrpg {
 
+class Button;
 class Engine;
 class GameObject;
+class InputField;
 
 struct ViewText {
     std::string text;  // rich-text tags stripped
 };
 
 struct ViewButton {
+    Ref<Button> button;
     std::string name;     // object name
     std::string label;    // its caption, tags stripped
     std::string handler;  // bound handler names, comma separated
     char key = 0;         // the key that presses it on the terminal
     bool interactable = true;
+    bool covered = false;  // something drawn above it takes a tap
 };
 
 struct ViewField {
+    Ref<InputField> field;
     std::string name;
     std::string text;
     std::string placeholder;
@@ -34,7 +39,9 @@ struct ViewGauge {
     float fill = 0;  // 0..1
 };
 
-// One window: a top-level interface object that is showing, with what it holds.
+// One window: a top-level interface object that is showing (a child of a screen canvas),
+// with what it holds, each kind top to bottom on the screen. Texts and text meshes placed
+// in the world gather in one window named kWorldWindow.
 struct ViewWindow {
     std::string name;
     std::vector<ViewText> texts;
@@ -42,6 +49,8 @@ struct ViewWindow {
     std::vector<ViewField> fields;
     std::vector<ViewGauge> gauges;
 };
+
+inline constexpr const char* kWorldWindow = "(in the world)";
 
 enum class MapKind { Hero, Villager, Ally, Enemy, Item, Place };
 
@@ -59,10 +68,11 @@ struct FrontView {
     bool hasHero = false;
     std::vector<MapMark> map;          // nearest first, the hero excluded
 
-    // Every visible text, button caption and field text, for `expect-text`.
+    // Every visible text, button caption, field text and shown placeholder, for `expect-text`.
     std::vector<std::string> AllTexts() const;
     // The input fields top to bottom, as `type` numbers them from 1.
     std::vector<const ViewField*> Fields() const;
+    std::vector<const ViewButton*> Buttons() const;
 };
 
 // The map shows what lies within this distance of the hero.

@@ -36,6 +36,10 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
         case ScriptOp::Frames:
             s.RunFrames(static_cast<int>(c.number));
             return {};
+        case ScriptOp::Press:
+            return s.Press(w[0]);
+        case ScriptOp::Type:
+            return s.Type(w[0], w[1]);
         case ScriptOp::Goto:
             return s.Goto(w[0]);
         case ScriptOp::Show:
