@@ -1,5 +1,9 @@
 #pragma once
 // The ncurses screen: draws what is visible and turns keys into the player's actions.
+//   buttons      the key shown beside each      Tab / Shift-Tab  move between input fields
+//   Enter        leaves a field, keeping it     Esc              leaves a field unchanged,
+//   arrows, WASD push the stick                                  else the back key
+//   Ctrl-Q, F10  quit the game (it saves as on a phone)
 #include <deque>
 #include <string>
 
@@ -21,11 +25,19 @@ public:
     bool wantsQuit() const { return quit_; }
 
 private:
+    void HandleKey(bool isCode, unsigned key);
+    void FocusField(int index);
+    void LeaveField(bool keep);
+    int DrawWindow(const ViewWindow& w, int row, int width, int& fieldNumber);
     void DrawMap(const FrontView& view, int top, int left, int height, int width);
-    void Put(int row, int col, const std::string& utf8, int maxColumns);
+    void Put(int row, int col, const std::string& utf8, int maxColumns, int attributes = 0);
+    void Note(std::string line);
 
     GameSession& session_;
+    FrontView view_;
     bool quit_ = false;
+    int focused_ = -1;      // input field being typed into, by its place in the view
+    std::string edit_;      // what has been typed there so far
     std::deque<std::string> log_;
 };
 
