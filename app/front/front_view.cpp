@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hierarchy_order.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -106,7 +107,6 @@ void AddWindows(Engine& engine, FrontView& view) {
         return false;
     };
     auto texts = VisibleTexts(engine);
-    // Windows come in hierarchy order of their first element, whatever its kind.
     for (const UiTextView& t : texts) {
         if (inControl(*t.object)) {
             windowFor(*t.object);
@@ -134,6 +134,11 @@ void AddWindows(Engine& engine, FrontView& view) {
     for (const UiImageView& i : VisibleImages(engine))
         if (i.filled) windowFor(*i.object).gauges.push_back({ScreenTop(*i.object), {i.object->name(), i.fillAmount}});
 
+    // Windows in hierarchy order (later drawn on top), world texts last.
+    std::stable_sort(builds.begin(), builds.end(), [](const WindowBuild& a, const WindowBuild& b) {
+        if (!a.key || !b.key) return a.key && !b.key;
+        return HierarchyBefore(*a.key, *b.key);
+    });
     size_t key = 0;
     for (WindowBuild& b : builds) {
         ViewWindow w;
