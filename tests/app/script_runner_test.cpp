@@ -8,11 +8,26 @@
 
 #include "app/game_session.h"
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "prefabs/ui_kit.h"
 
 namespace vrpg {
 namespace {
 
 namespace fs = std::filesystem;
+
+class Greeter : public Component {
+    VRPG_COMPONENT(Greeter)
+    static void RegisterMethods(MethodTable& t) { t.Add("ButtonEvent_Greet", &Greeter::ButtonEvent_Greet); }
+    Ref<InputField> input;
+    Ref<GameObject> cover;
+    void ButtonEvent_Greet() {
+        UiLabel(gameObject(), "Greeting",
+                "<b>Hello, " + input->text() + "</b>", {640, 100}, {400, 40});
+        cover->SetActive(true);
+    }
+};
 
 struct ScriptRunnerTest : ::testing::Test {
     fs::path data = fs::temp_directory_path() /
@@ -33,6 +48,15 @@ struct ScriptRunnerTest : ::testing::Test {
                 GameObject* npc = NewObject("Caley");
                 npc->SetTag("NPC");
                 npc->transform().SetPosition({10, 0, 0});
+                GameObject& ui = UiRoot("Canvas");
+                auto& greeter = ui.AddComponent<Greeter>();
+                GameObject& window = UiPanel(ui, "Window", {640, 360}, {600, 400});
+                UiInputField(window, "FirstName", {640, 450}, {300, 40}, 0);
+                greeter.input = &UiInputField(window, "NickName", {640, 400}, {300, 40}, 0);
+                UiButton(window, "GreetButton", "Greet", {640, 300}, {200, 50})
+                    .onClick.BindMethod(greeter, "ButtonEvent_Greet");
+                greeter.cover = &UiCover(ui, "BlockWindow");
+                greeter.cover->SetActive(false);
             });
         });
         session->Start();
@@ -61,6 +85,18 @@ TEST_F(ScriptRunnerTest, RunsToTheEndWhenEveryExpectationHolds) {
     EXPECT_NE(out.str().find("script finished"), std::string::npos);
 }
 
+TEST_F(ScriptRunnerTest, TypesIntoFieldsByPlaceOrNameAndPressesLikeATap) {
+    EXPECT_EQ(Run("type 2 \"  Bo \"\ntype FirstName Al\npress ButtonEvent_Greet\nexpect-text Hello,   Bo \n"), 0)
+        << out.str();
+    out.str("");
+    // The block window the greeting showed now covers the button.
+    EXPECT_EQ(Run("press GreetButton\n"), 1);
+    EXPECT_NE(out.str().find("button covered: GreetButton"), std::string::npos) << out.str();
+    out.str("");
+    EXPECT_EQ(Run("type 3 x\n"), 1);
+    EXPECT_NE(out.str().find("there is no input field 3 (2 shown)"), std::string::npos) << out.str();
+}
+
 TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedLineAndSaysWhatWasSeen) {
     const struct {
         const char* script;
@@ -70,7 +106,9 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedLineAndSaysWhatWasSeen) {
         {"expect-file hexagonsave.sav\n", "no file hexagonsave.sav in"},
         {"expect-file ../outside\n", "plain file name"},
         {"goto Nobody\n", "no active object named or tagged Nobody"},
-        {"expect-text Welcome\n", "no visible text contains it"},
+        {"expect-text Welcome\n", "no visible text contains it; visible: \"Greet\""},
+        {"press Fly\n", "no such button: Fly (buttons shown: GreetButton)"},
+        {"type Surname x\n", "no input field named Surname"},
     };
     for (auto c : cases) {
         out.str("");
