@@ -2,14 +2,22 @@
 
 #include <filesystem>
 
-#include "app/options/service_url.h"
 #include "engine/core/engine.h"
-#include "engine/net/web_service.h"
+#include "core/scene/joystick.h"
+#include "engine/app/application.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_query.h"
 #include "scenes/game_scenes.h"
 
 namespace vrpg {
+
+namespace {
+// The finger on the stick; other fingers are not used by the front ends.
+constexpr int kStickPointer = 1;
+}  // namespace
 
 GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
     : options_(std::move(options)) {
@@ -17,7 +25,7 @@ GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
     config.frameStep = options_.frameStep;
     config.seed = options_.seed.value_or(1);
     engine_ = std::make_unique<Engine>(config);
-    ApplyWebSettings();
+    ApplySettings();
     if (registerScenes) {
         registerScenes(engine_->scenes());
     } else {
@@ -27,22 +35,67 @@ GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
 
 GameSession::~GameSession() = default;
 
-void GameSession::ApplyWebSettings() {
-    WebSettings& web = engine_->Service<WebService>().settings();
-    if (auto host = ParseServiceUrl(options_.serviceHost)) web.host = *host;
-    web.reachability = options_.reachability == "none"      ? NetworkReachability::NotReachable
-                       : options_.reachability == "carrier" ? NetworkReachability::CarrierDataNetwork
-                                                            : NetworkReachability::LocalAreaNetwork;
+void GameSession::ApplySettings() {
+    AppSettings app;
+    app.persistentDataPath = options_.dataDir;
+    // Any language the game has no texts for counts as "other".
+    app.systemLanguage = ParseSystemLanguage(options_.systemLanguage).value_or(SystemLanguage::Other);
+    if (!options_.appVersion.empty()) app.version = options_.appVersion;
+    app.internetReachability =
+        ParseNetworkReachability(options_.reachability == "lan" ? "local" : options_.reachability)
+            .value_or(NetworkReachability::LocalAreaNetwork);
+    app.values[std::string(AppSettingKeys::ServiceHost)] = options_.serviceHost;
+    app.values[std::string(AppSettingKeys::AdUnitId)] = options_.adUnitId;
+    app.values[std::string(AppSettingKeys::StoreLink)] = options_.storeLink;
+    engine_->Service<Application>().Configure(std::move(app));
 }
 
 void GameSession::Start() { engine_->LoadSceneNow(0); }
 
-void GameSession::Step() { engine_->Step(); }
+void GameSession::Step() {
+    if (!hasQuit()) engine_->Step();
+}
 
-void GameSession::RunSeconds(float seconds) { engine_->RunSeconds(seconds); }
+void GameSession::RunSeconds(float seconds) {
+    // As the engine counts it: whole frames until the time has passed.
+    float until = engine_->unscaledTime() + seconds - engine_->frameStep() * 0.001f;
+    while (engine_->unscaledTime() < until && !hasQuit()) engine_->Step();
+}
 
 void GameSession::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Step();
+    for (int i = 0; i < frames && !hasQuit(); ++i) engine_->Step();
+}
+
+void GameSession::Quit() { engine_->Service<Application>().Quit(); }
+
+bool GameSession::hasQuit() const {
+    const Application* app = engine_->FindService<Application>();
+    return app && app->quitRequested();
+}
+
+void GameSession::Pause(bool paused) { engine_->Service<Application>().Pause(paused); }
+
+void GameSession::TapBack() { engine_->Service<InputSystem>().TapKey(KeyCode::Escape); }
+
+std::string GameSession::HoldStick(Vector2 direction) {
+    Joystick* stick = engine_->FindObjectOfType<Joystick>();
+    if (!stick) return "there is no joystick in this scene";
+    InputSystem& input = engine_->Service<InputSystem>();
+    if (!stickHeld_) {
+        stickDown_ = stick->TouchPoint();
+        input.QueuePointer({kStickPointer, UiPointerPhase::Down, stickDown_});
+        stickHeld_ = true;
+    }
+    // Well past the drag threshold and the knob's reach: only the direction counts.
+    float reach = static_cast<float>(engine_->Service<UiSystem>().dragThreshold()) + stick->KnobReach() + 1;
+    input.QueuePointer({kStickPointer, UiPointerPhase::Move, stickDown_ + direction.normalized() * reach});
+    return {};
+}
+
+void GameSession::ReleaseStick() {
+    if (!stickHeld_) return;
+    engine_->Service<InputSystem>().QueuePointer({kStickPointer, UiPointerPhase::Up, stickDown_});
+    stickHeld_ = false;
 }
 
 std::string GameSession::Goto(const std::string& name) {
@@ -57,7 +110,10 @@ std::string GameSession::Goto(const std::string& name) {
     side = side.sqrMagnitude() > 1e-6f ? side.normalized() : Vector3::right();
     Vector3 place = at + side * kGotoDistance;
     place.y = hero->transform().position().y;
-    hero->transform().SetPosition(place);
+    if (auto* agent = hero->GetComponent<NavMeshAgent>(); agent && agent->isActiveAndEnabled())
+        agent->Warp(place);
+    else
+        hero->transform().SetPosition(place);
     return {};
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/front/front_view.h"
 #include "app/options/game_options.h"
+#include "engine/math/vector.h"
 
 namespace vrpg {
 
@@ -28,9 +29,23 @@ public:
 
     // Loads the title scene (build index 0).
     void Start();
+    // Frames stop once the game has quit.
     void Step();
     void RunSeconds(float seconds);
     void RunFrames(int frames);
+
+    // The app quits (the game's own end button or the player): quit callbacks run once.
+    void Quit();
+    bool hasQuit() const;
+    // The app goes to the background and comes back.
+    void Pause(bool paused);
+    // The phone's back key: down for the next frame.
+    void TapBack();
+    // A finger on the joystick pulled toward (right, up) on screen, until released.
+    // Fails when the scene has no stick.
+    std::string HoldStick(Vector2 direction);
+    void ReleaseStick();
+    bool holdingStick() const { return stickHeld_; }
 
     // Each returns an empty string on success, else what went wrong, for the player to read.
     std::string Goto(const std::string& name);
@@ -43,10 +58,12 @@ public:
     FrontView View() { return BuildFrontView(*engine_); }
 
 private:
-    void ApplyWebSettings();
+    void ApplySettings();
 
     GameOptions options_;
     std::unique_ptr<Engine> engine_;
+    bool stickHeld_ = false;
+    Vector2 stickDown_{};
 };
 
 }  // namespace vrpg

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/options/service_url.h"
 #include "app/options/settings_file.h"
 #include "engine/core/log.h"
+#include "engine/net/web_settings.h"
 
 namespace vrpg {
 
@@ -77,7 +77,7 @@ std::string Check(const SettingMap& s, GameOptions& o) {
         o.frameStep = step;
     }
     if (auto* v = get("service-host")) {
-        if (!ParseServiceUrl(*v))
+        if (!ParseServiceHost(*v))
             return "service-host: expected an address such as http://host:port/path, got " + *v;
         o.serviceHost = *v;
     }

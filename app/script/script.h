@@ -4,6 +4,8 @@
 // Free text (the TEXT of type and expect-text, the VALUE of set and expect-state) is the
 // rest of the line; put it in double quotes to keep blanks at either end ("\"" and "\\"
 // escape inside quotes).
+// Game time passes only in wait, frames, stick (its seconds) and back (one frame); a scene
+// load asked for by a press happens at the end of the next frame.
 #include <string>
 #include <string_view>
 #include <vector>

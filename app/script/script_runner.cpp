@@ -26,9 +26,16 @@ std::string Quoted(const std::vector<std::string>& texts) {
     return out;
 }
 
+// Looking is all a script may do once the game has quit.
+bool OnlyLooks(ScriptOp op) {
+    return op == ScriptOp::Show || op == ScriptOp::ExpectScene || op == ScriptOp::ExpectText ||
+           op == ScriptOp::ExpectState || op == ScriptOp::ExpectFile;
+}
+
 // Runs one command; returns what went wrong, or an empty string.
 std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
     const auto& w = c.words;
+    if (s.hasQuit() && !OnlyLooks(c.op)) return "the game has quit; only show and expect-... may follow";
     switch (c.op) {
         case ScriptOp::Wait:
             s.RunSeconds(static_cast<float>(c.number));
@@ -40,6 +47,26 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
             return s.Press(w[0]);
         case ScriptOp::Type:
             return s.Type(w[0], w[1]);
+        case ScriptOp::Stick: {
+            std::string error = s.HoldStick({static_cast<float>(c.dx), static_cast<float>(c.dy)});
+            if (!error.empty()) return error;
+            s.RunSeconds(static_cast<float>(c.number));
+            s.ReleaseStick();
+            return {};
+        }
+        case ScriptOp::Back:
+            s.TapBack();
+            s.Step();  // the game sees the key in this frame
+            return {};
+        case ScriptOp::Pause:
+            s.Pause(true);
+            return {};
+        case ScriptOp::Resume:
+            s.Pause(false);
+            return {};
+        case ScriptOp::Quit:
+            s.Quit();
+            return {};
         case ScriptOp::Goto:
             return s.Goto(w[0]);
         case ScriptOp::Show:

@@ -18,6 +18,27 @@ namespace {
 constexpr unsigned kCtrlQ = 'q' & 0x1f;
 constexpr unsigned kEsc = 27;
 constexpr unsigned kTab = '\t';
+// Longer than a terminal's key-repeat delay, so a held key walks without a stop.
+constexpr int kStickHoldMs = 550;
+
+// Arrows and WASD as stick directions (right, up on screen).
+bool StickDirection(bool isCode, unsigned key, Vector2& out) {
+    if (isCode) {
+        if (key == static_cast<unsigned>(KEY_UP)) out = {0, 1};
+        else if (key == static_cast<unsigned>(KEY_DOWN)) out = {0, -1};
+        else if (key == static_cast<unsigned>(KEY_LEFT)) out = {-1, 0};
+        else if (key == static_cast<unsigned>(KEY_RIGHT)) out = {1, 0};
+        else return false;
+        return true;
+    }
+    switch (key) {
+        case 'w': case 'W': out = {0, 1}; return true;
+        case 's': case 'S': out = {0, -1}; return true;
+        case 'a': case 'A': out = {-1, 0}; return true;
+        case 'd': case 'D': out = {1, 0}; return true;
+        default: return false;
+    }
+}
 }  // namespace
 
 TerminalScreen::TerminalScreen(GameSession& session) : session_(session) {
@@ -46,11 +67,23 @@ void TerminalScreen::Note(std::string line) {
     if (log_.size() > 3) log_.pop_front();
 }
 
+bool TerminalScreen::wantsQuit() const { return session_.hasQuit(); }
+
 void TerminalScreen::HandleInput() {
     view_ = session_.View();
     wint_t key = 0;
     int kind;
     while ((kind = get_wch(&key)) != ERR) HandleKey(kind == KEY_CODE_YES, static_cast<unsigned>(key));
+    if (session_.holdingStick() && std::chrono::steady_clock::now() > stickUntil_) session_.ReleaseStick();
+}
+
+void TerminalScreen::Steer(Vector2 direction) {
+    std::string error = session_.HoldStick(direction);
+    if (!error.empty()) {
+        Note(error);
+        return;
+    }
+    stickUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStickHoldMs);
 }
 
 void TerminalScreen::FocusField(int index) {
@@ -74,7 +107,7 @@ void TerminalScreen::LeaveField(bool keep) {
 void TerminalScreen::HandleKey(bool isCode, unsigned key) {
     if ((!isCode && key == kCtrlQ) || (isCode && key == static_cast<unsigned>(KEY_F(10)))) {
         LeaveField(true);
-        quit_ = true;
+        session_.Quit();
         return;
     }
     bool tab = !isCode && key == kTab, backTab = isCode && key == static_cast<unsigned>(KEY_BTAB);
@@ -95,6 +128,14 @@ void TerminalScreen::HandleKey(bool isCode, unsigned key) {
         } else if (!isCode && key >= 0x20) {
             edit_ += EncodeUtf8(static_cast<char32_t>(key));
         }
+        return;
+    }
+    if (Vector2 dir; StickDirection(isCode, key, dir)) {
+        Steer(dir);
+        return;
+    }
+    if (!isCode && key == kEsc) {
+        session_.TapBack();
         return;
     }
     if (isCode || key >= 0x80) return;

@@ -4,10 +4,12 @@
 //   Enter        leaves a field, keeping it     Esc              leaves a field unchanged,
 //   arrows, WASD push the stick                                  else the back key
 //   Ctrl-Q, F10  quit the game (it saves as on a phone)
+#include <chrono>
 #include <deque>
 #include <string>
 
 #include "app/front/front_view.h"
+#include "engine/math/vector.h"
 
 namespace vrpg {
 
@@ -22,10 +24,11 @@ public:
 
     void HandleInput();
     void Draw();
-    bool wantsQuit() const { return quit_; }
+    bool wantsQuit() const;
 
 private:
     void HandleKey(bool isCode, unsigned key);
+    void Steer(Vector2 direction);
     void FocusField(int index);
     void LeaveField(bool keep);
     int DrawWindow(const ViewWindow& w, int row, int width, int& fieldNumber);
@@ -35,7 +38,9 @@ private:
 
     GameSession& session_;
     FrontView view_;
-    bool quit_ = false;
+    // A terminal has no key-up: a movement key holds the stick for a short while, and key
+    // repeat keeps it held.
+    std::chrono::steady_clock::time_point stickUntil_{};
     int focused_ = -1;      // input field being typed into, by its place in the view
     std::string edit_;      // what has been typed there so far
     std::deque<std::string> log_;
