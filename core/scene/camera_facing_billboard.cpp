@@ -5,7 +5,7 @@
 namespace vrpg {
 
 void CameraFacingBillboard::Awake() {
-    m_Camera = FindWithTag("MainCamera");
+    if (GameObject* o = FindWithTag("MainCamera")) m_Camera = o->GetComponent<Camera>();
     Face();
 }
 

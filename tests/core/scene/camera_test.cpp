@@ -72,6 +72,7 @@ TEST(CameraMoveSmooth, RaceCameraKeepsTheTargetItWasGiven) {
 TEST(CameraFacingBillboard, FacesTheCameraPlane) {
     Engine engine;
     GameObject* camera = Tagged(engine, "Main Camera", "MainCamera", {0, 8, -8});
+    camera->AddComponent<Camera>();
     camera->transform().SetEulerAngles({45, 30, 0});
     GameObject* plate = engine.NewObject("NamePlate");
     plate->transform().SetPosition({4, 1, 3});
