@@ -1,6 +1,7 @@
 // village-rpg: play in the terminal, play a script, or work on save files.
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,10 +9,14 @@
 #include "app/options/game_options.h"
 #include "app/script/script_runner.h"
 #include "app/terminal/terminal_play.h"
+#include "core/state/save_tool.h"
 
 int main(int argc, char** argv) {
     using namespace vrpg;
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The save tool reads its own words and needs no data folder.
+    if (!args.empty() && args[0] == "save")
+        return RunSaveTool(std::span<const std::string>(args).subspan(1), std::cout, std::cerr);
     OptionsResult parsed = ParseGameOptions(args, ProcessEnv, VRPG_CONTENT_DIR);
     if (!parsed.error.empty()) {
         std::cerr << "village-rpg: " << parsed.error << "\n" << UsageText();
@@ -22,10 +27,7 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (options.command == FrontCommand::Save) {
-        std::cerr << "village-rpg: the save tool is not part of this build\n";
-        return 2;
-    }
+    if (options.command == FrontCommand::Save) return RunSaveTool(options.toolArgs, std::cout, std::cerr);
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
