@@ -1,6 +1,8 @@
 #include "prefabs/stage_loot.h"
 
 #include "combat/party/item_equipment.h"
+#include "core/scene/delete_object.h"
+#include "core/scene/hide_object.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -12,15 +14,6 @@ namespace vrpg {
 namespace {
 
 constexpr float kBubbleSeconds = 2.0f;
-
-// Removes its object a while after it is switched on; a bubble replaced earlier goes with
-// its speech point's clean-up.
-class BubbleTimer : public Component {
-    VRPG_COMPONENT(BubbleTimer)
-    static void RegisterMethods(MethodTable& t) { t.Add("Hide", &BubbleTimer::Hide); }
-    void OnEnable() override { Invoke("Hide", kBubbleSeconds); }
-    void Hide() { gameObject().SetActive(false); }
-};
 
 NavMeshAgent& StillAgent(GameObject& root) {
     // The drop table switches the agent on once the pick-up stands where it fell.
@@ -47,13 +40,13 @@ Prefab SpeechBubblePrefab() {
     return MakePrefab("PlayerSpeech", [](GameObject& root) {
         GameObject* label = root.engine().NewObject("Text", &root.transform());
         label->AddComponent<Text>();
-        root.AddComponent<BubbleTimer>();
+        root.AddComponent<HideObject>().hideTime = kBubbleSeconds;
         root.SetActive(false);
     });
 }
 
 Prefab EffectPrefab(const std::string& name, float seconds) {
-    return MakePrefab(name, [seconds](GameObject& root) { Destroy(&root, seconds); });
+    return MakePrefab(name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
 }
 
 Prefab LootPickupPrefab(const std::string& name) {
