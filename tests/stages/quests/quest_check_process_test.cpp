@@ -97,3 +97,36 @@ TEST_F(QuestCheckTest, TheMarkerShowsQuestTargetsAndIsChosenAgainWhenSwitchedOff
 
 }  // namespace
 }  // namespace vrpg
+
+#include "stages/quests/normal_quest_item_process.h"
+
+namespace vrpg {
+namespace {
+
+TEST_F(QuestCheckTest, AQuestPickupIsTakenOnceWithinOneUnitAndCountsForTheQuest) {
+    AddItemManager();
+    AddHero({0, 0, 0});
+    player->quest_SelectNumber = 2;
+    const std::string supply = player->GetQuestData(2).TargetID;
+    GameObject* root = engine.NewObject("SupplyCrate");
+    GameObject* item = engine.NewObject("Item", &root->transform());
+    item->AddComponent<QuestCheckProcess>().questId = supply;
+    item->AddComponent<NormalQuestItemProcess>();
+    root->transform().SetPosition({5, 0, 0});
+    Ref<GameObject> crate = root;
+    engine.Step();
+    struct Step {
+        float heroX;
+        int count;
+    } steps[] = {{3.5f, 0}, {4.0f, 0}, {4.01f, 1}, {5.0f, 1}};
+    for (const Step& s : steps) {
+        hero->transform().SetPosition({s.heroX, 0, 0});
+        engine.Step();
+        EXPECT_EQ(player->quest_ProcessCount, s.count) << s.heroX;
+    }
+    EXPECT_FALSE(crate);  // the whole crate is gone
+    EXPECT_GE(Pickups().size(), 1u);  // and left its loot
+}
+
+}  // namespace
+}  // namespace vrpg
