@@ -5,7 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "prefabs/found_weapon_window.h"
+#include "prefabs/ui_kit.h"
 #include "stages/found_weapon.h"
 #include "stages/item_drap_process.h"
 #include "tests/stages/stage_fixture.h"
@@ -16,24 +19,14 @@ namespace {
 class ItemManagerTest : public testing::StageFixture {
 protected:
     ItemManagerTest() : items(AddItemManager()) {
-        window = engine.NewObject("WeaponWindow", &items.transform());
-        auto texts = [&](std::vector<Ref<Text>>& list, int n, const char* name) {
-            for (int i = 0; i < n; ++i)
-                list.push_back(&engine.NewObject(name + std::to_string(i), &window->transform())->AddComponent<Text>());
-        };
-        texts(items.explanText, 4, "Explan");
-        texts(items.valueText, 3, "Value");
-        texts(items.buttonText, 2, "Button");
-        items.weaponBaseImage = &engine.NewObject("Picture", &window->transform())->AddComponent<Image>();
-        items.swordImage = {"sword0", "sword1"};
-        items.shieldImage = {"shield0", "shield1", "shield2"};
-        items.weaponWindowRoot = window;
+        window = &BuildFoundWeaponWindow(UiRoot("Canvas"), items);
         source = engine.NewObject("Source");
         source->transform().SetPosition({4, 0, 6});
         engine.Step();
     }
     std::string Value(int i) const { return items.valueText[static_cast<size_t>(i)]->text; }
     std::string Explan(int i) const { return items.explanText[static_cast<size_t>(i)]->text; }
+    bool Press(const char* button) { return engine.Find(button)->GetComponent<Button>()->Press(); }
 
     Item_Manager& items;
     GameObject* window = nullptr;
@@ -90,12 +83,12 @@ TEST_F(ItemManagerTest, AFoundWeaponIsComparedWithTheWornOneAndCanBeSold) {
     EXPECT_EQ(Value(1), CompareCritical(player->currentCriticalAmount, items.newCritical));
     EXPECT_EQ(Value(2), std::to_string(items.newPrice));
     EXPECT_EQ(items.buttonText[1]->text, player->GetDescription(190));
-    EXPECT_EQ(items.weaponBaseImage->sprite, "sword0");
+    EXPECT_EQ(items.weaponBaseImage->sprite, "Sword_0");
     const auto& row = player->GetWeaponData(0);
     EXPECT_TRUE(items.newPrice >= row.MinPrice && items.newPrice <= row.MaxPrice);
 
     int gold = player->currentGold, weaponIndex = player->currentWeaponIndex;
-    items.ButtonEvent_BuyWeapon();
+    EXPECT_TRUE(Press("SellButton"));
     EXPECT_EQ(player->currentGold, gold + items.newPrice);
     EXPECT_EQ(player->currentWeaponIndex, weaponIndex);
     EXPECT_FALSE(window->activeSelf());
@@ -111,7 +104,7 @@ TEST_F(ItemManagerTest, EquippingAFindWearsItAndAddsWeightUpToThePlainLimit) {
         items.GetWeaponItemProcess(3);
         ASSERT_TRUE(window->activeSelf());
         EXPECT_EQ(Explan(0), player->GetShieldName(items.shieldIndex));
-        items.ButtonEvent_MountingWeapon();
+        EXPECT_TRUE(Press("EquipButton"));
         EXPECT_EQ(player->currentWeight, c.after) << c.weight;
         EXPECT_EQ(player->currentShieldIndex, items.shieldIndex);
         EXPECT_TRUE(items.shieldIndex >= 3 && items.shieldIndex <= 5);
