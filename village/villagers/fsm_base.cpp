@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace vrpg {
 
-void FSMBase::Awake() {}
+void FSMBase::Awake() { _a = GetComponent<Animator>(); }
 
 void FSMBase::OnEnable() {
     StartRoutine(FSMMain());
@@ -17,6 +18,7 @@ void FSMBase::OnEnable() {
 void FSMBase::SetState(CharacterMotion newState) {
     _isNewState = true;
     state = newState;
+    if (Animator* a = _a.get()) a->SetInteger("state", static_cast<int>(newState));
 }
 
 Routine FSMBase::FSMMain() {

@@ -7,9 +7,12 @@
 // each resume end first if `_isNewState` is raised. A routine that picks a new state calls
 // SetState and ends in the same step; the last SetState of a step wins.
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "village/villagers/character_motion.h"
 
 namespace vrpg {
+
+class Animator;
 
 class FSMBase : public Component {
     VRPG_COMPONENT(FSMBase)
@@ -21,9 +24,11 @@ class FSMBase : public Component {
     }
 
     CharacterMotion state = CharacterMotion::Idle;
+    // The animator on the character's own object; its integer "state" mirrors `state`.
+    Ref<Animator> _a;
     bool _isNewState = false;
 
-    // Creation hook; subclasses call it first.
+    // Creation hook: caches the animator; subclasses call it first.
     void Awake() override;
     // Starts the main loop, then a fresh Idle; subclasses only call it.
     void OnEnable() override;

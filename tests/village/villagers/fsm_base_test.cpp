@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "village/villagers/fsm_base.h"
@@ -60,6 +61,10 @@ struct FSMBaseTest : ::testing::Test {
     ProbeFSM& Make(CharacterMotion startState) {
         GameObject* o = engine.NewObject("villager");
         o->SetActive(false);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddParameter("state", AnimatorParameterType::Int);
+        controller->AddLayer("Base", "Idle").AddState("Idle");
+        o->AddComponent<Animator>().SetController(controller);
         ProbeFSM& f = o->AddComponent<ProbeFSM>();
         f.state = startState;
         o->SetActive(true);
@@ -91,6 +96,16 @@ TEST_F(FSMBaseTest, SettingTheSameStateRestartsItsRoutineFromTheEntry) {
     EXPECT_EQ(f.log, (Log{"Idle.ends", "Idle.entry"}));
 }
 
+TEST_F(FSMBaseTest, EveryChangeIsWrittenToTheAnimatorEvenWithoutANewValue) {
+    ProbeFSM& f = Make(CharacterMotion::Idle);
+    Animator& a = *f.gameObject().GetComponent<Animator>();
+    f.SetState(CharacterMotion::DialogB);
+    EXPECT_EQ(a.GetInteger("state"), 4);
+    a.SetInteger("state", 9);
+    f.SetState(CharacterMotion::DialogB);
+    EXPECT_EQ(a.GetInteger("state"), 4);
+}
+
 TEST_F(FSMBaseTest, TheLastChangeOfAStepDecidesTheNextState) {
     ProbeFSM& f = Make(CharacterMotion::Idle);
     engine.RunFrames(2);
@@ -98,6 +113,7 @@ TEST_F(FSMBaseTest, TheLastChangeOfAStepDecidesTheNextState) {
     f.idleAsks = {CharacterMotion::Walk, CharacterMotion::DialogA};
     engine.Step();
     EXPECT_EQ(f.state, CharacterMotion::DialogA);
+    EXPECT_EQ(f.gameObject().GetComponent<Animator>()->GetInteger("state"), 3);
     EXPECT_EQ(f.log, (Log{"Idle.resume", "DialogA.entry"}));
 }
 
