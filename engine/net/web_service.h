@@ -19,14 +19,17 @@ class WebService {
 public:
     explicit WebService(Engine& engine);
 
-    std::shared_ptr<const WebRequest> Get(std::string_view pathAndQuery) {
-        return client_.Get(pathAndQuery);
-    }
+    // The device's reachability and the service host setting are read at each request, so
+    // the app's settings stay the one source of truth.
+    std::shared_ptr<const WebRequest> Get(std::string_view pathAndQuery);
     HttpClient& client() { return client_; }
     WebSettings& settings() { return client_.settings(); }
     NetworkReachability reachability() const { return client_.settings().reachability; }
 
 private:
+    void SyncWithApplication();
+
+    Engine& engine_;
     HttpClient client_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the game's web service lives and how long the game waits for it.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct ServiceHost {
     // Full URL of a path (with its query) below the base path.
     std::string Url(std::string_view pathAndQuery) const;
 };
+
+// Reads "scheme://host[:port][/base/path]" (http or https); nothing for anything else.
+std::optional<ServiceHost> ParseServiceHost(std::string_view url);
 
 struct WebSettings {
     ServiceHost host;

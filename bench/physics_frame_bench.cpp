@@ -1,0 +1,85 @@
+// Frame cost of the physics layer: 300 moving colliders of all three kinds, 50 of them
+// triggers, on a 60 x 60 field, with and without the rest of the frame; and one occlusion
+// ray per frame through the same scene.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+
+namespace vrpg {
+namespace {
+
+constexpr int kColliders = 300, kTriggers = 50;
+
+class Wanderer : public Component {
+    VRPG_COMPONENT(Wanderer)
+    Vector3 velocity;
+    void Update() override {
+        Vector3 p = transform().localPosition + velocity * Time::deltaTime();
+        // Bounce off the field's edges so the density stays the same.
+        if (p.x < -30 || p.x > 30) velocity.x = -velocity.x;
+        if (p.z < -30 || p.z > 30) velocity.z = -velocity.z;
+        transform().localPosition = p;
+    }
+};
+
+class ContactCounter : public Component {
+    VRPG_COMPONENT(ContactCounter)
+    int contacts = 0;
+    void OnTriggerEnter(Collider&) override { ++contacts; }
+    void OnTriggerStay(Collider&) override { ++contacts; }
+    void OnTriggerExit(Collider&) override { ++contacts; }
+};
+
+void BuildField(Engine& engine) {
+    RandomStream& rnd = engine.random();
+    for (int i = 0; i < kColliders; ++i) {
+        GameObject* o = engine.NewObject("thing");
+        o->transform().localPosition = {rnd.Range(-30.0f, 30.0f), 0, rnd.Range(-30.0f, 30.0f)};
+        o->transform().localRotation = Quaternion::Euler(0, rnd.Range(0.0f, 360.0f), 0);
+        Collider* c;
+        switch (i % 3) {
+            case 0: c = &o->AddComponent<BoxCollider>(); break;
+            case 1: c = &o->AddComponent<SphereCollider>(); break;
+            default: c = &o->AddComponent<CapsuleCollider>(); break;
+        }
+        c->isTrigger = i < kTriggers;
+        if (c->isTrigger) o->transform().localScale = {3, 3, 3};  // trigger areas are larger
+        o->AddComponent<Wanderer>().velocity = {rnd.Range(-3.0f, 3.0f), 0, rnd.Range(-3.0f, 3.0f)};
+        o->AddComponent<ContactCounter>();
+    }
+    engine.RunFrames(2);
+}
+
+void BM_PhysicsFrame_300Colliders50Triggers(benchmark::State& state) {
+    Engine engine;
+    BuildField(engine);
+    for (auto _ : state) engine.Step();
+    state.counters["contacts"] = engine.Service<PhysicsWorld>().contactCount();
+    state.SetLabel("one whole frame, movers included");
+}
+BENCHMARK(BM_PhysicsFrame_300Colliders50Triggers)->Unit(benchmark::kMicrosecond);
+
+void BM_TriggerPhaseOnly_300Colliders50Triggers(benchmark::State& state) {
+    Engine engine;
+    BuildField(engine);
+    PhysicsWorld& world = engine.Service<PhysicsWorld>();
+    for (auto _ : state) world.UpdateTriggers();
+    state.counters["contacts"] = world.contactCount();
+}
+BENCHMARK(BM_TriggerPhaseOnly_300Colliders50Triggers)->Unit(benchmark::kMicrosecond);
+
+void BM_Raycast_300Colliders(benchmark::State& state) {
+    Engine engine;
+    BuildField(engine);
+    for (auto _ : state) {
+        auto hit = Physics::Raycast({0, 10, -40}, {0, -10, 40}, 100, Physics::AllLayers);
+        benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK(BM_Raycast_300Colliders)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vrpg

@@ -1,0 +1,100 @@
+#pragma once
+// Animator: parameters set by code pick each layer's state through the controller's rules;
+// the state's clip runs and its events reach this object's components through SendMessage.
+//
+//   auto& ani = pet->AddComponent<Animator>();
+//   ani.SetController(library.Controller("magicmon"));
+//   ani.SetInteger("state", 2);              // the next animation step enters "Run"
+//   if (ani.GetCurrentAnimatorStateInfo(0).IsName("Run")) ...
+//
+// A state's normalized time counts whole plays: it passes 1 when a non-looping clip has
+// played through, and keeps growing while the state stays.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation_system.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/component.h"
+
+namespace vrpg {
+
+struct AnimatorStateInfo {
+    const std::string* stateName = nullptr;
+    float normalizedTime = 0;
+    float length = 0;  // of the clip, not scaled by speed
+    bool loop = false;
+
+    bool IsName(std::string_view name) const { return stateName && *stateName == name; }
+    const std::string& name() const;
+};
+
+class Animator : public Component, public AnimationSystem::Client {
+    VRPG_COMPONENT(Animator)
+    Animator() = default;
+    ~Animator() override;
+
+    float speed = 1;
+
+    // Parameters go back to their defaults and every layer to its default state.
+    void SetController(AnimatorControllerRef controller);
+    const AnimatorControllerRef& controller() const { return controller_; }
+
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool HasParameter(std::string_view name) const;
+
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    const std::string& currentStateName(int layer = 0) const;
+    float normalizedTime(int layer = 0) const;
+    // Jumps into a state at once, whatever the rules say.
+    void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void AdvanceAnimation(float deltaTime) override;
+
+private:
+    struct Condition {
+        int parameter;
+        AnimatorConditionMode mode;
+        float threshold;
+        bool trigger;
+    };
+    struct Rule {
+        int from;  // -1: any state
+        int to;
+        std::vector<Condition> conditions;
+        float exitTime;
+        bool toSelf;
+    };
+    struct Layer {
+        int state = -1;
+        ClipCursor cursor;
+        float elapsed = 0;  // clip seconds since the state was entered
+        unsigned serial = 0;
+        std::vector<Rule> rules;
+    };
+
+    int Parameter(std::string_view name, const char* call) const;
+    void Set(std::string_view name, float value, const char* call);
+    void Enter(Layer& layer, int state, float normalized);
+    void EnterDefaults();
+    bool Holds(const Rule& rule, const Layer& layer) const;
+    float StateLength(const AnimatorLayerDef& def, int state) const;
+
+    AnimatorControllerRef controller_;
+    unsigned generation_ = 0;  // changes with the controller
+    std::vector<float> values_;
+    std::vector<Layer> layers_;
+    std::vector<const AnimationEvent*> crossed_;  // reused every step
+};
+
+}  // namespace vrpg

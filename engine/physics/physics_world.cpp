@@ -1,0 +1,197 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/shape_tests.h"
+
+namespace vrpg {
+
+PhysicsWorld::PhysicsWorld(Engine& engine) {
+    engine.AddPhaseHook(FramePhase::Physics, [this] { UpdateTriggers(); });
+}
+
+uint64_t PhysicsWorld::Key(uint32_t a, uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+bool PhysicsWorld::Alive(uint32_t slot, uint32_t generation) const {
+    return slot < slots_.size() && slots_[slot].collider && slots_[slot].generation == generation;
+}
+
+void PhysicsWorld::Register(Collider& c) {
+    if (c.world_ == this) return;
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+        shapes_.emplace_back();
+    }
+    slots_[slot].collider = &c;
+    c.world_ = this;
+    c.slot_ = static_cast<int>(slot);
+    ++colliderCount_;
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    if (c.world_ != this || c.slot_ < 0) return;
+    auto slot = static_cast<uint32_t>(c.slot_);
+    slots_[slot].collider = nullptr;
+    ++slots_[slot].generation;
+    freeSlots_.push_back(slot);
+    c.world_ = nullptr;
+    c.slot_ = -1;
+    --colliderCount_;
+    // Leaving forgets every contact: no exit is sent for them.
+    std::erase_if(contacts_, [slot](uint64_t k) { return (k >> 32) == slot || (k & 0xffffffffu) == slot; });
+}
+
+void PhysicsWorld::UpdateTriggers() {
+    CollectContacts();
+    DiffContacts();
+    SendEvents();
+}
+
+void PhysicsWorld::CollectContacts() {
+    live_.clear();
+    liveBounds_.clear();
+    liveOwners_.clear();
+    liveTrigger_.clear();
+    bool anyTrigger = false;
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        Collider* c = slots_[i].collider;
+        if (!c) continue;
+        // Still registered but being destroyed: it leaves now, quietly.
+        if (!c->isActiveAndEnabled()) {
+            Unregister(*c);
+            continue;
+        }
+        shapes_[i] = c->worldShape();
+        live_.push_back(i);
+        liveBounds_.push_back({shapes_[i].min, shapes_[i].max});
+        liveOwners_.push_back(&c->gameObject());
+        liveTrigger_.push_back(c->isTrigger);
+        anyTrigger = anyTrigger || c->isTrigger;
+    }
+    found_.clear();
+    if (!anyTrigger) return;
+    // Sweep along x: only shapes whose x ranges overlap are looked at more closely.
+    sweep_.resize(live_.size());
+    for (uint32_t k = 0; k < sweep_.size(); ++k) sweep_[k] = k;
+    std::sort(sweep_.begin(), sweep_.end(), [this](uint32_t a, uint32_t b) {
+        float ax = liveBounds_[a].min.x, bx = liveBounds_[b].min.x;
+        return ax < bx || (ax == bx && a < b);
+    });
+    const size_t n = sweep_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t a = sweep_[i];
+        const Bounds& ab = liveBounds_[a];
+        for (size_t k = i + 1; k < n; ++k) {
+            const uint32_t b = sweep_[k];
+            const Bounds& bb = liveBounds_[b];
+            if (bb.min.x > ab.max.x) break;
+            if (!(liveTrigger_[a] || liveTrigger_[b]) || liveOwners_[a] == liveOwners_[b]) continue;
+            if (ab.min.z > bb.max.z || bb.min.z > ab.max.z || ab.min.y > bb.max.y || bb.min.y > ab.max.y) continue;
+            if (ShapesOverlap(shapes_[live_[a]], shapes_[live_[b]])) found_.push_back(Key(live_[a], live_[b]));
+        }
+    }
+    std::sort(found_.begin(), found_.end());
+}
+
+void PhysicsWorld::DiffContacts() {
+    events_.clear();
+    auto push = [this](uint64_t key, Phase phase) {
+        auto a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key & 0xffffffffu);
+        events_.push_back({a, b, slots_[a].generation, slots_[b].generation, phase});
+    };
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < contacts_.size() && contacts_[i] < found_[j])) {
+            push(contacts_[i++], Phase::Exit);
+        } else if (i == contacts_.size() || found_[j] < contacts_[i]) {
+            push(found_[j++], Phase::Enter);
+        } else {
+            push(found_[j++], Phase::Stay);
+            ++i;
+        }
+    }
+    contacts_.swap(found_);
+}
+
+void PhysicsWorld::SendEvents() {
+    // Handlers may switch colliders off or on, or destroy objects: every event checks that
+    // both its colliders are still the ones it was made for before each delivery.
+    for (size_t e = 0; e < events_.size(); ++e) {
+        Event ev = events_[e];
+        if (!Alive(ev.a, ev.generationA) || !Alive(ev.b, ev.generationB)) continue;
+        Deliver(*slots_[ev.a].collider, *slots_[ev.b].collider, ev.phase);
+        if (!Alive(ev.a, ev.generationA) || !Alive(ev.b, ev.generationB)) continue;
+        Deliver(*slots_[ev.b].collider, *slots_[ev.a].collider, ev.phase);
+    }
+}
+
+void PhysicsWorld::Deliver(Collider& self, Collider& other, Phase phase) {
+    // A handler that tears the scene down at once (an immediate scene load) frees both
+    // objects; stop as soon as either is gone.
+    std::weak_ptr<char> selfLife = self.gameObject().life(), otherLife = other.life();
+    const auto& components = self.gameObject().components();
+    // A handler may add components; those join from the next contact on.
+    size_t count = components.size();
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        Component* c = components[i].get();
+        switch (phase) {
+            case Phase::Enter: c->OnTriggerEnter(other); break;
+            case Phase::Stay: c->OnTriggerStay(other); break;
+            case Phase::Exit: c->OnTriggerExit(other); break;
+        }
+        if (selfLife.expired() || otherLife.expired()) return;
+    }
+}
+
+bool PhysicsWorld::InContact(const Collider& a, const Collider& b) const {
+    if (a.world_ != this || b.world_ != this) return false;
+    uint64_t key = Key(static_cast<uint32_t>(a.slot_), static_cast<uint32_t>(b.slot_));
+    return std::binary_search(contacts_.begin(), contacts_.end(), key);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                                QueryTriggers triggers) const {
+    float length = direction.magnitude();
+    if (length < 1e-6f || !(maxDistance >= 0)) return std::nullopt;
+    Vector3 dir = direction / length;
+    std::optional<RaycastHit> best;
+    float reach = maxDistance;
+    for (const Slot& s : slots_) {
+        Collider* c = s.collider;
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!Layers::InMask(c->gameObject().layer, layerMask)) continue;
+        if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
+        RayShapeHit h;
+        if (!RayHitsShape(c->worldShape(), origin, dir, reach, h)) continue;
+        if (best && h.distance >= best->distance) continue;
+        best = RaycastHit{c, &c->gameObject(), &c->transform(), origin + dir * h.distance, h.normal, h.distance};
+        reach = h.distance;
+    }
+    return best;
+}
+
+namespace Physics {
+std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                  QueryTriggers triggers) {
+    Engine* engine = Engine::Current();
+    if (!engine) {
+        Log::Error("Physics::Raycast: no engine is running");
+        return std::nullopt;
+    }
+    return engine->Service<PhysicsWorld>().Raycast(origin, direction, maxDistance, layerMask, triggers);
+}
+}  // namespace Physics
+
+}  // namespace vrpg

@@ -1,0 +1,84 @@
+#pragma once
+// The engine's physics service: the enabled colliders, their trigger contacts and ray casts.
+//
+// In the physics phase of every frame each enabled trigger on an active object is tested
+// against every other enabled collider (colliders of one object never touch each other).
+// Candidates come from a sweep over the shapes' bounds along x; both objects' components
+// then hear, with the other collider as argument:
+//   OnTriggerEnter  the frame a contact begins: by movement, or because a collider was
+//                   enabled or an object activated inside the other's volume;
+//   OnTriggerStay   every later frame while it lasts;
+//   OnTriggerExit   the frame it ends because the shapes moved apart.
+// A collider that is disabled, deactivated or destroyed simply leaves: its contacts are
+// forgotten without an exit, and a fresh enable inside a volume enters again. Disabled
+// components hear contacts too, so a handler can switch its own component back on.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/world_shape.h"
+
+namespace vrpg {
+
+class Engine;
+class Collider;
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Colliders call these from their enable and disable callbacks.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+
+    // The physics phase: finds this frame's contacts and sends the trigger callbacks.
+    void UpdateTriggers();
+
+    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                      QueryTriggers triggers) const;
+
+    int colliderCount() const { return colliderCount_; }
+    int contactCount() const { return static_cast<int>(contacts_.size()); }
+    // Whether the two colliders were in contact at the last physics phase.
+    bool InContact(const Collider& a, const Collider& b) const;
+
+private:
+    enum class Phase : uint8_t { Enter, Stay, Exit };
+    struct Slot {
+        Collider* collider = nullptr;
+        uint32_t generation = 0;  // bumped when the slot is freed, so stale events are dropped
+    };
+    struct Event {
+        uint32_t a, b;
+        uint32_t generationA, generationB;
+        Phase phase;
+    };
+    static uint64_t Key(uint32_t a, uint32_t b);
+    bool Alive(uint32_t slot, uint32_t generation) const;
+    void CollectContacts();
+    void DiffContacts();
+    void SendEvents();
+    static void Deliver(Collider& self, Collider& other, Phase phase);
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    int colliderCount_ = 0;
+    // Rebuilt each frame but kept between frames, so a steady scene allocates nothing.
+    std::vector<WorldShape> shapes_;  // by slot
+    struct Bounds {
+        Vector3 min, max;
+    };
+    // By position in live_ (the slots in use this frame): what the sweep reads per candidate.
+    std::vector<uint32_t> live_;
+    std::vector<Bounds> liveBounds_;
+    std::vector<const void*> liveOwners_;
+    std::vector<uint8_t> liveTrigger_;
+    std::vector<uint32_t> sweep_;  // positions in live_, by the bounds' lowest x
+    std::vector<uint64_t> contacts_, found_;  // sorted pair keys: last frame's, this frame's
+    std::vector<Event> events_;
+};
+
+}  // namespace vrpg

@@ -1,0 +1,132 @@
+// Animator: parameters pick states through content rules; state queries; clip events.
+#include "engine/animation/animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "tests/engine/animation/event_probe.h"
+
+namespace vrpg {
+namespace {
+
+using testing::EventProbe;
+
+constexpr float kStep = 0.125f;
+
+// A pet's controller: the integer "state" picks the motion.
+AnimatorControllerRef PetController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "pet";
+    c->AddParameter("state", AnimatorParameterType::Int);
+    auto& base = c->AddLayer("Base", "Idle");
+    base.AddState("Idle", MakeClip("Idle", 1.0f, AnimationWrapMode::Loop));
+    base.AddState("Run", MakeClip("Run", 0.5f, AnimationWrapMode::Loop), 2.0f);
+    base.AddState("Attack01", MakeClip("Attack01", 1.0f, AnimationWrapMode::Once,
+                                       {{0.5f, "Hit", {}}, {1.0f, "End", {}}}));
+    AddIntStateRules(base, "state", {{0, "Idle"}, {2, "Run"}, {5, "Attack01"}});
+    return c;
+}
+
+struct AnimatorTest : ::testing::Test {
+    Engine engine{EngineConfig{kStep, 1}};
+    GameObject* pet = engine.NewObject("magicmon");
+    Animator& ani = pet->AddComponent<Animator>();
+    EventProbe& probe = pet->AddComponent<EventProbe>();
+    AnimatorTest() { ani.SetController(PetController()); }
+};
+
+TEST_F(AnimatorTest, TheIntegerStatePicksTheState) {
+    EXPECT_EQ(ani.currentStateName(), "Idle");
+    struct Case {
+        int value;
+        const char* state;
+    } cases[] = {{2, "Run"}, {5, "Attack01"}, {0, "Idle"}, {9, "Idle"}, {2, "Run"}};
+    for (const Case& c : cases) {
+        ani.SetInteger("state", c.value);
+        engine.Step();
+        EXPECT_TRUE(ani.GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.value;
+        EXPECT_EQ(ani.GetInteger("state"), c.value);
+    }
+    // Setting the same value again keeps the state where it is.
+    engine.Step();
+    ani.SetInteger("state", 2);
+    engine.Step();
+    EXPECT_FLOAT_EQ(ani.normalizedTime(), 3 * kStep * 2.0f / 0.5f);  // state speed 2 on a 0.5 s clip
+}
+
+TEST_F(AnimatorTest, NormalizedTimePassesOneWhenAClipHasPlayedThroughAndItsEventsFireOnce) {
+    ani.SetInteger("state", 5);
+    engine.RunFrames(4);
+    EXPECT_FLOAT_EQ(ani.normalizedTime(), 0.5f);
+    EXPECT_EQ(probe.Names(), (std::vector<std::string>{"Hit"}));
+    engine.RunFrames(8);
+    EXPECT_TRUE(ani.GetCurrentAnimatorStateInfo(0).IsName("Attack01"));
+    EXPECT_GE(ani.normalizedTime(), 1.0f);  // the "played through" test of the callers
+    EXPECT_FLOAT_EQ(ani.normalizedTime(), 1.5f);
+    EXPECT_EQ(probe.Names(), (std::vector<std::string>{"Hit", "End"}));
+    // Entering the state again plays the clip and its events from the start.
+    ani.SetInteger("state", 0);
+    engine.Step();
+    ani.SetInteger("state", 5);
+    engine.RunFrames(8);
+    EXPECT_EQ(probe.Times("Hit"), 2);
+    EXPECT_EQ(probe.Times("End"), 2);
+}
+
+TEST_F(AnimatorTest, ATriggerIsUsedOnceAndAnExitTimeRuleFollowsThePlayThrough) {
+    // A door: "Open" swings it once, then it rests open.
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "door";
+    c->AddParameter("Open", AnimatorParameterType::Trigger);
+    auto& base = c->AddLayer("Base", "Closed");
+    base.AddState("Closed");
+    base.AddState("Opening", MakeClip("Opening", 0.25f, AnimationWrapMode::Once));
+    base.AddState("Open");
+    base.AddTransition("", "Opening", {{"Open", AnimatorConditionMode::IfTrue, 0}});
+    base.AddTransition("Opening", "Open", {}, 1.0f);
+    ani.SetController(c);
+
+    ani.SetTrigger("Open");
+    engine.Step();
+    EXPECT_EQ(ani.currentStateName(), "Opening");
+    EXPECT_FALSE(ani.GetBool("Open"));  // used up by the rule
+    engine.Step();                      // 0.25 s: played through
+    EXPECT_EQ(ani.currentStateName(), "Opening");
+    engine.Step();
+    EXPECT_EQ(ani.currentStateName(), "Open");
+    EXPECT_FLOAT_EQ(ani.normalizedTime(), kStep);  // a state without a clip lasts one second
+    engine.RunFrames(20);
+    EXPECT_EQ(ani.currentStateName(), "Open");
+}
+
+TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
+    LogCapture log;
+    ani.SetInteger("speed", 3);
+    ani.Play("Swim");
+    engine.Step();
+    EXPECT_EQ(ani.currentStateName(), "Idle");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+
+    auto broken = std::make_shared<AnimatorController>(*PetController());
+    broken->layers[0].AddTransition("", "Nowhere", {});
+    broken->layers[0].AddTransition("", "Run", {{"missing", AnimatorConditionMode::IfTrue, 0}});
+    ani.SetController(broken);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    engine.Step();
+    EXPECT_EQ(ani.currentStateName(), "Idle");  // the broken rules were left out
+}
+
+TEST_F(AnimatorTest, SpeedScalesTimeAndZeroFreezesIt) {
+    ani.SetInteger("state", 5);
+    ani.speed = 0.5f;
+    engine.RunFrames(4);
+    EXPECT_FLOAT_EQ(ani.normalizedTime(), 0.25f);
+    ani.speed = 0;
+    engine.RunFrames(4);
+    EXPECT_FLOAT_EQ(ani.normalizedTime(), 0.25f);
+    EXPECT_FLOAT_EQ(ani.GetCurrentAnimatorStateInfo(0).length, 1.0f);
+}
+
+}  // namespace
+}  // namespace vrpg
