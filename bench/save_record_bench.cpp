@@ -1,0 +1,72 @@
+// Writing and reading the player save record: to and from bytes, and through the file
+// (which includes flushing it to the disk, the cost a save moment pays).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "core/state/player_data.h"
+#include "core/state/record_stream.h"
+#include "core/state/save_system.h"
+#include "engine/core/log.h"
+
+namespace vrpg {
+namespace {
+
+// A lived-in state: every array full, names and fish holders filled in.
+PlayerState BusyPlayer() {
+    PlayerState p;
+    ApplyFirstRunDefaults(p, SystemLanguage::Korean);
+    p.playerName = "용사김철수";
+    p.villageName = "마을";
+    for (size_t i = 0; i < p.hexagonCheck.size(); ++i) p.hexagonCheck[i] = int(i * 7919);
+    for (size_t i = 0; i < p.farm_CurrentTime.size(); ++i) p.farm_CurrentTime[i] = float(i) * 3.25f;
+    for (size_t i = 0; i < p.fishUser.size(); ++i)
+        p.fishUser[i] = i % 3 ? "낚시왕" + std::to_string(i) : p.playerName;
+    return p;
+}
+
+void BM_PlayerRecord_Encode(benchmark::State& state) {
+    PlayerState player = BusyPlayer();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto out = EncodeRecord(MakePlayerData(player), PlayerDataLayout());
+        bytes = out.bytes->size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * bytes));
+}
+BENCHMARK(BM_PlayerRecord_Encode);
+
+void BM_PlayerRecord_Decode(benchmark::State& state) {
+    auto bytes = *EncodeRecord(MakePlayerData(BusyPlayer()), PlayerDataLayout()).bytes;
+    PlayerState live;
+    for (auto _ : state) {
+        std::string error;
+        auto record = DecodeRecord(bytes, PlayerDataLayout(), &error);
+        CopyPlayerData(*record, live);
+        benchmark::DoNotOptimize(live);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_PlayerRecord_Decode);
+
+void BM_PlayerFile_SaveAndLoad(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vrpg-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::filesystem::path folder = pattern;
+    PlayerState player = BusyPlayer();
+    for (auto _ : state) {
+        SaveSystem::SaveData(player, folder);
+        auto record = SaveSystem::LoadData(folder);
+        benchmark::DoNotOptimize(record);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PlayerFile_SaveAndLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vrpg

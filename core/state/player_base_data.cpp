@@ -1,0 +1,22 @@
+#include "core/state/player_base_data.h"
+
+#include "core/state/save_system.h"
+#include "core/state/state_settings.h"
+
+namespace vrpg {
+
+void PlayerBaseData::DataInitialize() {
+    ApplyFirstRunDefaults(*this, StateSettingsOf(*this).systemLanguage);
+    DataSave();
+}
+
+void PlayerBaseData::DataSave() {
+    SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder);
+}
+
+void PlayerBaseData::DataLoad() {
+    if (auto record = SaveSystem::LoadData(StateSettingsOf(*this).dataFolder))
+        CopyPlayerData(*record, *this);
+}
+
+}  // namespace vrpg

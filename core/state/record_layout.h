@@ -1,0 +1,48 @@
+#pragma once
+// How a save record is laid out in its stream: the class name and, in stream order, each
+// member's name, the record field it comes from and, for arrays, the length the game keeps.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vrpg {
+
+// Strings of a record may be null, as in the streams other programs write.
+using RecordText = std::optional<std::string>;
+
+template <class Record>
+using RecordField = std::variant<int32_t Record::*, float Record::*, RecordText Record::*,
+                                 std::vector<int32_t> Record::*, std::vector<float> Record::*,
+                                 std::vector<RecordText> Record::*>;
+
+template <class Record>
+struct RecordMember {
+    std::string_view name;
+    RecordField<Record> field;
+    int32_t fixedLength = 0;  // arrays only
+};
+
+template <class Record>
+struct RecordLayout {
+    std::string_view className;
+    std::span<const RecordMember<Record>> members;
+};
+
+// For std::visit over a RecordField: one lambda per field type.
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// The library name written into our streams: the one the other programs bind the
+// record classes to.
+inline constexpr std::string_view kSaveLibraryName =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+}  // namespace vrpg
