@@ -1,5 +1,6 @@
 #include "core/state/data_manager.h"
 
+#include "core/tables/content_tables.h"
 #include "engine/core/engine.h"
 
 namespace vrpg {
@@ -11,6 +12,7 @@ void DataManager::Awake() {
         return;
     }
     _instance = this;
+    static_cast<DataTables&>(*this) = gameObject().engine().Service<ContentTables>().tables();
     _playerData = GetComponent<PlayerBaseData>();
     if (!_playerData) _playerData = &gameObject().AddComponent<PlayerBaseData>();
     _hexagonData = GetComponent<HexagonBaseData>();
@@ -18,6 +20,12 @@ void DataManager::Awake() {
     _playerData->DataLoad();
     _hexagonData->HexagonDataLoad();
     DontDestroyOnLoad(&gameObject());
+}
+
+const DataTables& DataManager::Tables() {
+    if (DataManager* dm = Instance()) return *dm;
+    static const DataTables empty;
+    return empty;
 }
 
 void BuildStateObject(GameObject& root) {

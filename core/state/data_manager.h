@@ -9,6 +9,7 @@
 
 #include "core/state/hexagon_base_data.h"
 #include "core/state/player_base_data.h"
+#include "core/tables/data_tables.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -16,13 +17,15 @@ namespace vrpg {
 
 inline constexpr const char* kDataManagerTag = "DataManager";
 
-// TABLES: the thirty data tables join this class here (as a base holding the table fields,
-// playerData ... enemyDialogData) when they are wired in.
-class DataManager : public Component {
+// The thirty tables are its fields (playerData ... enemyDialogData), copied from the loaded
+// content when this object becomes the instance.
+class DataManager : public Component, public DataTables {
     VRPG_COMPONENT(DataManager)
 
     // The single instance; null before the first state object is created.
     static DataManager* Instance() { return _instance.get(); }
+    // The instance's tables, or empty tables (each read logs a content error) before one exists.
+    static const DataTables& Tables();
 
     // Ahead of every other component, so a duplicate is gone before anyone looks it up.
     int executionOrder() const override { return std::numeric_limits<int>::min(); }

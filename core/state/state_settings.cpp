@@ -1,11 +1,13 @@
 #include "core/state/state_settings.h"
 
+#include "engine/app/application.h"
 #include "engine/core/engine.h"
 
 namespace vrpg {
 
-StateSettings& StateSettingsOf(const Component& component) {
-    return component.gameObject().engine().Service<StateSettings>();
+StateSettings StateSettingsOf(const Component& component) {
+    const Application& app = component.gameObject().engine().Service<Application>();
+    return {std::filesystem::path(app.persistentDataPath()), app.systemLanguage()};
 }
 
 }  // namespace vrpg

@@ -28,7 +28,9 @@ public:
     const AppSettings& settings() const { return settings_; }
 
     const std::string& persistentDataPath() const { return settings_.persistentDataPath; }
+    void SetPersistentDataPath(std::string path) { settings_.persistentDataPath = std::move(path); }
     SystemLanguage systemLanguage() const { return settings_.systemLanguage; }
+    void SetSystemLanguage(SystemLanguage language) { settings_.systemLanguage = language; }
     const std::string& version() const { return settings_.version; }
     NetworkReachability internetReachability() const { return settings_.internetReachability; }
     void SetInternetReachability(NetworkReachability r) { settings_.internetReachability = r; }

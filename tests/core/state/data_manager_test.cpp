@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/application.h"
+
 #include "core/state/record_stream.h"
 #include "core/state/save_system.h"
 #include "core/state/state_settings.h"
@@ -9,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "tests/core/state/state_fixtures.h"
+#include "tests/support/shipped_content.h"
 
 namespace vrpg {
 namespace {
@@ -43,7 +46,8 @@ struct StateObject : ::testing::Test {
     StateFinder* finder = nullptr;
 
     StateObject() {
-        engine.Service<StateSettings>().dataFolder = folder.path();
+        engine.Service<Application>().SetPersistentDataPath(folder.path().string());
+        testing::UseShippedContent(engine);
         auto buildStateObject = [] { BuildStateObject(*NewObject("DataManager")); };
         engine.scenes().Register(0, "TitleScene", buildStateObject);
         // A later scene with its own copy of the state object and a screen that looks it up.
@@ -101,7 +105,7 @@ TEST_F(StateObject, FirstRunLogsBothMissingFilesThenTheDefaultsWriteThem) {
               (std::vector<std::string>{"Save file not found in" + PlayerFile().string(),
                                         "Save file not found in" + HexagonFile().string()}));
     ASSERT_EQ(Player().gameInfoCheck, 0);
-    engine.Service<StateSettings>().systemLanguage = SystemLanguage::Japanese;
+    engine.Service<Application>().SetSystemLanguage(SystemLanguage::Japanese);
     Player().DataInitialize();
     Hexagon().HexagonDataInitialize();
     EXPECT_EQ(Player().selectLanguage, 3);
@@ -128,7 +132,8 @@ TEST(StateObjectStartUp, AMissingOrForeignFileLeavesItsStateAsDefinedAndGoesOn) 
     for (const auto& c : cases) {
         testing::TempFolder own;
         Engine e;
-        e.Service<StateSettings>().dataFolder = own.path();
+        e.Service<Application>().SetPersistentDataPath(own.path().string());
+        testing::UseShippedContent(e);
         if (c.player)
             testing::WriteBytes(own.path() / SaveSystem::kPlayerFileName,
                                 testing::ReadFixtureBytes(std::string("saves/") + c.player));
@@ -175,6 +180,39 @@ TEST_F(StateObject, TheLevelUpButtonSetsFourValuesAndSavesBoth) {
         EXPECT_EQ(OnDisk(PlayerFile(), PlayerDataLayout()), MakePlayerData(Player()));
         EXPECT_EQ(OnDisk(HexagonFile(), HexagonDataLayout()), MakeHexagonData(Hexagon()));
     }
+}
+
+}  // namespace
+}  // namespace vrpg
+
+namespace vrpg {
+namespace {
+
+TEST(StateObjectTables, TheInstanceHoldsTheShippedTablesAndItsGettersFollowTheLanguageCode) {
+    testing::TempFolder folder;
+    Engine engine;
+    engine.Service<Application>().SetPersistentDataPath(folder.path().string());
+    testing::UseShippedContent(engine);
+    EXPECT_EQ(DataManager::Instance(), nullptr);
+    BuildStateObject(*NewObject("DataManager"));
+    DataManager& dm = *DataManager::Instance();
+    EXPECT_EQ(dm.questData.RowCount(), testing::ShippedTables()->questData.RowCount());
+    PlayerBaseData& p = *dm._playerData;
+    const auto& row = dm.descriptionData.Row(414);
+    struct Case {
+        int code;
+        const std::string& expected;
+    };
+    static const std::string none;
+    const Case cases[] = {{1, row.desKor}, {2, row.desEng}, {3, row.desJap}, {0, none}, {4, none}};
+    for (const Case& c : cases) {
+        p.selectLanguage = c.code;
+        EXPECT_EQ(p.GetDescription(414), c.expected) << c.code;
+    }
+    p.selectLanguage = 2;
+    EXPECT_FALSE(p.GetDescription(414).empty());
+    EXPECT_EQ(p.GetQuestData(0).TargetAmount, dm.questData.Row(0).TargetAmount);
+    EXPECT_EQ(p.GetPlayerData(1).MaxExp, dm.playerData.Row(0).MaxExp);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "core/tables/content_tables.h"
+
+#include "engine/app/application.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace vrpg {
+
+std::string ContentTables::Load(const std::filesystem::path& contentDir) {
+    DataTablesLoad load = LoadDataTables(contentDir / "tables");
+    if (!load.ok()) return load.error;
+    tables_ = std::make_shared<const DataTables>(std::move(*load.tables));
+    return {};
+}
+
+const DataTables& ContentTables::tables() {
+    if (!tables_ && !triedSetting_) {
+        triedSetting_ = true;
+        std::string dir = engine_.Service<Application>().GetSetting(kContentDirSetting);
+        if (dir.empty()) {
+            Log::Error("the content tables were not loaded and no content folder is set");
+        } else if (std::string error = Load(dir); !error.empty()) {
+            Log::Error(error);
+        }
+    }
+    if (tables_) return *tables_;
+    static const DataTables empty;
+    return empty;
+}
+
+}  // namespace vrpg
