@@ -30,7 +30,7 @@ TEST(GuideOrder, TheNextMarkerIsTheFirstUnbuiltShopOfTheGuideList) {
     }
 }
 
-struct GuidanceScene : testing::OpeningWorld {
+struct GuidanceScene : ::testing::Test, testing::OpeningWorld {
     GuidanceProcess* guidance = nullptr;
 
     void Build() {
