@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 // PENDING-BATTLE #include "skills/hud/ui_interface_manager.h"
 #include "stages/carry_limit.h"
+#include "combat/fight_geometry.h"
 #include "stages/pickup_motion.h"
 
 namespace vrpg {

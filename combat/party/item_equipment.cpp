@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "stages/carry_limit.h"
 #include "stages/item_manager.h"
+#include "combat/fight_geometry.h"
 #include "stages/pickup_motion.h"
 
 namespace vrpg {
