@@ -1,5 +1,6 @@
 #include "tests/stages/stage_fixture.h"
 
+#include "combat/party/battle_player.h"
 #include "engine/ui/text.h"
 #include "prefabs/stage_loot.h"
 #include "stages/item_manager.h"
@@ -19,6 +20,7 @@ GameObject& StageFixture::AddHero(Vector3 at) {
     hero = engine.NewObject("Hero");
     hero->SetTag("Player");
     hero->transform().SetPosition(at);
+    hero->AddComponent<BattlePlayer>();
     GameObject* speech = engine.NewObject("SpeechPosition", &hero->transform());
     speech->transform().localPosition = {0, 2.5f, 0};
     return *hero;

@@ -23,7 +23,7 @@ class StageFixture : public ::testing::Test {
 protected:
     StageFixture();
 
-    // Creates the hero (tag "Player") with a child "SpeechPosition".
+    // Creates the hero (tag "Player", with its BattlePlayer) and a child "SpeechPosition".
     GameObject& AddHero(Vector3 at = {});
     // Creates "UIManager" with the drop tables and their templates.
     Item_Manager& AddItemManager();
