@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "prefabs/found_weapon_window.h"
+#include "prefabs/quit_dialog.h"
 #include "prefabs/stage_loot.h"
 #include "prefabs/stage_party.h"
 #include "prefabs/ui_kit.h"
@@ -119,6 +120,7 @@ GameObject& BuildBattleHud() {
     FillLootTemplates(items);
     BuildFoundWeaponWindow(ui, items);
     FillHeroModels(ui.AddComponent<Equipment_Manager>());
+    BuildQuitDialog(ui);
     return ui;
 }
 

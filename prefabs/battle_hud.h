@@ -1,7 +1,7 @@
 #pragma once
 // The "UIManager" object of a battle scene: the battle HUD with its lines, gauges and windows
 // (stage end, quest result, overweight), the battle stick, the sound hub, the drop tables with
-// the found-weapon window, and the equipment mounting with every model.
+// the found-weapon window, the equipment mounting with every model, and the quit dialog.
 namespace vrpg {
 
 class GameObject;
