@@ -8,12 +8,6 @@
 
 namespace vrpg {
 
-Vector3 RandomSpherInPoint(RandomStream& random, float radius, Vector3 center) {
-    Vector3 direction = random.OnUnitSphere();
-    float reach = random.Range(0.0f, radius);
-    return center + Vector3(direction.x, 0, direction.z) * reach;
-}
-
 bool StepOntoPickup(float distance, float reach, bool& isIn, bool& isCheck) {
     if (distance < reach) {
         if (isIn || !isCheck) return false;

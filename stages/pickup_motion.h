@@ -4,6 +4,7 @@
 // the hero that names what was taken.
 #include <string>
 
+#include "combat/fight_geometry.h"  // RandomSpherInPoint
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/math/vector.h"
@@ -11,10 +12,6 @@
 namespace vrpg {
 
 class Transform;
-
-// A random direction on the unit sphere with its vertical part dropped, times a random real
-// from 0 to `radius`, added to `center`: a point on the centre's height at most `radius` away.
-Vector3 RandomSpherInPoint(RandomStream& random, float radius, Vector3 center);
 
 // The hero is within `reach`: true once per visit, and only after the hero has been `reach`
 // or farther away on some earlier frame (a pick-up dropped at the hero's feet waits for the
