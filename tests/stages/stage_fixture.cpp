@@ -8,12 +8,8 @@
 namespace vrpg::testing {
 
 StageFixture::StageFixture() {
-    engine.Service<Application>().SetPersistentDataPath(folder.path().string());
-    UseShippedContent(engine);
-    BuildStateObject(*engine.NewObject("DataManager"));
-    player = DataManager::Instance()->_playerData;
-    hexagon = DataManager::Instance()->_hexagonData;
-    ApplyFirstRunDefaults(*player, SystemLanguage::English);
+    pdata = DataManager::Instance()->_playerData;
+    hdata = DataManager::Instance()->_hexagonData;
 }
 
 GameObject& StageFixture::AddHero(Vector3 at) {
