@@ -7,13 +7,13 @@
 #include "engine/input/input.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/ui_kit.h"
-#include "tests/support/game_world.h"
+#include "engine/ui/ui_query.h"
+#include "tests/support/game_fixture.h"
 
 namespace vrpg {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::GameWorld;
 
 // Sees the app's quit callbacks, to tell what was saved before them.
 class QuitWitness : public Component {
@@ -24,88 +24,88 @@ class QuitWitness : public Component {
     }
 };
 
-// Scenes 2, 55, 56 and a stage (3), each with the state object and the quit dialog.
-struct QuitScenes {
-    std::unique_ptr<GameWorld> world;
+// Scenes 2, 55, 56 and a stage (3), each with the quit dialog.
+struct GameEndTest : testing::GameFixture {
     GameEnd* end = nullptr;
     QuitWitness* witness = nullptr;  // made before the dialog, so it hears the quit first
 
-    explicit QuitScenes(NetworkReachability net = NetworkReachability::LocalAreaNetwork)
-        : world(std::make_unique<GameWorld>(SystemLanguage::English, net)) {
+    GameEndTest() {
         for (auto [index, name] : {std::pair{2, "Village"}, {55, "HexagonLobby"}, {56, "HexagonBattle"}, {3, "Stage"}})
-            world->RegisterSceneWithState(index, name, [this] {
+            engine.scenes().Register(index, name, [this] {
                 witness = &NewObject("QuitWitness")->AddComponent<QuitWitness>();
                 BuildQuitDialog(UiRoot("Canvas"));
             });
     }
     void Open(int scene) {
-        world->engine.LoadSceneNow(scene);
-        end = world->engine.FindObjectOfType<GameEnd>();
+        engine.LoadSceneNow(scene);
+        end = engine.FindObjectOfType<GameEnd>();
         ASSERT_NE(end, nullptr);
-        world->player().selectLanguage = 2;
     }
+    bool Press(std::string_view key) { return PressButton(engine, key) == UiPressResult::Pressed; }
+    bool Exists(std::string_view name) const { return fs::exists(folder.path() / name); }
     void ForgetFiles() {
-        fs::remove(world->File("playersave.sav"));
-        fs::remove(world->File("hexagonsave.sav"));
+        fs::remove(folder.path() / "playersave.sav");
+        fs::remove(folder.path() / "hexagonsave.sav");
     }
-    bool BothSaved() const { return world->Exists("playersave.sav") && world->Exists("hexagonsave.sav"); }
-    bool NoneSaved() const { return !world->Exists("playersave.sav") && !world->Exists("hexagonsave.sav"); }
-    Application& app() { return world->engine.Service<Application>(); }
-    InputSystem& input() { return world->engine.Service<InputSystem>(); }
+    bool BothSaved() const { return Exists("playersave.sav") && Exists("hexagonsave.sav"); }
+    bool NoneSaved() const { return !Exists("playersave.sav") && !Exists("hexagonsave.sav"); }
+    Application& app() { return engine.Service<Application>(); }
+    InputSystem& input() { return engine.Service<InputSystem>(); }
 };
-
-struct GameEndTest : ::testing::Test, QuitScenes {};
 
 TEST_F(GameEndTest, HoldingTheBackKeyStopsTimeUnderTheDialogUntilCancel) {
     Open(2);
     EXPECT_FALSE(end->endGameWindow->activeSelf());
     input().SetKey(KeyCode::Escape, true);
-    world->engine.RunFrames(3);
-    EXPECT_EQ(world->engine.timeScale(), 0);
+    engine.RunFrames(3);
+    EXPECT_EQ(engine.timeScale(), 0);
     EXPECT_TRUE(end->endGameWindow->activeSelf());
     EXPECT_EQ(end->endGameText[0]->text, "Quit the game?");
     EXPECT_EQ(end->endGameText[1]->text, "Quit");
     EXPECT_EQ(end->endGameText[2]->text, "Cancel");
     input().SetKey(KeyCode::Escape, false);
-    world->engine.RunFrames(3);
+    engine.RunFrames(3);
     EXPECT_TRUE(end->endGameWindow->activeSelf());  // open until a button is pressed
-    EXPECT_EQ(world->engine.timeScale(), 0);
-    ASSERT_TRUE(world->Press("ButtonEvent_Cancel"));
-    EXPECT_EQ(world->engine.timeScale(), 1);
+    EXPECT_EQ(engine.timeScale(), 0);
+    ASSERT_TRUE(Press("ButtonEvent_Cancel"));
+    EXPECT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(end->endGameWindow->activeSelf());
     EXPECT_FALSE(app().quitRequested());
 }
 
-TEST(GameEnd, TheEndButtonSavesByScene) {
-    const struct {
-        int scene;
-        bool saves;
-    } cases[] = {{2, true}, {55, true}, {56, true}, {3, false}};
-    for (auto c : cases) {
-        QuitScenes fresh;  // a quit is for good: one world per case
-        fresh.Open(c.scene);
-        fresh.ForgetFiles();
-        fresh.input().TapKey(KeyCode::Escape);
-        fresh.world->engine.Step();
-        // The end button's own save happens before the app's quit, which saves again.
-        bool savedBeforeQuit = false;
-        fresh.witness->onQuit = [&] { savedBeforeQuit = fresh.BothSaved(); };
-        ASSERT_TRUE(fresh.world->Press("ButtonEvent_End")) << c.scene;
-        EXPECT_EQ(savedBeforeQuit, c.saves) << c.scene;
-        EXPECT_TRUE(fresh.app().quitRequested());
-        EXPECT_TRUE(fresh.BothSaved()) << "the quit saves in every scene";
-        EXPECT_FALSE(fresh.end->endGameWindow->activeSelf());
-    }
+struct EndButtonCase {
+    int scene;
+    bool saves;
+};
+struct GameEndByScene : GameEndTest, ::testing::WithParamInterface<EndButtonCase> {};
+
+TEST_P(GameEndByScene, TheEndButtonSavesByScene) {
+    Open(GetParam().scene);
+    ForgetFiles();
+    input().TapKey(KeyCode::Escape);
+    engine.Step();
+    // The end button's own save happens before the app's quit, which saves again.
+    bool savedBeforeQuit = false;
+    witness->onQuit = [&] { savedBeforeQuit = BothSaved(); };
+    ASSERT_TRUE(Press("ButtonEvent_End"));
+    EXPECT_EQ(savedBeforeQuit, GetParam().saves);
+    EXPECT_TRUE(app().quitRequested());
+    EXPECT_TRUE(BothSaved()) << "the quit saves in every scene";
+    EXPECT_FALSE(end->endGameWindow->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GameEndByScene,
+                         ::testing::Values(EndButtonCase{2, true}, EndButtonCase{55, true},
+                                           EndButtonCase{56, true}, EndButtonCase{3, false}));
 
 TEST_F(GameEndTest, EndingARankedBattleTakesBackItsLootBeforeSaving) {
     Open(56);
-    world->player().currentGold = 1000;
-    world->player().currentSpiritExp = 400;
-    world->hexagon().hexagonGetTotalGoldAmount = 300;
-    world->hexagon().hexagonGetTotalExpAmount = 50;
+    player().currentGold = 1000;
+    player().currentSpiritExp = 400;
+    DataManager::Instance()->_hexagonData->hexagonGetTotalGoldAmount = 300;
+    DataManager::Instance()->_hexagonData->hexagonGetTotalExpAmount = 50;
     end->ButtonEvent_End();
-    auto saved = SaveSystem::LoadData(world->folder.path());
+    auto saved = SaveSystem::LoadData(folder.path());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->currentGold, 700);
     EXPECT_EQ(saved->currentSpiritExp, 350);
@@ -125,31 +125,28 @@ TEST_F(GameEndTest, PausingSavesInTheVillageAndTheLobbyOnlyAndResumingNever) {
 
 TEST_F(GameEndTest, TheAdCoolDownStopsAtNineHundredAndStandsStillWhileTimeDoes) {
     Open(2);
-    world->player().adsCountTime = 899.5f;
-    world->engine.Step(1.0f);
-    EXPECT_EQ(world->player().adsCountTime, 900);
-    world->engine.Step(1.0f);
-    EXPECT_EQ(world->player().adsCountTime, 900);
+    player().adsCountTime = 899.5f;
+    engine.Step(1.0f);
+    EXPECT_EQ(player().adsCountTime, 900);
+    engine.Step(1.0f);
+    EXPECT_EQ(player().adsCountTime, 900);
 
-    world->player().adsCountTime = 100;
-    world->engine.RunSeconds(1);
-    EXPECT_NEAR(world->player().adsCountTime, 101, 1e-3f);
+    player().adsCountTime = 100;
+    engine.RunSeconds(1);
+    EXPECT_NEAR(player().adsCountTime, 101, 1e-3f);
     input().TapKey(KeyCode::Escape);  // the dialog holds time at 0
-    world->engine.RunSeconds(1);
-    EXPECT_NEAR(world->player().adsCountTime, 101, 0.02f);
+    engine.RunSeconds(1);
+    EXPECT_NEAR(player().adsCountTime, 101, 0.02f);
 }
 
-struct OfflineGameEndTest : ::testing::Test, QuitScenes {
-    OfflineGameEndTest() : QuitScenes(NetworkReachability::NotReachable) {}
-};
-
-TEST_F(OfflineGameEndTest, TheAdCoolDownStandsStillOfflineEvenWhenTheNetworkComesBack) {
+TEST_F(GameEndTest, TheAdCoolDownStandsStillOfflineEvenWhenTheNetworkComesBack) {
+    app().SetInternetReachability(NetworkReachability::NotReachable);
     Open(2);
-    world->player().adsCountTime = 100;
-    world->engine.RunSeconds(1);
+    player().adsCountTime = 100;
+    engine.RunSeconds(1);
     app().SetInternetReachability(NetworkReachability::CarrierDataNetwork);
-    world->engine.RunSeconds(1);
-    EXPECT_EQ(world->player().adsCountTime, 100);
+    engine.RunSeconds(1);
+    EXPECT_EQ(player().adsCountTime, 100);
 }
 
 }  // namespace

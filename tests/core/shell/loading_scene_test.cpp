@@ -4,12 +4,11 @@
 
 #include "core/state/data_manager.h"
 #include "engine/core/log.h"
-#include "tests/support/game_world.h"
+#include "scenes/game_scenes.h"
+#include "tests/support/game_fixture.h"
 
 namespace vrpg {
 namespace {
-
-using testing::GameWorld;
 
 TEST(LoadingScene, StageNumbersPickTheirMapMarker) {
     const struct {
@@ -26,11 +25,11 @@ TEST(LoadingScene, TheGaugeIsFullOnceProgressReachesNineTenths) {
     EXPECT_FLOAT_EQ(LoadGaugeFill(1), 1);
 }
 
-struct LoadingTest : ::testing::Test {
-    GameWorld world;
+struct LoadingTest : testing::GameFixture {
+    LoadingTest() { RegisterGameScenes(engine.scenes()); }
     LoadingScene* Open() {
-        world.engine.LoadSceneNow("LoadScene");
-        return world.engine.FindObjectOfType<LoadingScene>();
+        engine.LoadSceneNow("LoadScene");
+        return engine.FindObjectOfType<LoadingScene>();
     }
     std::vector<int> Shown(const LoadingScene& s) const {
         std::vector<int> out;
@@ -45,48 +44,47 @@ struct LoadingTest : ::testing::Test {
             if (quests.Row(i).StageNumber == stage) return i;
         return -1;
     }
-    LoadingTest() { world.RegisterSceneWithState(0, "Start"); world.engine.LoadSceneNow(0); }
 };
 
 TEST_F(LoadingTest, BackToTheVillageShowsItsNameAndMarkerWhateverQuestIsSelected) {
-    world.player().villageName = "Oakvale";
-    world.player().quest_goVillageCheck = 1;
-    world.player().quest_SelectNumber = QuestOfStage(19);
+    player().villageName = "Oakvale";
+    player().quest_goVillageCheck = 1;
+    player().quest_SelectNumber = QuestOfStage(19);
     LoadingScene* s = Open();
     EXPECT_EQ(Shown(*s), (std::vector<int>{0}));
     EXPECT_EQ(s->areaText->text, "Oakvale");
     LogCapture log;  // the village is not registered here
-    world.engine.Step();
+    engine.Step();
     EXPECT_FLOAT_EQ(s->progressGauge->fillAmount(), LoadGaugeFill(0.3f));
-    world.engine.RunFrames(4);
-    EXPECT_EQ(world.engine.activeSceneIndex(), 2);
+    engine.RunFrames(4);
+    EXPECT_EQ(engine.activeSceneIndex(), 2);
 }
 
 TEST_F(LoadingTest, AStageQuestShowsItsAreaAndLoadsItsStage) {
     for (int stage : {3, 19, 20, 23}) {
         int quest = QuestOfStage(stage);
         ASSERT_GE(quest, 0) << "no quest of stage " << stage;
-        world.player().quest_goVillageCheck = 0;
-        world.player().quest_SelectNumber = quest;
-        world.player().selectLanguage = 2;
+        player().quest_goVillageCheck = 0;
+        player().quest_SelectNumber = quest;
+        player().selectLanguage = 2;
         LoadingScene* s = Open();
         EXPECT_EQ(Shown(*s), (std::vector<int>{LocationMarkerFor(stage)}));
-        EXPECT_EQ(s->areaText->text, world.player().GetQuestDescription(quest, 2));
+        EXPECT_EQ(s->areaText->text, player().GetQuestDescription(quest, 2));
         EXPECT_FALSE(s->areaText->text.empty());
         LogCapture log;
-        world.engine.RunFrames(4);
-        EXPECT_EQ(world.engine.activeSceneIndex(), stage);
+        engine.RunFrames(4);
+        EXPECT_EQ(engine.activeSceneIndex(), stage);
     }
 }
 
 TEST_F(LoadingTest, AQuestOutsideTheTableGoesToTheVillageWithALogLine) {
-    world.player().quest_goVillageCheck = 0;
-    world.player().quest_SelectNumber = 100000;
+    player().quest_goVillageCheck = 0;
+    player().quest_SelectNumber = 100000;
     LogCapture log;
     Open();
     EXPECT_TRUE(log.Contains("not in the quest table"));
-    world.engine.RunFrames(4);
-    EXPECT_EQ(world.engine.activeSceneIndex(), 2);
+    engine.RunFrames(4);
+    EXPECT_EQ(engine.activeSceneIndex(), 2);
 }
 
 }  // namespace

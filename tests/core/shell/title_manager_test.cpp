@@ -5,40 +5,43 @@
 #include "core/state/save_system.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
-#include "tests/support/game_world.h"
+#include "engine/ui/ui_query.h"
+#include "scenes/game_scenes.h"
+#include "tests/support/game_fixture.h"
 
 namespace vrpg {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::GameWorld;
-
-struct TitleTest : ::testing::Test {
-    std::unique_ptr<GameWorld> world = std::make_unique<GameWorld>();
+struct TitleTest : testing::GameFixture {
     TitleManager* title = nullptr;
 
+    TitleTest() { RegisterGameScenes(engine.scenes()); }
     void OpenTitle() {
-        world->engine.LoadSceneNow(0);
-        title = world->engine.FindObjectOfType<TitleManager>();
+        engine.LoadSceneNow(0);
+        title = engine.FindObjectOfType<TitleManager>();
         ASSERT_NE(title, nullptr);
     }
+    bool Press(std::string_view key) { return PressButton(engine, key) == UiPressResult::Pressed; }
+    bool Exists(std::string_view name) const { return fs::exists(folder.path() / name); }
+    void Remove(std::string_view name) const { fs::remove(folder.path() / name); }
     void Type(const std::string& hero, const std::string& dog, const std::string& village) {
         title->inputText[0]->EnterText(hero);
         title->inputText[1]->EnterText(dog);
         title->inputText[2]->EnterText(village);
-        world->engine.Step();  // the screen reads its fields once a frame
+        engine.Step();  // the screen reads its fields once a frame
     }
     bool Showing(const Ref<GameObject>& o) const { return o->activeInHierarchy(); }
     std::string Caution() const { return Showing(title->cautionWindow) ? title->cautionText->text : ""; }
-    void CloseCaution() { ASSERT_TRUE(world->Press("CautionCloseButton")); }
-    std::optional<PlayerData> SavedPlayer() const { return SaveSystem::LoadData(world->folder.path()); }
+    void CloseCaution() { ASSERT_TRUE(Press("CautionCloseButton")); }
+    std::optional<PlayerData> SavedPlayer() const { return SaveSystem::LoadData(folder.path()); }
 };
 
 TEST_F(TitleTest, AFreshInstallWritesBothFilesBeforeAnyNameAndAgainAtEachStartUntilNamesAreGiven) {
     OpenTitle();
-    EXPECT_TRUE(world->Exists("playersave.sav"));
-    EXPECT_TRUE(world->Exists("hexagonsave.sav"));
-    EXPECT_EQ(world->player().gameInfoCheck, 0);
+    EXPECT_TRUE(Exists("playersave.sav"));
+    EXPECT_TRUE(Exists("hexagonsave.sav"));
+    EXPECT_EQ(player().gameInfoCheck, 0);
     EXPECT_TRUE(Showing(title->informationWindow));
     EXPECT_FALSE(Showing(title->ButtonsRoot));
     EXPECT_EQ(title->informationText[0]->text, "Enter the hero's name.");
@@ -46,56 +49,56 @@ TEST_F(TitleTest, AFreshInstallWritesBothFilesBeforeAnyNameAndAgainAtEachStartUn
     EXPECT_TRUE(title->ani->GetBool("isSet"));
 
     // Quitting at the name entry and starting again runs the defaults again.
-    world->player().currentGold = 12345;
-    fs::remove(world->File("playersave.sav"));
-    fs::remove(world->File("hexagonsave.sav"));
+    player().currentGold = 12345;
+    Remove("playersave.sav");
+    Remove("hexagonsave.sav");
     OpenTitle();
-    EXPECT_TRUE(world->Exists("playersave.sav"));
-    EXPECT_TRUE(world->Exists("hexagonsave.sav"));
-    EXPECT_NE(world->player().currentGold, 12345);
+    EXPECT_TRUE(Exists("playersave.sav"));
+    EXPECT_TRUE(Exists("hexagonsave.sav"));
+    EXPECT_NE(player().currentGold, 12345);
 }
 
 TEST_F(TitleTest, EmptyNamesAreRefusedOneAtATimeInOrderAndNothingIsStored) {
     OpenTitle();
     Type("", "", "");
-    ASSERT_TRUE(world->Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press("ButtonEvent_Apply"));
     EXPECT_EQ(Caution(), "Enter the hero's name.");
     CloseCaution();
     Type("Hong", "", "Oakvale");
-    ASSERT_TRUE(world->Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press("ButtonEvent_Apply"));
     EXPECT_EQ(Caution(), "Enter the dog's name.");
     CloseCaution();
     Type("Hong", "Bori", "");
-    ASSERT_TRUE(world->Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press("ButtonEvent_Apply"));
     EXPECT_EQ(Caution(), "Enter the village's name.");
-    std::string firstRunName = world->player().playerName;  // from the first-run defaults
+    std::string firstRunName = player().playerName;  // from the first-run defaults
     EXPECT_NE(firstRunName, "Hong");
-    EXPECT_EQ(world->player().gameInfoCheck, 0);
+    EXPECT_EQ(player().gameInfoCheck, 0);
     EXPECT_EQ(SavedPlayer()->gameInfoCheck, 0);
 }
 
 TEST_F(TitleTest, TheCautionWindowBlocksTheApplyButton) {
     OpenTitle();
     Type("Hong", "", "Oakvale");
-    ASSERT_TRUE(world->Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press("ButtonEvent_Apply"));
     Type("Hong", "Bori", "Oakvale");
     // The window covers the button, and the handler itself also waits for it to close.
-    EXPECT_FALSE(world->Press("ButtonEvent_Apply"));
+    EXPECT_FALSE(Press("ButtonEvent_Apply"));
     title->ButtonEvent_Apply();
-    EXPECT_EQ(world->player().gameInfoCheck, 0);
+    EXPECT_EQ(player().gameInfoCheck, 0);
     EXPECT_EQ(Caution(), "Enter the dog's name.");
     CloseCaution();
-    EXPECT_TRUE(world->Press("ButtonEvent_Apply"));
-    EXPECT_EQ(world->player().gameInfoCheck, 1);
+    EXPECT_TRUE(Press("ButtonEvent_Apply"));
+    EXPECT_EQ(player().gameInfoCheck, 1);
 }
 
 TEST_F(TitleTest, NamesAreStoredAsTypedBlanksIncludedAndBothRecordsSaved) {
     OpenTitle();
-    fs::remove(world->File("hexagonsave.sav"));
+    Remove("hexagonsave.sav");
     Type("   ", " <b>Bo</b>, ", "마을/村");
-    ASSERT_TRUE(world->Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press("ButtonEvent_Apply"));
     EXPECT_EQ(Caution(), "");
-    PlayerBaseData& p = world->player();
+    PlayerBaseData& p = player();
     EXPECT_EQ(p.playerName, "   ");
     EXPECT_EQ(p.dogName, " <b>Bo</b>, ");
     EXPECT_EQ(p.villageName, "마을/村");
@@ -106,14 +109,14 @@ TEST_F(TitleTest, NamesAreStoredAsTypedBlanksIncludedAndBothRecordsSaved) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->playerName, "   ");
     EXPECT_EQ(saved->gameInfoCheck, 1);
-    EXPECT_TRUE(world->Exists("hexagonsave.sav"));
+    EXPECT_TRUE(Exists("hexagonsave.sav"));
     // From now on the title shows the start buttons at once.
     OpenTitle();
     EXPECT_FALSE(Showing(title->informationWindow));
     EXPECT_TRUE(Showing(title->ButtonsRoot));
 }
 
-TEST(TitleLanguage, TheDeviceLanguagePicksTheCodeOnAFirstRun) {
+TEST_F(TitleTest, TheDeviceLanguagePicksTheCodeOnAFirstRun) {
     const struct {
         SystemLanguage device;
         int code;
@@ -125,43 +128,39 @@ TEST(TitleLanguage, TheDeviceLanguagePicksTheCodeOnAFirstRun) {
         {SystemLanguage::English, 2, "Start Game"},
     };
     for (auto c : cases) {
-        GameWorld world(c.device);
-        world.engine.LoadSceneNow(0);
-        auto* title = world.engine.FindObjectOfType<TitleManager>();
-        EXPECT_EQ(world.player().selectLanguage, c.code);
+        engine.Service<Application>().SetSystemLanguage(c.device);
+        player().gameInfoCheck = 0;  // no names yet: a first run
+        OpenTitle();
+        EXPECT_EQ(player().selectLanguage, c.code);
         EXPECT_EQ(title->buttonText[1]->text, c.start);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(title->titeTextImage[static_cast<size_t>(i)]->gameObject().activeSelf(), i == c.code - 1);
     }
 }
 
-TEST(TitleLanguage, ARecordWithoutALanguageTakesTheDevicesWithoutSavingIt) {
-    testing::TempFolder shared;
-    PlayerState named;
-    named.gameInfoCheck = 1;
-    named.selectLanguage = 0;
-    named.playerName = "Hong";
-    ASSERT_TRUE(SaveSystem::SaveData(named, shared.path()));
-    GameWorld world(SystemLanguage::Japanese);
-    world.engine.Service<Application>().SetPersistentDataPath(shared.path().string());
-    world.engine.LoadSceneNow(0);
-    EXPECT_EQ(world.player().selectLanguage, 3);
-    EXPECT_EQ(SaveSystem::LoadData(shared.path())->selectLanguage, 0);
+TEST_F(TitleTest, ARecordWithoutALanguageTakesTheDevicesWithoutSavingIt) {
+    player().gameInfoCheck = 1;
+    player().selectLanguage = 0;
+    ASSERT_TRUE(SaveSystem::SaveData(player(), folder.path()));
+    engine.Service<Application>().SetSystemLanguage(SystemLanguage::Japanese);
+    OpenTitle();
+    EXPECT_EQ(player().selectLanguage, 3);
+    EXPECT_EQ(SavedPlayer()->selectLanguage, 0);
 }
 
 TEST_F(TitleTest, ChoosingALanguageSavesThePlayerRecordOnlyAndRedraws) {
     OpenTitle();
     Type("Hong", "Bori", "Oakvale");
-    ASSERT_TRUE(world->Press("ButtonEvent_Apply"));
-    fs::remove(world->File("hexagonsave.sav"));
-    ASSERT_TRUE(world->Press("ButtonEvent_SelectLanguage"));
+    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    Remove("hexagonsave.sav");
+    ASSERT_TRUE(Press("ButtonEvent_SelectLanguage"));
     EXPECT_TRUE(Showing(title->languageWindow));
     EXPECT_EQ(title->languageText[2]->text, "日本語");
-    ASSERT_TRUE(world->Press("ButtonEvent_SelectKorea"));
+    ASSERT_TRUE(Press("ButtonEvent_SelectKorea"));
     EXPECT_FALSE(Showing(title->languageWindow));
-    EXPECT_EQ(world->player().selectLanguage, 1);
+    EXPECT_EQ(player().selectLanguage, 1);
     EXPECT_EQ(SavedPlayer()->selectLanguage, 1);
-    EXPECT_FALSE(world->Exists("hexagonsave.sav"));
+    EXPECT_FALSE(Exists("hexagonsave.sav"));
     EXPECT_EQ(title->buttonText[1]->text, "게임 시작");
     EXPECT_TRUE(title->titeTextImage[0]->gameObject().activeSelf());
     EXPECT_FALSE(title->titeTextImage[1]->gameObject().activeSelf());
@@ -170,32 +169,32 @@ TEST_F(TitleTest, ChoosingALanguageSavesThePlayerRecordOnlyAndRedraws) {
 TEST_F(TitleTest, StartLeadsToTheOpeningThenThroughTheLoadingSceneToTheVillageWithoutSaving) {
     OpenTitle();
     Type("Hong", "Bori", "Oakvale");
-    ASSERT_TRUE(world->Press("ButtonEvent_Apply"));
-    fs::remove(world->File("playersave.sav"));
-    LogCapture log;  // the opening and village scenes are not registered in this test world
+    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    Remove("playersave.sav");
+    LogCapture log;  // the opening and village scenes are not built here
 
-    ASSERT_TRUE(world->Press("ButtonEvent_GameStart"));
-    world->engine.Step();
-    EXPECT_EQ(world->engine.activeSceneIndex(), 1);
-    EXPECT_EQ(world->player().quest_goVillageCheck, 0);
+    ASSERT_TRUE(Press("ButtonEvent_GameStart"));
+    engine.Step();
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_EQ(player().quest_goVillageCheck, 0);
 
     OpenTitle();
-    world->player().gameOpeningCheck = 1;
-    world->player().quest_SelectNumber = 0;  // a stage quest is selected: the village still wins
-    ASSERT_TRUE(world->Press("ButtonEvent_GameStart"));
-    world->engine.Step();
-    EXPECT_EQ(world->engine.activeSceneName(), "LoadScene");
-    EXPECT_EQ(world->player().quest_goVillageCheck, 1);
-    world->engine.RunFrames(5);
-    EXPECT_EQ(world->engine.activeSceneIndex(), 2);
-    EXPECT_FALSE(world->Exists("playersave.sav"));
+    player().gameOpeningCheck = 1;
+    player().quest_SelectNumber = 0;  // a stage quest is selected: the village still wins
+    ASSERT_TRUE(Press("ButtonEvent_GameStart"));
+    engine.Step();
+    EXPECT_EQ(engine.activeSceneName(), "LoadScene");
+    EXPECT_EQ(player().quest_goVillageCheck, 1);
+    engine.RunFrames(5);
+    EXPECT_EQ(engine.activeSceneIndex(), 2);
+    EXPECT_FALSE(Exists("playersave.sav"));
 
     // Any other opening value leads nowhere.
     OpenTitle();
-    world->player().gameOpeningCheck = 2;
-    ASSERT_TRUE(world->Press("ButtonEvent_GameStart"));
-    world->engine.Step();
-    EXPECT_EQ(world->engine.activeSceneName(), "TitleScene");
+    player().gameOpeningCheck = 2;
+    ASSERT_TRUE(Press("ButtonEvent_GameStart"));
+    engine.Step();
+    EXPECT_EQ(engine.activeSceneName(), "TitleScene");
 }
 
 }  // namespace
