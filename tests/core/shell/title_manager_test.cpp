@@ -71,8 +71,7 @@ TEST_F(TitleTest, EmptyNamesAreRefusedOneAtATimeInOrderAndNothingIsStored) {
     Type("Hong", "Bori", "");
     ASSERT_TRUE(Press("ButtonEvent_Apply"));
     EXPECT_EQ(Caution(), "Enter the village's name.");
-    std::string firstRunName = player().playerName;  // from the first-run defaults
-    EXPECT_NE(firstRunName, "Hong");
+    EXPECT_NE(player().playerName, "Hong");  // still the first-run name
     EXPECT_EQ(player().gameInfoCheck, 0);
     EXPECT_EQ(SavedPlayer()->gameInfoCheck, 0);
 }
