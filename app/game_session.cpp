@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "engine/core/engine.h"
+#include "app/front/state_fields.h"
 #include "core/scene/joystick.h"
+#include "core/tables/content_tables.h"
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -47,10 +49,27 @@ void GameSession::ApplySettings() {
     app.values[std::string(AppSettingKeys::ServiceHost)] = options_.serviceHost;
     app.values[std::string(AppSettingKeys::AdUnitId)] = options_.adUnitId;
     app.values[std::string(AppSettingKeys::StoreLink)] = options_.storeLink;
+    app.values[kContentDirSetting] = options_.contentDir;
     engine_->Service<Application>().Configure(std::move(app));
 }
 
-void GameSession::Start() { engine_->LoadSceneNow(0); }
+std::string GameSession::Start() {
+    std::string error = engine_->Service<ContentTables>().Load(options_.contentDir);
+    if (!error.empty()) return error;
+    engine_->LoadSceneNow(0);
+    return {};
+}
+
+std::string GameSession::SetState(const std::string& field, const std::string& value) {
+    return WriteStateField(*engine_, field, value);
+}
+
+std::string GameSession::ExpectState(const std::string& field, const std::string& value) {
+    std::string actual;
+    if (std::string error = ReadStateField(*engine_, field, actual); !error.empty()) return error;
+    if (StateValueMatches(actual, value)) return {};
+    return field + " is \"" + actual + "\"";
+}
 
 void GameSession::Step() {
     if (!hasQuit()) engine_->Step();

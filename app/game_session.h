@@ -27,8 +27,9 @@ public:
     Engine& engine() { return *engine_; }
     const GameOptions& options() const { return options_; }
 
-    // Loads the title scene (build index 0).
-    void Start();
+    // Loads the content tables, then the title scene (build index 0). Returns the loader's
+    // message when the content is broken (nothing is started then).
+    std::string Start();
     // Frames stop once the game has quit.
     void Step();
     void RunSeconds(float seconds);
@@ -53,6 +54,9 @@ public:
     std::string Press(const std::string& name);
     // Types into an input field given by object name or by its 1-based place in the view.
     std::string Type(const std::string& field, const std::string& text);
+
+    std::string SetState(const std::string& field, const std::string& value);
+    std::string ExpectState(const std::string& field, const std::string& value);
 
     bool DataFileExists(const std::string& name, std::string& error) const;
     FrontView View() { return BuildFrontView(*engine_); }

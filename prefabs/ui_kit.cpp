@@ -58,6 +58,10 @@ Button& UiButton(GameObject& parent, const std::string& name, const std::string&
     return b;
 }
 
+Text& UiCaption(Button& button) {
+    return *button.gameObject().transform().Find("Text")->gameObject().GetComponent<Text>();
+}
+
 InputField& UiInputField(GameObject& parent, const std::string& name, Vector2 center, Vector2 size,
                          int characterLimit) {
     GameObject& o = Element(parent, name, center, size);

@@ -24,6 +24,8 @@ Text& UiLabel(GameObject& parent, const std::string& name, const std::string& te
 // A button with a caption; its label Text is the button object's child "Text".
 Button& UiButton(GameObject& parent, const std::string& name, const std::string& caption, Vector2 center,
                  Vector2 size);
+// The caption Text of a button made by UiButton.
+Text& UiCaption(Button& button);
 // A one-line input field with its text and placeholder children.
 InputField& UiInputField(GameObject& parent, const std::string& name, Vector2 center, Vector2 size,
                          int characterLimit);

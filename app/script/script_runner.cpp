@@ -67,6 +67,10 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
         case ScriptOp::Quit:
             s.Quit();
             return {};
+        case ScriptOp::Set:
+            return s.SetState(w[0], w[1]);
+        case ScriptOp::ExpectState:
+            return s.ExpectState(w[0], w[1]);
         case ScriptOp::Goto:
             return s.Goto(w[0]);
         case ScriptOp::Show:
@@ -91,9 +95,8 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
             if (s.DataFileExists(w[0], error)) return {};
             return error.empty() ? "no file " + w[0] + " in " + s.options().dataDir : error;
         }
-        default:
-            return std::string(ScriptOpName(c.op)) + " is not available in this build";
     }
+    return {};
 }
 
 }  // namespace
@@ -127,7 +130,10 @@ int RunScriptFile(const GameOptions& options, std::ostream& out) {
     GameOptions opts = options;
     if (!opts.seed) opts.seed = 1;  // scripts replay the same game
     GameSession session(opts);
-    session.Start();
+    if (std::string error = session.Start(); !error.empty()) {
+        out << error << "\n";
+        return 1;
+    }
     return RunScript(session, parsed.commands, out);
 }
 

@@ -1,6 +1,7 @@
 #include "app/terminal/terminal_play.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -13,8 +14,11 @@ int RunTerminalPlay(const GameOptions& options) {
     GameOptions opts = options;
     if (!opts.seed) opts.seed = std::random_device{}();
     GameSession session(opts);
+    if (std::string error = session.Start(); !error.empty()) {
+        std::fprintf(stderr, "village-rpg: %s\n", error.c_str());
+        return 1;
+    }
     TerminalScreen screen(session);
-    session.Start();
 
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<Clock::duration>(

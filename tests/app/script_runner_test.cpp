@@ -41,6 +41,7 @@ struct ScriptRunnerTest : ::testing::Test {
         fs::create_directories(data);
         options.dataDir = data.string();
         options.seed = 1;
+        options.contentDir = VRPG_CONTENT_DIR;
         session = std::make_unique<GameSession>(options, [](SceneRegistry& scenes) {
             scenes.Register(0, "Field", [] {
                 GameObject* hero = NewObject("Hero");
@@ -59,7 +60,7 @@ struct ScriptRunnerTest : ::testing::Test {
                 greeter.cover->SetActive(false);
             });
         });
-        session->Start();
+        EXPECT_EQ(session->Start(), "");
     }
     ~ScriptRunnerTest() override {
         session.reset();
