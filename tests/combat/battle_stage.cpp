@@ -53,6 +53,7 @@ DataTables MakeBattleTables() {
     Rows(t.questData, 97, [](auto& r, int i) {
         r.Cost = 100, r.Exp = 50, r.TargetAmount = 3, r.StageNumber = 10;
         r.TargetEng = "Wolves" + std::to_string(i);
+        r.TargetID = "wolf";
     });
     Rows(t.cookingData, 21, [](auto& r, int i) { r.Level = i, r.StayTime = 120, r.MaxWeight = 25; });
     Rows(t.golemData, 30, [](auto& r, int i) { r.Level = i + 1, r.MaxHp = 1.5f, r.MinAttack = 0.5f, r.MaxAttack = 1; });
