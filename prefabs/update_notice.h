@@ -11,7 +11,8 @@ namespace vrpg {
 class GameObject;
 class Transform;
 
-// Builds the notice into `root`.
+// Builds the notice into `root`, from a scene builder or a template (the component must wake
+// after its links are set).
 void BuildUpdateNotice(GameObject& root);
 Prefab UpdateNoticePrefab();
 // Creates the notice under a screen canvas (or another full-screen UI object).
