@@ -1,16 +1,40 @@
+// village-rpg: play in the terminal, play a script, or work on save files.
 #include <cstdio>
+#include <filesystem>
+#include <span>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "app/options/game_options.h"
+#include "app/script/script_runner.h"
+#include "app/terminal/terminal_play.h"
 #include "core/state/save_tool.h"
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string_view(argv[1]) == "save") {
-        std::vector<std::string> args(argv + 2, argv + argc);
-        return vrpg::RunSaveTool(args, std::cout, std::cerr);
+    using namespace vrpg;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // The save tool reads its own words and needs no data folder.
+    if (!args.empty() && args[0] == "save")
+        return RunSaveTool(std::span<const std::string>(args).subspan(1), std::cout, std::cerr);
+    OptionsResult parsed = ParseGameOptions(args, ProcessEnv, VRPG_CONTENT_DIR);
+    if (!parsed.error.empty()) {
+        std::cerr << "village-rpg: " << parsed.error << "\n" << UsageText();
+        return 2;
     }
-    std::puts("village-rpg: the village-and-adventure role-playing game (front end not built yet)");
-    return 0;
+    const GameOptions& options = parsed.options;
+    if (options.command == FrontCommand::Help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.command == FrontCommand::Save) return RunSaveTool(options.toolArgs, std::cout, std::cerr);
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        std::cerr << "village-rpg: cannot create the data folder " << options.dataDir << ": "
+                  << ec.message() << "\n";
+        return 2;
+    }
+    if (options.command == FrontCommand::RunScript) return RunScriptFile(options, std::cout);
+    return RunTerminalPlay(options);
 }

@@ -1,8 +1,18 @@
 # Plays one script in a fresh data folder; fails when the game says so.
+# A script NAME.vrs may go on in later starts of the game: the scripts in the folder NAME/
+# (in name order) are played afterwards on the same data folder, each in a fresh start.
+# The phone's language is fixed so that a run does not depend on the machine's locale.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} run-script ${SCRIPT} --data-dir ${WORK} --seed 1
-  RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "script ${SCRIPT} failed (exit ${rc})")
-endif()
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+file(GLOB later ${dir}/${name}/*.vrs)
+list(SORT later)
+foreach(script IN ITEMS ${SCRIPT} ${later})
+  execute_process(COMMAND ${GAME} run-script ${script} --data-dir ${WORK} --seed 1
+          --system-language en
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "script ${script} failed (exit ${rc})")
+  endif()
+endforeach()

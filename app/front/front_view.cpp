@@ -1,0 +1,192 @@
+#include "app/front/front_view.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hierarchy_order.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
+
+namespace vrpg {
+
+namespace {
+
+struct TagKind {
+    std::string_view tag;
+    MapKind kind;
+};
+// What the map marks, by the tags the game gives its objects.
+constexpr TagKind kMapTags[] = {
+    {"NPC", MapKind::Villager}, {"Golem", MapKind::Ally},   {"Friendly", MapKind::Ally},
+    {"Enemy", MapKind::Enemy},  {"Castle", MapKind::Place}, {"QuestRoot", MapKind::Place},
+};
+
+// Keys for buttons on the terminal: digits first, then letters that do not move the hero.
+constexpr std::string_view kButtonKeys = "1234567890bcefghijklmnoprtuvxyz";
+
+void AddMap(Engine& engine, FrontView& view) {
+    GameObject* hero = engine.FindWithTag("Player");
+    view.hasHero = hero != nullptr;
+    if (!hero) return;
+    Vector3 at = hero->transform().position();
+    for (const TagKind& t : kMapTags) {
+        for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) {
+            Vector3 d = o->transform().position() - at;
+            d.y = 0;
+            if (d.magnitude() > kMapRadius) continue;
+            // The camera looks at the village from its far side: screen right is world -x,
+            // screen up is world -z, as the joystick drives the hero.
+            view.map.push_back({o->name(), t.kind, -d.x, -d.z});
+        }
+    }
+    std::stable_sort(view.map.begin(), view.map.end(), [](const MapMark& a, const MapMark& b) {
+        return a.right * a.right + a.up * a.up < b.right * b.right + b.up * b.up;
+    });
+}
+
+// The top-level object under a root screen canvas that holds `o`; null for world objects.
+GameObject* WindowOf(GameObject& o) {
+    Transform* t = &o.transform();
+    while (t->parent() && t->parent()->parent()) t = t->parent();
+    Transform* root = t->parent() ? t->parent() : t;
+    Canvas* canvas = root->gameObject().GetComponent<Canvas>();
+    if (!canvas || canvas->renderMode != CanvasRenderMode::ScreenSpace) return nullptr;
+    return &t->gameObject();
+}
+
+// Height on screen of an element, for top-to-bottom order.
+float ScreenTop(const GameObject& o) {
+    if (const auto* rt = o.GetComponent<RectTransform>(); rt && rt->worldRect().hasArea())
+        return rt->worldRect().yMax();
+    return o.transform().position().y;
+}
+
+bool Under(const GameObject& o, const GameObject& ancestor) { return o.transform().IsChildOf(ancestor.transform()); }
+
+// A window being gathered: each element with its height on screen, sorted at the end.
+struct WindowBuild {
+    GameObject* key;
+    std::string name;
+    std::vector<std::pair<float, ViewText>> texts;
+    std::vector<std::pair<float, ViewButton>> buttons;
+    std::vector<std::pair<float, ViewField>> fields;
+    std::vector<std::pair<float, ViewGauge>> gauges;
+};
+
+template <class T>
+std::vector<T> TopToBottom(std::vector<std::pair<float, T>>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<T> out;
+    out.reserve(items.size());
+    for (auto& [top, item] : items) out.push_back(std::move(item));
+    return out;
+}
+
+void AddWindows(Engine& engine, FrontView& view) {
+    std::vector<WindowBuild> builds;
+    auto windowFor = [&](GameObject& element) -> WindowBuild& {
+        GameObject* key = WindowOf(element);
+        for (WindowBuild& b : builds)
+            if (b.key == key) return b;
+        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}});
+        return builds.back();
+    };
+
+    auto buttons = VisibleButtons(engine);
+    auto fields = VisibleInputFields(engine);
+    auto inControl = [&](const GameObject& o) {
+        for (const auto& b : buttons)
+            if (Under(o, b.button->gameObject())) return true;
+        for (const auto& f : fields)
+            if (Under(o, f.field->gameObject())) return true;
+        return false;
+    };
+    auto texts = VisibleTexts(engine);
+    for (const UiTextView& t : texts) {
+        if (inControl(*t.object)) {
+            windowFor(*t.object);
+            continue;
+        }
+        windowFor(*t.object).texts.push_back({ScreenTop(*t.object), {t.plain}});
+    }
+    for (const UiButtonView& b : buttons) {
+        GameObject& o = b.button->gameObject();
+        std::string label;
+        for (const UiTextView& t : texts)
+            if (Under(*t.object, o) && !t.plain.empty()) {
+                label = t.plain;
+                break;
+            }
+        std::string handlers;
+        for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
+        windowFor(o).buttons.push_back(
+            {ScreenTop(o), {b.button, b.name, label, handlers, 0, b.interactable, b.covered}});
+    }
+    for (const UiInputFieldView& f : fields) {
+        GameObject& o = f.field->gameObject();
+        windowFor(o).fields.push_back({ScreenTop(o), {f.field, f.name, f.text, f.placeholder}});
+    }
+    for (const UiImageView& i : VisibleImages(engine))
+        if (i.filled) windowFor(*i.object).gauges.push_back({ScreenTop(*i.object), {i.object->name(), i.fillAmount}});
+
+    // Windows in hierarchy order (later drawn on top), world texts last.
+    std::stable_sort(builds.begin(), builds.end(), [](const WindowBuild& a, const WindowBuild& b) {
+        if (!a.key || !b.key) return a.key && !b.key;
+        return HierarchyBefore(*a.key, *b.key);
+    });
+    size_t key = 0;
+    for (WindowBuild& b : builds) {
+        ViewWindow w;
+        w.name = b.name;
+        w.texts = TopToBottom(b.texts);
+        w.buttons = TopToBottom(b.buttons);
+        w.fields = TopToBottom(b.fields);
+        w.gauges = TopToBottom(b.gauges);
+        for (ViewButton& button : w.buttons)
+            if (key < kButtonKeys.size()) button.key = kButtonKeys[key++];
+        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty()) continue;
+        view.windows.push_back(std::move(w));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> FrontView::AllTexts() const {
+    std::vector<std::string> out;
+    for (const ViewWindow& w : windows) {
+        for (const ViewText& t : w.texts) out.push_back(t.text);
+        for (const ViewButton& b : w.buttons) out.push_back(b.label);
+        for (const ViewField& f : w.fields) out.push_back(f.text.empty() ? f.placeholder : f.text);
+    }
+    return out;
+}
+
+std::vector<const ViewField*> FrontView::Fields() const {
+    std::vector<const ViewField*> out;
+    for (const ViewWindow& w : windows)
+        for (const ViewField& f : w.fields) out.push_back(&f);
+    return out;
+}
+
+std::vector<const ViewButton*> FrontView::Buttons() const {
+    std::vector<const ViewButton*> out;
+    for (const ViewWindow& w : windows)
+        for (const ViewButton& b : w.buttons) out.push_back(&b);
+    return out;
+}
+
+FrontView BuildFrontView(Engine& engine) {
+    FrontView view;
+    view.sceneIndex = engine.activeSceneIndex();
+    view.sceneName = engine.activeSceneName();
+    AddWindows(engine, view);
+    AddMap(engine, view);
+    return view;
+}
+
+}  // namespace vrpg

@@ -1,0 +1,86 @@
+#pragma once
+// What a player can see of the running game, as plain values: the one model both the
+// terminal screen and the script runner's `show` read. Built fresh from the engine when asked.
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace vrpg {
+
+class Button;
+class Engine;
+class GameObject;
+class InputField;
+
+struct ViewText {
+    std::string text;  // rich-text tags stripped
+};
+
+struct ViewButton {
+    Ref<Button> button;
+    std::string name;     // object name
+    std::string label;    // its caption, tags stripped
+    std::string handler;  // bound handler names, comma separated
+    char key = 0;         // the key that presses it on the terminal
+    bool interactable = true;
+    bool covered = false;  // something drawn above it takes a tap
+};
+
+struct ViewField {
+    Ref<InputField> field;
+    std::string name;
+    std::string text;
+    std::string placeholder;
+};
+
+struct ViewGauge {
+    std::string name;
+    float fill = 0;  // 0..1
+};
+
+// One window: a top-level interface object that is showing (a child of a screen canvas),
+// with what it holds, each kind top to bottom on the screen. Texts and text meshes placed
+// in the world gather in one window named kWorldWindow.
+struct ViewWindow {
+    std::string name;
+    std::vector<ViewText> texts;
+    std::vector<ViewButton> buttons;
+    std::vector<ViewField> fields;
+    std::vector<ViewGauge> gauges;
+};
+
+inline constexpr const char* kWorldWindow = "(in the world)";
+
+enum class MapKind { Hero, Villager, Ally, Enemy, Item, Place };
+
+struct MapMark {
+    std::string name;
+    MapKind kind = MapKind::Place;
+    // Offset from the hero as the player sees it from the camera: right and up on screen.
+    float right = 0, up = 0;
+};
+
+struct FrontView {
+    int sceneIndex = -1;
+    std::string sceneName;
+    std::vector<ViewWindow> windows;  // top to bottom
+    bool hasHero = false;
+    std::vector<MapMark> map;          // nearest first, the hero excluded
+
+    // Every visible text, button caption, field text and shown placeholder, for `expect-text`.
+    std::vector<std::string> AllTexts() const;
+    // The input fields top to bottom, as `type` numbers them from 1.
+    std::vector<const ViewField*> Fields() const;
+    std::vector<const ViewButton*> Buttons() const;
+};
+
+// The map shows what lies within this distance of the hero.
+inline constexpr float kMapRadius = 16.0f;
+
+FrontView BuildFrontView(Engine& engine);
+
+// Where the hero is placed by `goto`: next to the object, on the hero's side of it.
+inline constexpr float kGotoDistance = 1.5f;
+
+}  // namespace vrpg

@@ -1,0 +1,63 @@
+#include "app/front/view_printer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace vrpg {
+
+std::string GaugeBar(float fill, int width) {
+    fill = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
+    int full = static_cast<int>(std::lround(fill * static_cast<float>(width)));
+    std::string bar = "[";
+    for (int i = 0; i < width; ++i) bar += i < full ? "#" : ".";
+    bar += "] " + std::to_string(static_cast<int>(std::lround(fill * 100))) + "%";
+    return bar;
+}
+
+const char* MapKindName(MapKind kind) {
+    switch (kind) {
+        case MapKind::Hero: return "hero";
+        case MapKind::Villager: return "villager";
+        case MapKind::Ally: return "ally";
+        case MapKind::Enemy: return "enemy";
+        case MapKind::Item: return "item";
+        case MapKind::Place: return "place";
+    }
+    return "thing";
+}
+
+void PrintView(const FrontView& view, std::ostream& out) {
+    out << "scene " << (view.sceneName.empty() ? "(unnamed)" : view.sceneName);
+    if (view.sceneIndex >= 0) out << " (" << view.sceneIndex << ")";
+    out << "\n";
+    int field = 0;
+    for (const ViewWindow& w : view.windows) {
+        out << "  window " << w.name << "\n";
+        for (const ViewText& t : w.texts) out << "    text \"" << t.text << "\"\n";
+        for (const ViewField& f : w.fields) {
+            out << "    field " << ++field << " " << f.name << ": \"" << f.text << "\"";
+            if (f.text.empty() && !f.placeholder.empty()) out << " (" << f.placeholder << ")";
+            out << "\n";
+        }
+        for (const ViewGauge& g : w.gauges) out << "    gauge " << g.name << " " << GaugeBar(g.fill, 10) << "\n";
+        for (const ViewButton& b : w.buttons) {
+            out << "    button " << b.name << " \"" << b.label << "\"";
+            if (!b.handler.empty()) out << " -> " << b.handler;
+            if (!b.interactable) out << " (not interactable)";
+            out << "\n";
+        }
+    }
+    if (view.hasHero) {
+        out << "  map around the hero:";
+        if (view.map.empty()) out << " nothing near";
+        out << "\n";
+        for (const MapMark& m : view.map) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, " %+.1f right %+.1f up", m.right, m.up);
+            out << "    " << MapKindName(m.kind) << " " << m.name << buf << "\n";
+        }
+    }
+}
+
+}  // namespace vrpg

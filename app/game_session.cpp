@@ -1,0 +1,175 @@
+#include "app/game_session.h"
+
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "app/front/state_fields.h"
+#include "core/scene/joystick.h"
+#include "core/tables/content_tables.h"
+#include "engine/app/application.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/ui_query.h"
+#include "scenes/game_scenes.h"
+
+namespace vrpg {
+
+namespace {
+// The finger on the stick; other fingers are not used by the front ends.
+constexpr int kStickPointer = 1;
+}  // namespace
+
+GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
+    : options_(std::move(options)) {
+    EngineConfig config;
+    config.frameStep = options_.frameStep;
+    config.seed = options_.seed.value_or(1);
+    engine_ = std::make_unique<Engine>(config);
+    ApplySettings();
+    if (registerScenes) {
+        registerScenes(engine_->scenes());
+    } else {
+        RegisterGameScenes(engine_->scenes());
+    }
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::ApplySettings() {
+    AppSettings app;
+    app.persistentDataPath = options_.dataDir;
+    // Any language the game has no texts for counts as "other".
+    app.systemLanguage = ParseSystemLanguage(options_.systemLanguage).value_or(SystemLanguage::Other);
+    if (!options_.appVersion.empty()) app.version = options_.appVersion;
+    app.internetReachability =
+        ParseNetworkReachability(options_.reachability == "lan" ? "local" : options_.reachability)
+            .value_or(NetworkReachability::LocalAreaNetwork);
+    app.values[std::string(AppSettingKeys::ServiceHost)] = options_.serviceHost;
+    app.values[std::string(AppSettingKeys::AdUnitId)] = options_.adUnitId;
+    app.values[std::string(AppSettingKeys::StoreLink)] = options_.storeLink;
+    app.values[kContentDirSetting] = options_.contentDir;
+    engine_->Service<Application>().Configure(std::move(app));
+}
+
+std::string GameSession::Start() {
+    std::string error = engine_->Service<ContentTables>().Load(options_.contentDir);
+    if (!error.empty()) return error;
+    engine_->LoadSceneNow(0);
+    return {};
+}
+
+std::string GameSession::SetState(const std::string& field, const std::string& value) {
+    return WriteStateField(*engine_, field, value);
+}
+
+std::string GameSession::ExpectState(const std::string& field, const std::string& value) {
+    std::string actual;
+    if (std::string error = ReadStateField(*engine_, field, actual); !error.empty()) return error;
+    if (StateValueMatches(actual, value)) return {};
+    return field + " is \"" + actual + "\"";
+}
+
+void GameSession::Step() {
+    if (!hasQuit()) engine_->Step();
+}
+
+void GameSession::RunSeconds(float seconds) {
+    // As the engine counts it: whole frames until the time has passed.
+    float until = engine_->unscaledTime() + seconds - engine_->frameStep() * 0.001f;
+    while (engine_->unscaledTime() < until && !hasQuit()) engine_->Step();
+}
+
+void GameSession::RunFrames(int frames) {
+    for (int i = 0; i < frames && !hasQuit(); ++i) engine_->Step();
+}
+
+void GameSession::Quit() { engine_->Service<Application>().Quit(); }
+
+bool GameSession::hasQuit() const {
+    const Application* app = engine_->FindService<Application>();
+    return app && app->quitRequested();
+}
+
+void GameSession::Pause(bool paused) { engine_->Service<Application>().Pause(paused); }
+
+void GameSession::TapBack() { engine_->Service<InputSystem>().TapKey(KeyCode::Escape); }
+
+std::string GameSession::HoldStick(Vector2 direction) {
+    Joystick* stick = engine_->FindObjectOfType<Joystick>();
+    if (!stick) return "there is no joystick in this scene";
+    InputSystem& input = engine_->Service<InputSystem>();
+    if (!stickHeld_) {
+        stickDown_ = stick->TouchPoint();
+        input.QueuePointer({kStickPointer, UiPointerPhase::Down, stickDown_});
+        stickHeld_ = true;
+    }
+    // Well past the drag threshold and the knob's reach: only the direction counts.
+    float reach = static_cast<float>(engine_->Service<UiSystem>().dragThreshold()) + stick->KnobReach() + 1;
+    input.QueuePointer({kStickPointer, UiPointerPhase::Move, stickDown_ + direction.normalized() * reach});
+    return {};
+}
+
+void GameSession::ReleaseStick() {
+    if (!stickHeld_) return;
+    engine_->Service<InputSystem>().QueuePointer({kStickPointer, UiPointerPhase::Up, stickDown_});
+    stickHeld_ = false;
+}
+
+std::string GameSession::Goto(const std::string& name) {
+    GameObject* hero = engine_->FindWithTag("Player");
+    if (!hero) return "there is no hero (no object tagged Player) in this scene";
+    GameObject* target = engine_->Find(name);
+    if (!target) target = engine_->FindWithTag(name);
+    if (!target) return "no active object named or tagged " + name;
+    Vector3 at = target->transform().position();
+    Vector3 side = hero->transform().position() - at;
+    side.y = 0;
+    side = side.sqrMagnitude() > 1e-6f ? side.normalized() : Vector3::right();
+    Vector3 place = at + side * kGotoDistance;
+    place.y = hero->transform().position().y;
+    if (auto* agent = hero->GetComponent<NavMeshAgent>(); agent && agent->isActiveAndEnabled())
+        agent->Warp(place);
+    else
+        hero->transform().SetPosition(place);
+    return {};
+}
+
+std::string GameSession::Press(const std::string& name) {
+    UiPressResult r = PressButton(*engine_, name);
+    if (r == UiPressResult::Pressed) return {};
+    std::string shown;
+    for (const ViewButton* b : View().Buttons()) shown += (shown.empty() ? "" : ", ") + b->name;
+    return std::string(ToString(r)) + ": " + name + " (buttons shown: " + (shown.empty() ? "none" : shown) + ")";
+}
+
+std::string GameSession::Type(const std::string& field, const std::string& text) {
+    FrontView view = View();
+    std::vector<const ViewField*> fields = view.Fields();
+    InputField* target = nullptr;
+    bool byNumber = !field.empty() && field.find_first_not_of("0123456789") == std::string::npos;
+    if (byNumber) {
+        size_t n = field.size() > 4 ? 0 : std::stoul(field);
+        if (n < 1 || n > fields.size())
+            return "there is no input field " + field + " (" + std::to_string(fields.size()) + " shown)";
+        target = fields[n - 1]->field.get();
+    } else {
+        target = FindInputField(*engine_, field);
+        if (!target) return "no input field named " + field + " is shown";
+    }
+    if (!target || !target->EnterText(text)) return "the input field " + field + " does not take input now";
+    return {};
+}
+
+bool GameSession::DataFileExists(const std::string& name, std::string& error) const {
+    // Only plain file names: a script must not reach outside the data folder.
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        error = "expect-file takes a plain file name inside the data folder, got " + name;
+        return false;
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(options_.dataDir) / name, ec);
+}
+
+}  // namespace vrpg

@@ -1,0 +1,73 @@
+#pragma once
+// One run of the game behind a front end: the engine with the game's scenes and settings,
+// and the few things a player (or a script) can do to it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/front/front_view.h"
+#include "app/options/game_options.h"
+#include "engine/math/vector.h"
+
+namespace vrpg {
+
+class Engine;
+class SceneRegistry;
+
+using SceneRegistrar = std::function<void(SceneRegistry&)>;
+
+class GameSession {
+public:
+    // `registerScenes` defaults to the game's own scenes; tests pass small ones.
+    explicit GameSession(GameOptions options, SceneRegistrar registerScenes = {});
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine& engine() { return *engine_; }
+    const GameOptions& options() const { return options_; }
+
+    // Loads the content tables, then the title scene (build index 0). Returns the loader's
+    // message when the content is broken (nothing is started then).
+    std::string Start();
+    // Frames stop once the game has quit.
+    void Step();
+    void RunSeconds(float seconds);
+    void RunFrames(int frames);
+
+    // The app quits (the game's own end button or the player): quit callbacks run once.
+    void Quit();
+    bool hasQuit() const;
+    // The app goes to the background and comes back.
+    void Pause(bool paused);
+    // The phone's back key: down for the next frame.
+    void TapBack();
+    // A finger on the joystick pulled toward (right, up) on screen, until released.
+    // Fails when the scene has no stick.
+    std::string HoldStick(Vector2 direction);
+    void ReleaseStick();
+    bool holdingStick() const { return stickHeld_; }
+
+    // Each returns an empty string on success, else what went wrong, for the player to read.
+    std::string Goto(const std::string& name);
+    // The visible, interactable button named `name` or bound to a handler of that name.
+    std::string Press(const std::string& name);
+    // Types into an input field given by object name or by its 1-based place in the view.
+    std::string Type(const std::string& field, const std::string& text);
+
+    std::string SetState(const std::string& field, const std::string& value);
+    std::string ExpectState(const std::string& field, const std::string& value);
+
+    bool DataFileExists(const std::string& name, std::string& error) const;
+    FrontView View() { return BuildFrontView(*engine_); }
+
+private:
+    void ApplySettings();
+
+    GameOptions options_;
+    std::unique_ptr<Engine> engine_;
+    bool stickHeld_ = false;
+    Vector2 stickDown_{};
+};
+
+}  // namespace vrpg

@@ -1,0 +1,37 @@
+#pragma once
+// The whole-game script language: one command a line, blank lines and lines starting with
+// '#' are skipped. A trailing comment is not recognised, because texts may hold '#'.
+// Free text (the TEXT of type and expect-text, the VALUE of set and expect-state) is the
+// rest of the line; put it in double quotes to keep blanks at either end ("\"" and "\\"
+// escape inside quotes).
+// Game time passes only in wait, frames, stick (its seconds) and back (one frame); a scene
+// load asked for by a press happens at the end of the next frame.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrpg {
+
+enum class ScriptOp {
+    Wait, Frames, Press, Type, Stick, Back, Pause, Resume, Quit, Goto, Set, Show,
+    ExpectScene, ExpectText, ExpectState, ExpectFile,
+};
+
+struct ScriptCommand {
+    int line = 0;             // 1-based line in the script file
+    std::string source;       // the line as written, for transcripts and failures
+    ScriptOp op{};
+    std::vector<std::string> words;  // the arguments, free text last
+    double number = 0;        // seconds (wait, stick) or frames
+    double dx = 0, dy = 0;    // stick
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "line N: ..." for the first bad line
+};
+
+ScriptParseResult ParseScript(std::string_view text);
+std::string_view ScriptOpName(ScriptOp op);
+
+}  // namespace vrpg

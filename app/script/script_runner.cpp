@@ -1,0 +1,140 @@
+#include "app/script/script_runner.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/front/view_printer.h"
+#include "app/game_session.h"
+#include "engine/core/engine.h"
+
+namespace vrpg {
+
+namespace {
+
+bool AllDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string Quoted(const std::vector<std::string>& texts) {
+    if (texts.empty()) return "(no visible text)";
+    std::string out;
+    for (const std::string& t : texts) out += (out.empty() ? "\"" : ", \"") + t + "\"";
+    return out;
+}
+
+// Looking is all a script may do once the game has quit.
+bool OnlyLooks(ScriptOp op) {
+    return op == ScriptOp::Show || op == ScriptOp::ExpectScene || op == ScriptOp::ExpectText ||
+           op == ScriptOp::ExpectState || op == ScriptOp::ExpectFile;
+}
+
+// Runs one command; returns what went wrong, or an empty string.
+std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
+    const auto& w = c.words;
+    if (s.hasQuit() && !OnlyLooks(c.op)) return "the game has quit; only show and expect-... may follow";
+    switch (c.op) {
+        case ScriptOp::Wait:
+            s.RunSeconds(static_cast<float>(c.number));
+            return {};
+        case ScriptOp::Frames:
+            s.RunFrames(static_cast<int>(c.number));
+            return {};
+        case ScriptOp::Press:
+            return s.Press(w[0]);
+        case ScriptOp::Type:
+            return s.Type(w[0], w[1]);
+        case ScriptOp::Stick: {
+            std::string error = s.HoldStick({static_cast<float>(c.dx), static_cast<float>(c.dy)});
+            if (!error.empty()) return error;
+            s.RunSeconds(static_cast<float>(c.number));
+            s.ReleaseStick();
+            return {};
+        }
+        case ScriptOp::Back:
+            s.TapBack();
+            s.Step();  // the game sees the key in this frame
+            return {};
+        case ScriptOp::Pause:
+            s.Pause(true);
+            return {};
+        case ScriptOp::Resume:
+            s.Pause(false);
+            return {};
+        case ScriptOp::Quit:
+            s.Quit();
+            return {};
+        case ScriptOp::Set:
+            return s.SetState(w[0], w[1]);
+        case ScriptOp::ExpectState:
+            return s.ExpectState(w[0], w[1]);
+        case ScriptOp::Goto:
+            return s.Goto(w[0]);
+        case ScriptOp::Show:
+            PrintView(s.View(), out);
+            return {};
+        case ScriptOp::ExpectScene: {
+            const Engine& e = s.engine();
+            bool match = AllDigits(w[0]) ? std::to_string(e.activeSceneIndex()) == w[0]
+                                         : e.activeSceneName() == w[0];
+            if (match) return {};
+            return "the scene is " + (e.activeSceneName().empty() ? "(unnamed)" : e.activeSceneName()) + " (" +
+                   std::to_string(e.activeSceneIndex()) + ")";
+        }
+        case ScriptOp::ExpectText: {
+            std::vector<std::string> texts = s.View().AllTexts();
+            for (const std::string& t : texts)
+                if (t.find(w[0]) != std::string::npos) return {};
+            return "no visible text contains it; visible: " + Quoted(texts);
+        }
+        case ScriptOp::ExpectFile: {
+            std::string error;
+            if (s.DataFileExists(w[0], error)) return {};
+            return error.empty() ? "no file " + w[0] + " in " + s.options().dataDir : error;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands, std::ostream& out) {
+    for (const ScriptCommand& c : commands) {
+        out << "> " << c.source << "\n";
+        std::string failure = Run(session, c, out);
+        if (!failure.empty()) {
+            out << "FAILED at line " << c.line << ": " << c.source << "\n  " << failure << "\n";
+            return 1;
+        }
+    }
+    out << "script finished: every expectation held\n";
+    return 0;
+}
+
+int RunScriptFile(const GameOptions& options, std::ostream& out) {
+    std::ifstream in(options.scriptPath, std::ios::binary);
+    if (!in) {
+        out << "cannot read the script " << options.scriptPath << "\n";
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptParseResult parsed = ParseScript(text.str());
+    if (!parsed.error.empty()) {
+        out << options.scriptPath << ": " << parsed.error << "\n";
+        return 1;
+    }
+    GameOptions opts = options;
+    if (!opts.seed) opts.seed = 1;  // scripts replay the same game
+    GameSession session(opts);
+    if (std::string error = session.Start(); !error.empty()) {
+        out << error << "\n";
+        return 1;
+    }
+    return RunScript(session, parsed.commands, out);
+}
+
+}  // namespace vrpg

@@ -1,0 +1,228 @@
+#include "app/terminal/terminal_screen.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/front/view_printer.h"
+#include "app/game_session.h"
+#include "app/terminal/text_width.h"
+#include "engine/core/log.h"
+
+namespace vrpg {
+
+namespace {
+constexpr unsigned kCtrlQ = 'q' & 0x1f;
+constexpr unsigned kEsc = 27;
+constexpr unsigned kTab = '\t';
+// Longer than a terminal's key-repeat delay, so a held key walks without a stop.
+constexpr int kStickHoldMs = 550;
+
+// Arrows and WASD as stick directions (right, up on screen).
+bool StickDirection(bool isCode, unsigned key, Vector2& out) {
+    if (isCode) {
+        if (key == static_cast<unsigned>(KEY_UP)) out = {0, 1};
+        else if (key == static_cast<unsigned>(KEY_DOWN)) out = {0, -1};
+        else if (key == static_cast<unsigned>(KEY_LEFT)) out = {-1, 0};
+        else if (key == static_cast<unsigned>(KEY_RIGHT)) out = {1, 0};
+        else return false;
+        return true;
+    }
+    switch (key) {
+        case 'w': case 'W': out = {0, 1}; return true;
+        case 's': case 'S': out = {0, -1}; return true;
+        case 'a': case 'A': out = {-1, 0}; return true;
+        case 'd': case 'D': out = {1, 0}; return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+TerminalScreen::TerminalScreen(GameSession& session) : session_(session) {
+    std::setlocale(LC_ALL, "");
+    setenv("ESCDELAY", "25", 0);  // Esc is the back key: no long wait for a key sequence
+    initscr();
+    cbreak();
+    noecho();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    curs_set(0);
+    // Log lines would tear the screen; the latest few stand at its foot.
+    Log::SetSink([this](const LogLine& line) {
+        Note((line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "") +
+             line.text);
+    });
+}
+
+TerminalScreen::~TerminalScreen() {
+    Log::SetSink(nullptr);
+    endwin();
+}
+
+void TerminalScreen::Note(std::string line) {
+    log_.push_back(std::move(line));
+    if (log_.size() > 3) log_.pop_front();
+}
+
+bool TerminalScreen::wantsQuit() const { return session_.hasQuit(); }
+
+void TerminalScreen::HandleInput() {
+    view_ = session_.View();
+    wint_t key = 0;
+    int kind;
+    while ((kind = get_wch(&key)) != ERR) HandleKey(kind == KEY_CODE_YES, static_cast<unsigned>(key));
+    if (session_.holdingStick() && std::chrono::steady_clock::now() > stickUntil_) session_.ReleaseStick();
+}
+
+void TerminalScreen::Steer(Vector2 direction) {
+    std::string error = session_.HoldStick(direction);
+    if (!error.empty()) {
+        Note(error);
+        return;
+    }
+    stickUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStickHoldMs);
+}
+
+void TerminalScreen::FocusField(int index) {
+    auto fields = view_.Fields();
+    if (fields.empty()) return;
+    int n = static_cast<int>(fields.size());
+    focused_ = ((index % n) + n) % n;
+    edit_ = fields[static_cast<size_t>(focused_)]->text;
+}
+
+void TerminalScreen::LeaveField(bool keep) {
+    if (focused_ < 0) return;
+    if (keep) {
+        std::string error = session_.Type(std::to_string(focused_ + 1), edit_);
+        if (!error.empty()) Note(error);
+    }
+    focused_ = -1;
+    edit_.clear();
+}
+
+void TerminalScreen::HandleKey(bool isCode, unsigned key) {
+    if ((!isCode && key == kCtrlQ) || (isCode && key == static_cast<unsigned>(KEY_F(10)))) {
+        LeaveField(true);
+        session_.Quit();
+        return;
+    }
+    bool tab = !isCode && key == kTab, backTab = isCode && key == static_cast<unsigned>(KEY_BTAB);
+    if (tab || backTab) {
+        int from = focused_;
+        LeaveField(true);
+        view_ = session_.View();
+        FocusField(from < 0 ? (tab ? 0 : -1) : from + (tab ? 1 : -1));
+        return;
+    }
+    if (focused_ >= 0) {
+        if (!isCode && (key == '\n' || key == '\r')) {
+            LeaveField(true);
+        } else if (!isCode && key == kEsc) {
+            LeaveField(false);
+        } else if ((isCode && key == static_cast<unsigned>(KEY_BACKSPACE)) || (!isCode && (key == 127 || key == 8))) {
+            PopLetter(edit_);
+        } else if (!isCode && key >= 0x20) {
+            edit_ += EncodeUtf8(static_cast<char32_t>(key));
+        }
+        return;
+    }
+    if (Vector2 dir; StickDirection(isCode, key, dir)) {
+        Steer(dir);
+        return;
+    }
+    if (!isCode && key == kEsc) {
+        session_.TapBack();
+        return;
+    }
+    if (isCode || key >= 0x80) return;
+    for (const ViewButton* b : view_.Buttons()) {
+        if (b->key != static_cast<char>(key)) continue;
+        std::string error = session_.Press(b->name);
+        if (!error.empty()) Note(error);
+        return;
+    }
+}
+
+void TerminalScreen::Put(int row, int col, const std::string& utf8, int maxColumns, int attributes) {
+    if (row < 0 || row >= LINES || col >= COLS || maxColumns <= 0) return;
+    if (attributes) attron(attributes);
+    mvaddstr(row, col, FitColumns(utf8, std::min(maxColumns, COLS - col)).c_str());
+    if (attributes) attroff(attributes);
+}
+
+int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fieldNumber) {
+    Put(row++, 0, "+ " + w.name, width, A_BOLD);
+    for (const ViewText& t : w.texts) {
+        // A text may hold line breaks; each line gets a row.
+        size_t start = 0;
+        while (start <= t.text.size()) {
+            size_t end = t.text.find('\n', start);
+            std::string line = t.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            Put(row++, 2, line, width - 2);
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    for (const ViewField& f : w.fields) {
+        bool focused = fieldNumber == focused_;
+        ++fieldNumber;
+        std::string shown = focused ? edit_ + "_" : (f.text.empty() ? "(" + f.placeholder + ")" : f.text);
+        Put(row++, 2, "Tab " + std::to_string(fieldNumber) + ": [" + shown + "]", width - 2,
+            focused ? A_REVERSE : 0);
+    }
+    for (const ViewGauge& g : w.gauges) Put(row++, 2, g.name + " " + GaugeBar(g.fill, 20), width - 2);
+    for (const ViewButton& b : w.buttons) {
+        std::string key = b.key ? std::string(1, b.key) : " ";
+        std::string label = b.label.empty() ? b.name : b.label;
+        bool usable = b.interactable && !b.covered;
+        Put(row++, 2, "[" + key + "] " + label, width - 2, usable ? 0 : A_DIM);
+    }
+    return row;
+}
+
+void TerminalScreen::DrawMap(const FrontView& view, int top, int left, int height, int width) {
+    if (height < 5 || width < 12) return;
+    Put(top, left, "map (@ the hero)", width, A_BOLD);
+    ++top;
+    --height;
+    int cx = left + width / 2, cy = top + height / 2;
+    // Terminal cells are about twice as tall as wide.
+    float sx = static_cast<float>(width / 2) / kMapRadius, sy = static_cast<float>(height / 2) / kMapRadius;
+    for (const MapMark& m : view.map) {
+        int x = cx + static_cast<int>(std::lround(m.right * sx));
+        int y = cy - static_cast<int>(std::lround(m.up * sy));
+        if (x < left || x >= left + width || y < top || y >= top + height) continue;
+        Put(y, x, std::string(1, MapKindName(m.kind)[0]) + " " + m.name, left + width - x);
+    }
+    Put(cy, cx, "@", 1, A_BOLD);
+}
+
+void TerminalScreen::Draw() {
+    view_ = session_.View();
+    if (focused_ >= static_cast<int>(view_.Fields().size())) LeaveField(false);
+    erase();
+    std::string scene = view_.sceneName.empty() ? "scene " + std::to_string(view_.sceneIndex) : view_.sceneName;
+    Put(0, 0, " village-rpg  " + scene + std::string(static_cast<size_t>(COLS), ' '), COLS, A_REVERSE);
+    Put(1, 0, "keys beside buttons | Tab: fields, Enter: done | arrows/WASD: move | Esc: back | Ctrl-Q: quit",
+        COLS, A_DIM);
+    int windowsWidth = view_.hasHero ? COLS / 2 : COLS;
+    int row = 3, fieldNumber = 0;
+    for (const ViewWindow& w : view_.windows) {
+        if (row >= LINES - 4) {
+            Put(row, 0, "...", windowsWidth);
+            break;
+        }
+        row = DrawWindow(w, row, windowsWidth, fieldNumber) + 1;
+    }
+    if (view_.hasHero) DrawMap(view_, 3, windowsWidth + 1, LINES - 7, COLS - windowsWidth - 1);
+    int logRow = LINES - static_cast<int>(log_.size());
+    for (const std::string& l : log_) Put(logRow++, 0, l, COLS, A_DIM);
+    refresh();
+}
+
+}  // namespace vrpg

@@ -1,0 +1,93 @@
+#include "app/terminal/text_width.h"
+
+#include <cwchar>
+
+namespace vrpg {
+
+namespace {
+
+// Decodes one letter at s[i]; a broken sequence reads as one column-wide byte.
+char32_t Decode(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (extra == 0 || i + extra >= s.size()) {
+        ++i;
+        return U'?';
+    }
+    char32_t cp = c & (0x3F >> extra);
+    for (size_t k = 1; k <= extra; ++k) {
+        unsigned char n = static_cast<unsigned char>(s[i + k]);
+        if ((n & 0xC0) != 0x80) {
+            ++i;
+            return U'?';
+        }
+        cp = (cp << 6) | (n & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+int Width(char32_t cp) {
+    if (cp < 0x20) return 0;
+    int w = ::wcwidth(static_cast<wchar_t>(cp));
+    if (w >= 0) return w;
+    // Without a UTF-8 locale wcwidth knows nothing; the wide ranges the game uses.
+    if ((cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+        (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+        (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6))
+        return 2;
+    return 1;
+}
+
+}  // namespace
+
+int TextColumns(std::string_view utf8) {
+    int cols = 0;
+    for (size_t i = 0; i < utf8.size();) cols += Width(Decode(utf8, i));
+    return cols;
+}
+
+std::string FitColumns(std::string_view utf8, int columns) {
+    int cols = 0;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t start = i;
+        int w = Width(Decode(utf8, i));
+        if (cols + w > columns) return std::string(utf8.substr(0, start));
+        cols += w;
+    }
+    return std::string(utf8);
+}
+
+void PopLetter(std::string& utf8) {
+    if (utf8.empty()) return;
+    size_t i = utf8.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) --i;
+    utf8.resize(i);
+}
+
+std::string EncodeUtf8(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x110000) {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace vrpg

@@ -1,0 +1,149 @@
+#include "combat/health/enemy_die_result.h"
+
+#include "combat/health/damage_rules.h"
+#include "combat/health/enemy_hud.h"
+#include "combat/party/battle_player.h"
+#include "core/state/data_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "skills/hud/damage_text_process.h"
+
+namespace vrpg {
+
+void EnemyDieResult::FindPartners() {
+    if (GameObject* state = FindWithTag("DataManager")) {
+        pdata = state->GetComponent<PlayerBaseData>();
+        hdata = state->GetComponent<HexagonBaseData>();
+    }
+    if (GameObject* hero = FindWithTag("Player")) bplayer = hero->GetComponent<BattlePlayer>();
+    // Drops and the quest count (Item_Manager on "UIManager", QuestCheckProcess beside this
+    // record) are looked up here once those components exist.
+    if (Transform* point = transform().Find("DamageTextPoint")) damagePoint = &point->gameObject();
+    if (!isHUDNone && !enemyHud)
+        if (Transform* plate = transform().Find("EnemyHUD_Root")) enemyHud = plate->gameObject().GetComponent<EnemyHUD>();
+}
+
+void EnemyDieResult::Start() {
+    FindPartners();
+    if (isHexagonBattleCharacter) return;
+    // The rival's AI on "PVPPlayer_Root" is found here for `isPvp` once the rival exists.
+    if (!target && !isPvp && bplayer) target = &bplayer->gameObject();
+    EnemyIni();
+    if (isCastleBattle && !isPvp) target = castleTarget;
+}
+
+void EnemyDieResult::EnemyIni() {
+    if (!pdata) return;
+    property = Engine::Current()->random().Range(1, 4);
+    currentLevel = damage::ClampLevel(currentLevel, DataManager::Tables().enemyData.RowCount());
+    const int heroLevel = pdata->currentLevel;
+    auto set = [this](int hp) { currentHp = maxHp = hp; };
+    if (isBoss || isMiddleBoss) {
+        set(damage::Scaled(hpValue, pdata->GetEnemyData(currentLevel).MaxHp));
+        if (isCastleBattle) set(damage::Scaled(damage::CastleBattleFactor(heroLevel), currentHp));
+    } else if (isTree) {
+        set(damage::Scaled(0.3f, pdata->GetEnemyData(heroLevel).MaxHp));
+    } else if (isBuilding) {
+        set(damage::Scaled(2.0f, pdata->GetEnemyData(heroLevel).MaxHp));
+    } else if (isGravestone) {
+        set(10);
+    } else {
+        if (!isPvp) set(damage::Scaled(hpValue, pdata->GetEnemyData(currentLevel).MaxHp));
+        if (isCastleBattle) set(damage::Scaled(damage::CastleBattleFactor(heroLevel), currentHp));
+    }
+    if (!isHUDNone && !isPvp && enemyHud) {
+        enemyHud->HUDUpdateView(property, currentLevel, pdata->GetEnemyName(nameIndex));
+        enemyHud->HpGaugeUpdateView(maxHp, currentHp);
+    }
+}
+
+void EnemyDieResult::RefreshGauge() {
+    if (!isHUDNone && enemyHud) enemyHud->HpGaugeUpdateView(maxHp, currentHp);
+}
+
+void EnemyDieResult::EnemyDamage(int damage) {
+    if (isNoneDamage) return;
+    DamageTextProcess::Spawn(damageTextPrefab, damagePoint ? damagePoint.get() : &gameObject(), std::nullopt, damage);
+    currentHp = damage::AfterHit(currentHp, damage);
+    RefreshGauge();
+}
+
+void EnemyDieResult::EnemyDamageFromPlayer(int damage, bool critical) {
+    if (isNoneDamage) return;
+    // The rival's guard and outfit defence (and its dodge, which takes the hit whole) apply
+    // here for `isPvp` once the rival hero exists.
+    if (bplayer && bplayer->HitFx) Instantiate(bplayer->HitFx, transform().position(), Quaternion::identity());
+    DamageTextProcess::Spawn(damageTextPrefab, damagePoint ? damagePoint.get() : &gameObject(), critical, damage);
+    currentHp = damage::AfterHit(currentHp, damage);
+    RefreshGauge();
+}
+
+int EnemyDieResult::NomalDamage() {
+    return pdata ? pdata->GetEnemyData(currentLevel).NomalDamage : 0;
+}
+
+int EnemyDieResult::NormalDamageToPlayer() {
+    return damage::NormalHitRoll(Engine::Current()->random(), NomalDamage());
+}
+
+int EnemyDieResult::StrongDamageToPlayer() {
+    return damage::StrongHitRoll(Engine::Current()->random(), NomalDamage());
+}
+
+GameObject& EnemyDieResult::Root() {
+    Transform* parent = transform().parent();
+    return parent ? parent->gameObject() : gameObject();
+}
+
+void EnemyDieResult::Die() {
+    if (target && target->CompareTag("Player")) {
+        // Only the hero's hold on this fighter is released: an enemy that dies while the
+        // hero fights another one must not make the hero drop its own foe.
+        BattlePlayer* hero = target->GetComponent<BattlePlayer>();
+        if (hero && hero->targetEnemy == &gameObject()) {
+            hero->isMove = false;
+            hero->isAttack = false;
+            hero->isEnemyRunway = false;
+            hero->targetEnemy = nullptr;
+            if (hero->playerAgent) hero->playerAgent->ResetPath();
+        }
+    }
+    // A golem target (tag "Golem") has its area checks, attack and target cleared here once
+    // the golem ally exists.
+    float delay = (isTree || isBuilding || isGravestone) ? 1.0f : isFinalBoss ? 2.5f : 1.5f;
+    Destroy(&Root(), delay);
+}
+
+void EnemyDieResult::FrameEvent_Result() {
+    // The kill is counted (QuestCheckProcess::QuestCheck) and, unless it counts for a field
+    // quest, the loot dropped (Item_Manager) here once the stage's quest counter and drop
+    // tables exist.
+    Root().SetActive(false);
+}
+
+void EnemyDieResult::HexagonBattlecharacterIni(int socket) {
+    FindPartners();
+    if (!pdata || !hdata) return;
+    if (socket < 0 || socket >= static_cast<int>(hdata->hexagonUserProperty.size())) {
+        Log::Error("Ranked unit set up for socket " + std::to_string(socket) + ", which does not exist");
+        return;
+    }
+    int e = hdata->hexagonUserProperty[socket];
+    property = (e >= 0 && e <= 2) ? e + 1 : 5;
+    int level = hdata->hexagonUserLevel;
+    currentLevel = Engine::Current()->random().Range(level - 2, level + 3);
+    currentLevel = damage::ClampLevel(currentLevel, DataManager::Tables().playerData.RowCount());
+    currentHp = maxHp = damage::Scaled(hpValue, pdata->GetPlayerData(currentLevel).MaxHp);
+    if (enemyHud) {
+        enemyHud->HUDUpdateView(property, currentLevel, pdata->GetDescription(nameIndex));
+        enemyHud->HpGaugeUpdateView(maxHp, currentHp);
+    }
+}
+
+void EnemyDieResult::EnemyHealing() {
+    currentHp = damage::Healed(currentHp, maxHp);
+    RefreshGauge();
+}
+
+}  // namespace vrpg

@@ -1,0 +1,70 @@
+#include "combat/party/item_equipment.h"
+
+// PENDING-BATTLE #include "combat/party/battle_player.h"
+#include "core/state/data_manager.h"
+#include "engine/animation/animation.h"
+#include "engine/core/engine.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "stages/carry_limit.h"
+#include "stages/item_manager.h"
+#include "stages/pickup_motion.h"
+
+namespace vrpg {
+
+void Item_Equipment::Start() {
+    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
+    if (GameObject* hero = FindWithTag("Player")) {
+        // PENDING-BATTLE bPlayer = hero->GetComponent<BattlePlayer>();
+        if (Transform* point = hero->transform().Find("SpeechPosition")) speechPosition = &point->gameObject();
+    }
+    agent = GetComponent<NavMeshAgent>();
+    for (const Ref<GameObject>& model : equepmentObj)
+        if (model) model->SetActive(false);
+    if (weaponType >= 0 && weaponType < static_cast<int>(equepmentObj.size()) && equepmentObj[static_cast<size_t>(weaponType)])
+        equepmentObj[static_cast<size_t>(weaponType)]->SetActive(true);
+    GetNewPath();
+    Invoke("agentOff", kPickupSlideSeconds);
+    if (PlayerBaseData* p = pdata.get())
+        maxWT = CarryLimit(DataManager::Tables().cookingData.Row(p->cookingLevel).MaxWeight, p->smithy_SelectArmor);
+}
+
+void Item_Equipment::GetNewPath() {
+    RandomStream& random = gameObject().engine().random();
+    itemPosition = RandomSpherInPoint(random, 20, transform().position());
+    if (agent) agent->SetDestination(itemPosition);
+}
+
+void Item_Equipment::agentOff() {
+    if (!agent) return;
+    agent->speed = 0;
+    agent->SetEnabled(false);
+}
+
+void Item_Equipment::Update() {
+    // PENDING-BATTLE BattlePlayer* hero = bPlayer.get();
+    GameObject* hero = FindWithTag("Player");  // PENDING-BATTLE-TEMP
+    PlayerBaseData* p = pdata.get();
+    if (!hero || !p) return;
+    distance = Vector3::Distance(transform().position(), hero->transform().position());
+    if (!StepOntoPickup(distance, kPickupReach, isIn, isCheck)) return;
+    if (p->currentWeight < maxWT) GetItemProcess();
+    if (p->currentWeight >= maxWT) FullItemProcess();
+}
+
+void Item_Equipment::GetItemProcess() {
+    if (iManager) iManager->GetWeaponItemProcess(weaponType);
+    if (pickItemFx) Instantiate(pickItemFx, transform().position(), Quaternion::identity());
+    Destroy(&gameObject());
+}
+
+void Item_Equipment::FullItemProcess() {
+    PlayerBaseData* p = pdata.get();
+    if (!p) return;
+    if (ani) ani->Play("ItemDrop");
+    p->currentWeight = maxWT;
+    std::string text = p->GetPullItemDialog();
+    if (speechPosition) ShowHeroSpeech(speechPosition->transform(), playerSpeechPrefab, text);
+}
+
+}  // namespace vrpg

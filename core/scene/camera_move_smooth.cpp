@@ -1,0 +1,28 @@
+#include "core/scene/camera_move_smooth.h"
+
+#include "engine/core/engine.h"
+
+namespace vrpg {
+
+void CameraMoveSmooth::MeasureOffset() {
+    if (target) targetDir = transform().position() - target->transform().position();
+}
+
+void CameraMoveSmooth::Start() {
+    if (!isRacing) target = FindWithTag("Cam");
+    MeasureOffset();
+}
+
+void CameraMoveSmooth::LateUpdate() {
+    if (!isNonePlayerCheck && !FindWithTag("Player")) {
+        target = FindWithTag("CameraMovement");
+        MeasureOffset();
+        isNonePlayerCheck = true;
+    }
+    if (!target) return;
+    Vector3 goal = target->transform().position() + targetDir;
+    transform().SetPosition(
+        Vector3::SmoothDamp(transform().position(), goal, velocity, smoothTime, Time::deltaTime()));
+}
+
+}  // namespace vrpg

@@ -1,0 +1,17 @@
+#include "core/scene/hide_object.h"
+
+namespace vrpg {
+
+void HideObject::OnEnable() {
+    // A timer left from an earlier showing would cut this one short.
+    CancelInvoke("HideModel");
+    if (isHideStop) {
+        HideModel();
+        return;
+    }
+    Invoke("HideModel", hideTime);
+}
+
+void HideObject::HideModel() { gameObject().SetActive(false); }
+
+}  // namespace vrpg

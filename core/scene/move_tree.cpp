@@ -1,0 +1,14 @@
+#include "core/scene/move_tree.h"
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+
+namespace vrpg {
+
+void MoveTree::Update() { transform().Translate({0, 0, -speed * Time::deltaTime()}, true); }
+
+void MoveTree::OnTriggerEnter(Collider& other) {
+    if (other.CompareTag("Player")) Destroy(&gameObject());
+}
+
+}  // namespace vrpg

@@ -1,0 +1,24 @@
+#pragma once
+// The stages' plain music player: loops one clip of its own bank on its object's source.
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace vrpg {
+
+class BGMManager : public Component {
+    VRPG_COMPONENT(BGMManager)
+    static void RegisterMethods(MethodTable& t) { t.Add("BGMPlayer", &BGMManager::BGMPlayer); }
+
+    std::vector<AudioClipRef> aClips;
+    Ref<AudioSource> aSource;
+
+    void Start() override;
+    void BGMPlayer(int index);
+    void SFXPlayer(int index);
+};
+
+}  // namespace vrpg

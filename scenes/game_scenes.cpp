@@ -1,0 +1,16 @@
+#include "scenes/game_scenes.h"
+
+#include "engine/core/scene.h"
+#include "scenes/load_scene.h"
+#include "scenes/not_built_scene.h"
+#include "scenes/title_scene.h"
+
+namespace vrpg {
+
+void RegisterGameScenes(SceneRegistry& scenes) {
+    scenes.Register(0, "TitleScene", BuildTitleScene);
+    scenes.Register(-1, "LoadScene", BuildLoadScene);
+    scenes.SetFallback(BuildNotBuiltScene);
+}
+
+}  // namespace vrpg

@@ -1,0 +1,59 @@
+#include "stages/quests/quest_check_process.h"
+
+#include "core/state/player_base_data.h"
+#include "engine/core/engine.h"
+// PENDING-BATTLE #include "skills/hud/ui_interface_manager.h"
+#include "stages/story/opening_manager.h"
+
+namespace vrpg {
+namespace {
+
+PlayerBaseData* LivePlayer() {
+    GameObject* state = FindWithTag("DataManager");
+    return state ? state->GetComponent<PlayerBaseData>() : nullptr;
+}
+
+void SetMarker(const std::vector<Ref<GameObject>>& markers, size_t index, bool on) {
+    if (index < markers.size() && markers[index]) markers[index]->SetActive(on);
+}
+
+}  // namespace
+
+void QuestCheckProcess::Start() {
+    pdata = LivePlayer();
+    // PENDING-BATTLE if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
+    ShowMarker();
+}
+
+void QuestCheckProcess::OnDisable() {
+    pdata = LivePlayer();
+    ShowMarker();
+}
+
+void QuestCheckProcess::ShowMarker() {
+    if (isNpcQuest) {
+        SetMarker(minimapImages, 0, false);
+        SetMarker(minimapImages, 1, false);
+        SetMarker(minimapImages, 2, true);
+        return;
+    }
+    bool target = pdata && pdata->GetQuestData(pdata->quest_SelectNumber).TargetID == questId;
+    SetMarker(minimapImages, 1, target);
+    SetMarker(minimapImages, 0, !target);
+}
+
+void QuestCheckProcess::QuestCheck() {
+    if (!pdata) pdata = LivePlayer();
+    if (PlayerBaseData* p = pdata.get()) {
+        const auto& quest = p->GetQuestData(p->quest_SelectNumber);
+        if (quest.TargetID == questId && p->quest_ProcessCount < quest.TargetAmount) ++p->quest_ProcessCount;
+    }
+    // PENDING-BATTLE if (uManager) uManager->UIUpdateView();
+    if (questId == "Tutorial") {
+        GameObject* stage = Find("StageManager");
+        if (OpeningManager* opening = stage ? stage->GetComponent<OpeningManager>() : nullptr)
+            ++opening->monsterDieCount;
+    }
+}
+
+}  // namespace vrpg

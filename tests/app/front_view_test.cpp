@@ -1,0 +1,90 @@
+#include "app/front/front_view.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "prefabs/ui_kit.h"
+
+namespace vrpg {
+namespace {
+
+class Probe : public Component {
+    VRPG_COMPONENT(Probe)
+    static void RegisterMethods(MethodTable& t) { t.Add("ButtonEvent_Apply", &Probe::ButtonEvent_Apply); }
+    void ButtonEvent_Apply() {}
+};
+
+TEST(FrontView, GroupsWhatIsShownByWindowTopToBottomWithCaptionsOnButtons) {
+    Engine engine;
+    GameObject& ui = UiRoot("Canvas");
+    auto& probe = ui.AddComponent<Probe>();
+    GameObject& names = UiPanel(ui, "InformationWindow", {640, 360}, {800, 500});
+    // Made bottom first: the view lists by screen height, not by creation.
+    UiInputField(names, "VillageInput", {640, 250}, {400, 50}, 12);
+    UiInputField(names, "HeroInput", {640, 450}, {400, 50}, 12).placeholder->text = "<b>Enter</b> a name";
+    UiLabel(names, "Hint", "<color=#FF3232>all three</color>", {640, 550}, {400, 40});
+    UiButton(names, "ApplyButton", "OK", {640, 150}, {200, 60}).onClick.BindMethod(probe, "ButtonEvent_Apply");
+    UiGauge(ui, "Progress", {640, 40}, {600, 20}).SetFillAmount(0.25f);
+    GameObject& hidden = UiPanel(ui, "LanguageWindow", {640, 360}, {400, 300});
+    UiButton(hidden, "KoreanButton", "한국어", {640, 400}, {200, 60});
+    hidden.SetActive(false);
+    NewObject("Bubble")->AddComponent<TextMesh>().text = "Caley";
+
+    FrontView view = BuildFrontView(engine);
+    ASSERT_EQ(view.windows.size(), 3u);
+    const ViewWindow& w = view.windows[0];
+    EXPECT_EQ(w.name, "InformationWindow");
+    ASSERT_EQ(w.texts.size(), 1u);  // field and button texts are not loose texts
+    EXPECT_EQ(w.texts[0].text, "all three");
+    ASSERT_EQ(w.fields.size(), 2u);
+    EXPECT_EQ(w.fields[0].name, "HeroInput");
+    EXPECT_EQ(w.fields[0].placeholder, "<b>Enter</b> a name");
+    EXPECT_EQ(w.fields[1].name, "VillageInput");
+    ASSERT_EQ(w.buttons.size(), 1u);
+    EXPECT_EQ(w.buttons[0].label, "OK");
+    EXPECT_EQ(w.buttons[0].handler, "ButtonEvent_Apply");
+    EXPECT_EQ(w.buttons[0].key, '1');
+    EXPECT_EQ(view.windows[1].name, "Progress");
+    EXPECT_FLOAT_EQ(view.windows[1].gauges.at(0).fill, 0.25f);
+    EXPECT_EQ(view.windows[2].name, kWorldWindow);
+    EXPECT_EQ(view.windows[2].texts.at(0).text, "Caley");
+
+    auto fields = view.Fields();
+    ASSERT_EQ(fields.size(), 2u);
+    fields[1]->field->EnterText("Oakvale");
+    view = BuildFrontView(engine);
+    auto texts = view.AllTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Oakvale"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "한국어"), texts.end());  // hidden window
+}
+
+TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {
+    Engine engine;
+    GameObject* hero = NewObject("Hero");
+    hero->SetTag("Player");
+    hero->transform().SetPosition({5, 0, 5});
+    auto place = [&](const char* name, const char* tag, Vector3 at) {
+        GameObject* o = NewObject(name);
+        o->SetTag(tag);
+        o->transform().SetPosition(at);
+    };
+    place("Caley", "NPC", {3, 0, 5});     // 2 toward -x: right on screen
+    place("Slime", "Enemy", {5, 4, 9});    // 4 toward +z: down on screen
+    place("FarAway", "NPC", {50, 0, 50});
+    FrontView view = BuildFrontView(engine);
+    ASSERT_TRUE(view.hasHero);
+    ASSERT_EQ(view.map.size(), 2u);
+    EXPECT_EQ(view.map[0].name, "Caley");
+    EXPECT_EQ(view.map[0].kind, MapKind::Villager);
+    EXPECT_FLOAT_EQ(view.map[0].right, 2);
+    EXPECT_FLOAT_EQ(view.map[0].up, 0);
+    EXPECT_EQ(view.map[1].kind, MapKind::Enemy);
+    EXPECT_FLOAT_EQ(view.map[1].up, -4);
+}
+
+}  // namespace
+}  // namespace vrpg

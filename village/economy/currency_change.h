@@ -1,0 +1,18 @@
+#pragma once
+// One change of a currency counter as the village's currency display makes it: add, or
+// subtract with an optional floor at 0, and the pop-up that shows the amount asked for.
+#include <string>
+
+namespace vrpg {
+
+struct CurrencyPopup {
+    std::string text;  // "+" or "-" and the amount passed in (not what the floor allowed)
+    bool adding;       // green when adding, red when subtracting
+};
+
+// `check` true adds, false subtracts. With `floorAtZero` a result of 0 or below becomes 0.
+// A negative amount counts as 0, and an addition stops at the largest int instead of
+// wrapping round, so no change can turn a large purse negative.
+CurrencyPopup ApplyCurrencyChange(int& field, int amount, bool check, bool floorAtZero);
+
+}  // namespace vrpg
