@@ -1,21 +1,13 @@
 #pragma once
-// The update notice as a scene mounts it: the NoticeProcess object with its window (hidden
-// until a newer version is published), the window's header, title, text and its two buttons
-// bound to the component.
-//
-//   MountUpdateNotice(canvas.transform());   // last under the canvas, so it draws on top
-#include "engine/core/prefab.h"
-
+// The update notice a scene offers at its start: a window over the whole screen (hidden until
+// a newer version is published) with the header, title and text and the store and cancel
+// buttons, run by a NoticeProcess on the canvas. Build it before the quit dialog, so that
+// the dialog draws over it.
 namespace vrpg {
 
 class GameObject;
-class Transform;
+class NoticeProcess;
 
-// Builds the notice into `root`, from a scene builder or a template (the component must wake
-// after its links are set).
-void BuildUpdateNotice(GameObject& root);
-Prefab UpdateNoticePrefab();
-// Creates the notice under a screen canvas (or another full-screen UI object).
-GameObject& MountUpdateNotice(Transform& canvas);
+NoticeProcess& BuildUpdateNotice(GameObject& canvas);
 
 }  // namespace vrpg

@@ -1,32 +1,30 @@
 #pragma once
-// Game tests against the real local service: a fresh engine and data folder, the shipped
-// tables, the state object with the first-run player state, and the app's service host set
-// to a service started for the test on a loopback port.
-#include <gtest/gtest.h>
+// Game tests against the real local service: the game fixture, with the app's service host
+// set to a service started for the test on a loopback port.
+#include <string>
 
-#include "core/state/player_base_data.h"
 #include "engine/app/application.h"
-#include "engine/core/engine.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/local_service.h"
-#include "tests/support/test_files.h"
 
 namespace vrpg::testing {
 
-class WebGameFixture : public ::testing::Test {
+// A base of its own, so that the service outlives the engine: the engine's open connections
+// close first and the service stops at once.
+struct ServiceForTest {
+    LocalService service;
+};
+
+class WebGameFixture : public ServiceForTest, public GameFixture {
 public:
-    WebGameFixture();
+    WebGameFixture() { UseOwnService(); }
     void SetUp() override { ASSERT_TRUE(service.running()) << "village-rpg-service did not start"; }
 
     Application& app() { return engine.Service<Application>(); }
-    PlayerBaseData& player();
     // Points the app at `url` ("http://127.0.0.1:PORT/base").
-    void SetServiceHost(const std::string& url);
+    void SetServiceHost(const std::string& url) { app().SetSetting(std::string(AppSettingKeys::ServiceHost), url); }
     // Points the app back at the test's own service.
-    void UseOwnService();
-
-    LocalService service;
-    TempFolder folder;
-    Engine engine;
+    void UseOwnService() { SetServiceHost("http://127.0.0.1:" + std::to_string(service.port())); }
 };
 
 }  // namespace vrpg::testing

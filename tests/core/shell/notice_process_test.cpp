@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/ui/canvas.h"
+#include "engine/core/scene.h"
 #include "engine/ui/ui_query.h"
+#include "prefabs/ui_kit.h"
 #include "prefabs/update_notice.h"
+#include "scenes/game_scenes.h"
 #include "tests/support/web_game_fixture.h"
 #include "tests/support/web_pump.h"
 
@@ -20,11 +22,8 @@ namespace {
 constexpr const char* kStoreLink = "market://details?id=village.rpg";
 
 struct NoticeProcessTest : testing::WebGameFixture {
-    GameObject* canvas = nullptr;
-
     NoticeProcessTest() {
-        canvas = engine.NewObject("Canvas");
-        AddScreenCanvas(*canvas);
+        engine.scenes().Register(90, "NoticeScene", [] { BuildUpdateNotice(UiRoot("Canvas")); });
         app().SetSetting(std::string(AppSettingKeys::StoreLink), kStoreLink);
         PublishNotice("1.3");
     }
@@ -38,24 +37,19 @@ struct NoticeProcessTest : testing::WebGameFixture {
                                    {"title-ko", "title-en", "title-ja"},
                                    {"text-ko", "text-en", "text-ja"}});
     }
-    // A scene start: a fresh notice, whose reply (if it asked for one) has been delivered.
-    NoticeProcess& StartScene() {
-        if (notice_) engine.Destroy(notice_);
-        notice_ = &MountUpdateNotice(canvas->transform());
+    // A start of a scene with the notice, whose reply (if it asked for one) has been delivered.
+    NoticeProcess& StartScene(std::string_view scene = "NoticeScene") {
+        engine.LoadSceneNow(scene);
         EXPECT_TRUE(testing::StepUntilRepliesDelivered(engine));
-        engine.Step();
-        return *notice_->GetComponent<NoticeProcess>();
+        return *engine.FindObjectOfType<NoticeProcess>();
     }
-    // The text the player reads at a path below the notice, if it is on screen.
-    std::optional<std::string> Shown(const std::string& below) {
+    // The text the player reads in the notice's panel, if it is on screen.
+    std::optional<std::string> Shown(const std::string& element) {
         for (const UiTextView& t : VisibleTexts(engine))
-            if (t.path == "Canvas/UpdateNotice/NoticeWindow/" + below) return t.text;
+            if (t.path == "Canvas/NoticeWindow/NoticePanel/" + element) return t.text;
         return std::nullopt;
     }
-    bool WindowShown() { return Shown("Header").has_value(); }
-
-private:
-    GameObject* notice_ = nullptr;
+    bool WindowShown() { return Shown("NoticeHeader").has_value(); }
 };
 
 TEST_F(NoticeProcessTest, ANewerVersionShowsTheNoticeInThePlayersLanguage) {
@@ -72,11 +66,11 @@ TEST_F(NoticeProcessTest, ANewerVersionShowsTheNoticeInThePlayersLanguage) {
         EXPECT_TRUE(notice.isNetwork);
         EXPECT_FLOAT_EQ(notice.currentVersion, 1.2f);
         EXPECT_FLOAT_EQ(notice.updateVersion, 1.3f);
-        EXPECT_EQ(Shown("Title"), c.title);
-        EXPECT_EQ(Shown("Description"), c.text);
-        EXPECT_EQ(Shown("Header"), player().GetDescription(488));
-        EXPECT_EQ(Shown("LinkButton/Text"), player().GetDescription(489));
-        EXPECT_EQ(Shown("CancelButton/Text"), player().GetDescription(490));
+        EXPECT_EQ(Shown("NoticeTitle"), c.title);
+        EXPECT_EQ(Shown("NoticeText"), c.text);
+        EXPECT_EQ(Shown("NoticeHeader"), player().GetDescription(488));
+        EXPECT_EQ(Shown("NoticeLinkButton/Text"), player().GetDescription(489));
+        EXPECT_EQ(Shown("NoticeCancelButton/Text"), player().GetDescription(490));
         EXPECT_FALSE(player().GetDescription(488).empty());
     }
 }
@@ -134,9 +128,9 @@ TEST_F(NoticeProcessTest, TheLinkButtonOpensTheStorePageAndCancelOnlyCloses) {
         const char* storeLink;
         std::vector<std::string> opened;
     } cases[] = {
-        {"CancelButton", kStoreLink, {}},
-        {"LinkButton", kStoreLink, {kStoreLink}},
-        {"LinkButton", "", {}},  // no link set: logged, nothing opened
+        {"NoticeCancelButton", kStoreLink, {}},
+        {"NoticeLinkButton", kStoreLink, {kStoreLink}},
+        {"NoticeLinkButton", "", {}},  // no link set: logged, nothing opened
     };
     SetAppVersion("1.0");
     for (const auto& c : cases) {
@@ -154,6 +148,19 @@ TEST_F(NoticeProcessTest, TheLinkButtonOpensTheStorePageAndCancelOnlyCloses) {
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(log.Count(LogLevel::Warning), c.storeLink[0] ? 0 : 1);
     }
+}
+
+TEST_F(NoticeProcessTest, TheTitleSceneShowsTheNoticeOverItsWindows) {
+    RegisterGameScenes(engine.scenes());
+    SetAppVersion("1.2");
+    StartScene("TitleScene");
+    ASSERT_TRUE(WindowShown());
+    EXPECT_EQ(Shown("NoticeTitle"), "title-en");
+    // The name entry under it cannot be reached until the notice is closed.
+    EXPECT_EQ(PressButton(engine, "ApplyButton"), UiPressResult::Covered);
+    EXPECT_EQ(PressButton(engine, "NoticeCancelButton"), UiPressResult::Pressed);
+    EXPECT_FALSE(WindowShown());
+    EXPECT_EQ(PressButton(engine, "ApplyButton"), UiPressResult::Pressed);
 }
 
 }  // namespace
