@@ -119,7 +119,7 @@ GameObject& BuildBattleHud() {
     auto& items = ui.AddComponent<Item_Manager>();
     FillLootTemplates(items);
     BuildFoundWeaponWindow(ui, items);
-    FillHeroModels(ui.AddComponent<Equipment_Manager>());
+    FillStageHeroModels(ui.AddComponent<Equipment_Manager>());
     BuildQuitDialog(ui);
     return ui;
 }
