@@ -44,16 +44,6 @@ void BuildBody(GameObject& body) {
     points.shieldPosition = &Child(body, "ShieldPoint", {-0.4f, 1, 0.2f});
 }
 
-Prefab Model(const std::string& name) {
-    return MakePrefab(name, [](GameObject&) {});
-}
-
-std::vector<Prefab> Models(const std::string& kind, int count) {
-    std::vector<Prefab> models;
-    for (int i = 0; i < count; ++i) models.push_back(Model(kind + "_" + std::to_string(i)));
-    return models;
-}
-
 }  // namespace
 
 const Prefab& HeroBodyPrefab() {
@@ -90,15 +80,6 @@ GameObject& BuildStageParty(Vector3 at) {
     GameObject* body = hero.engine().Instantiate(HeroBodyPrefab(), &hero.transform());
     body->transform().localPosition = Vector3::zero();
     return *root;
-}
-
-void FillHeroModels(Equipment_Manager& equipment) {
-    equipment.players.assign(11, HeroBodyPrefab());
-    equipment.baseWeapon = {Model("StartingSword"), Model("StartingShield")};
-    equipment.swords = Models("Sword", 9);
-    equipment.axes = Models("Axe", 9);
-    equipment.maces = Models("Mace", 9);
-    equipment.shields = Models("Shield", 13);
 }
 
 }  // namespace vrpg

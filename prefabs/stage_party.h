@@ -16,7 +16,5 @@ GameObject& BuildStageParty(Vector3 at);
 
 // The hero's body: clips with the attack events, and the weapon and shield points.
 const Prefab& HeroBodyPrefab();
-// Every body, weapon and shield model by index.
-void FillHeroModels(Equipment_Manager& equipment);
 
 }  // namespace vrpg
