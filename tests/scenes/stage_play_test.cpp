@@ -74,5 +74,20 @@ TEST_F(StagePlayTest, KillingTheQuestsTargetsPaysTheQuestAndReturnsWithASave) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "playersave.sav"));
 }
 
+TEST_F(StagePlayTest, TheHeroDressedForTheStageSwingsAtAnEnemyInReach) {
+    player().quest_SelectNumber = 0;
+    engine.LoadSceneNow(player().GetQuestData(0).StageNumber);
+    engine.RunSeconds(2.1f);
+    Hero().transform().SetPosition(engine.Find("QuestPoint")->transform().position());
+    engine.Step();
+    auto standing = Standing("Slime");
+    ASSERT_FALSE(standing.empty());
+    EnemyDieResult& slime = *standing.front();
+    const int full = slime.currentHp;
+    Hero().transform().SetPosition(slime.transform().position() + Vector3(1.5f, 0, 0));
+    engine.RunSeconds(3);
+    EXPECT_LT(slime.currentHp, full);
+}
+
 }  // namespace
 }  // namespace vrpg
