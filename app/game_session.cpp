@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "app/front/state_fields.h"
+#include "combat/party/battle_joystick.h"
 #include "core/scene/joystick.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
@@ -11,6 +12,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "scenes/game_scenes.h"
 
@@ -19,6 +21,23 @@ namespace vrpg {
 namespace {
 // The finger on the stick; other fingers are not used by the front ends.
 constexpr int kStickPointer = 1;
+
+// Where a finger goes down on the scene's stick (the village's or the battle's) and how far
+// its knob reaches; false when the scene has none.
+bool FindStick(Engine& engine, Vector2& touch, float& reach) {
+    if (Joystick* stick = engine.FindObjectOfType<Joystick>()) {
+        touch = stick->TouchPoint();
+        reach = stick->KnobReach();
+        return true;
+    }
+    BattleJoystick* stick = engine.FindObjectOfType<BattleJoystick>();
+    if (!stick) return false;
+    const auto* area = stick->GetComponent<RectTransform>();
+    Vector3 at = stick->transform().position();
+    touch = area && area->worldRect().hasArea() ? area->worldRect().center() : Vector2{at.x, at.y};
+    reach = stick->pad ? stick->pad->rect().width * 0.25f : 0;
+    return true;
+}
 }  // namespace
 
 GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
@@ -97,16 +116,17 @@ void GameSession::Pause(bool paused) { engine_->Service<Application>().Pause(pau
 void GameSession::TapBack() { engine_->Service<InputSystem>().TapKey(KeyCode::Escape); }
 
 std::string GameSession::HoldStick(Vector2 direction) {
-    Joystick* stick = engine_->FindObjectOfType<Joystick>();
-    if (!stick) return "there is no joystick in this scene";
+    Vector2 touch;
+    float knobReach = 0;
+    if (!FindStick(*engine_, touch, knobReach)) return "there is no joystick in this scene";
     InputSystem& input = engine_->Service<InputSystem>();
     if (!stickHeld_) {
-        stickDown_ = stick->TouchPoint();
+        stickDown_ = touch;
         input.QueuePointer({kStickPointer, UiPointerPhase::Down, stickDown_});
         stickHeld_ = true;
     }
     // Well past the drag threshold and the knob's reach: only the direction counts.
-    float reach = static_cast<float>(engine_->Service<UiSystem>().dragThreshold()) + stick->KnobReach() + 1;
+    float reach = static_cast<float>(engine_->Service<UiSystem>().dragThreshold()) + knobReach + 1;
     input.QueuePointer({kStickPointer, UiPointerPhase::Move, stickDown_ + direction.normalized() * reach});
     return {};
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hierarchy_order.h"
@@ -34,14 +35,23 @@ void AddMap(Engine& engine, FrontView& view) {
     view.hasHero = hero != nullptr;
     if (!hero) return;
     Vector3 at = hero->transform().position();
+    // Screen up and right on the ground, as the scene's camera looks; without a camera the
+    // village's view: from its far side, screen right is world -x and screen up world -z.
+    Vector3 up{0, 0, -1}, right{-1, 0, 0};
+    if (Camera* camera = Camera::main()) {
+        Vector3 forward = camera->transform().forward(), side = camera->transform().right();
+        forward.y = side.y = 0;
+        if (forward.sqrMagnitude() > 1e-6f && side.sqrMagnitude() > 1e-6f) {
+            up = forward.normalized();
+            right = side.normalized();
+        }
+    }
     for (const TagKind& t : kMapTags) {
         for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) {
             Vector3 d = o->transform().position() - at;
             d.y = 0;
             if (d.magnitude() > kMapRadius) continue;
-            // The camera looks at the village from its far side: screen right is world -x,
-            // screen up is world -z, as the joystick drives the hero.
-            view.map.push_back({o->name(), t.kind, -d.x, -d.z});
+            view.map.push_back({o->name(), t.kind, Vector3::Dot(d, right), Vector3::Dot(d, up)});
         }
     }
     std::stable_sort(view.map.begin(), view.map.end(), [](const MapMark& a, const MapMark& b) {
