@@ -7,16 +7,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "village/opening/scene_links.h"
+#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-void Hide(const Ref<GameObject>& window) {
-    if (GameObject* w = window.get(); w && w->activeSelf()) w->SetActive(false);
-}
-void Show(const Ref<GameObject>& window) {
-    if (GameObject* w = window.get()) w->SetActive(true);
-}
+void Hide(const Ref<GameObject>& window) { SetShown(window, false); }
+void Show(const Ref<GameObject>& window) { SetShown(window, true); }
 void Write(const Ref<Text>& text, std::string value) {
     if (Text* t = text.get()) t->text = std::move(value);
 }
@@ -24,7 +22,7 @@ constexpr int kVillagerIdCount = 27;  // ordinary ids 0..26 index the villager a
 }  // namespace
 
 void UI_NpcStateWindow::Awake() {
-    if (GameObject* o = FindWithTag(kDataManagerTag)) pdata = o->GetComponent<PlayerBaseData>();
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "UI_NpcStateWindow");
     Hide(npcStateWindow);
     Hide(npcStateWindow02);
     HideWindow();

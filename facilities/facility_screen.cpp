@@ -1,0 +1,116 @@
+#include "facilities/facility_screen.h"
+
+#include <string>
+
+#include "core/shell/sound_clip_manager.h"
+#include "core/state/player_base_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "village/economy/currency_change.h"
+#include "village/opening/scene_links.h"
+#include "village/opening/set_shown.h"
+#include "village/economy/money_ui_animation.h"
+
+namespace vrpg {
+
+void FacilityScreen::Awake() {
+    pdata = FindOnTag<PlayerBaseData>("DataManager", typeName());
+    if (GameObject* o = Find("SoundManager")) sManager = o->GetComponent<SoundClipManager>();
+}
+
+void FacilityScreen::Update() {
+    PollWindow();
+    StepJob();
+}
+
+void FacilityScreen::PollWindow() {
+    GameObject* window = screenWindow();
+    const bool shown = window && window->activeSelf();
+    if (shown && !isCheck) {
+        isCheck = true;
+        OnOpenEdge();
+        UIUpdateView();
+    } else if (!shown && isCheck) {
+        if (!keepsCautionAtClose()) SetShown(cautionWindow, false);
+        isCheck = false;
+        OnCloseEdge();
+        UIUpdateView();
+    }
+}
+
+void FacilityScreen::StepJob() {
+    if (!isJobRunning) return;
+    float fill = Fill();
+    if (fill < 1) {
+        SetFill(fill + Time::deltaTime() * jobSpeed);
+        if (jobLoopSound >= 0)
+            if (SoundClipManager* s = sManager.get()) s->SFXPlayerLoof(jobLoopSound, jobLoopSeconds);
+    }
+    if (Fill() < 1) return;
+    isJobRunning = false;
+    SetShown(blockWindow, false);
+    SetFill(0);
+    ShowCaution();
+    OnJobEnd();
+    UIUpdateView();
+}
+
+float FacilityScreen::Fill() const {
+    if (Image* g = jobGauge.get()) return g->fillAmount();
+    return fill_;
+}
+
+void FacilityScreen::SetFill(float fill) {
+    fill_ = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
+    if (Image* g = jobGauge.get()) g->SetFillAmount(fill);
+}
+
+bool FacilityScreen::cautionShown() const { return IsShown(cautionWindow); }
+
+bool FacilityScreen::Passes(const FacilityChecks& checks) {
+    if (checks.passed()) return true;
+    Refuse(checks.refusal());
+    return false;
+}
+
+void FacilityScreen::WriteCaution(int description) {
+    Text* t = cautionText.get();
+    PlayerBaseData* p = pdata.get();
+    if (t && p) t->text = p->GetDescription(description);
+}
+
+void FacilityScreen::ShowCaution() { SetShown(cautionWindow, true); }
+
+void FacilityScreen::Refuse(int description) {
+    WriteCaution(description);
+    ShowCaution();
+}
+
+void FacilityScreen::ChargeGold(int price) {
+    if (MoneyUIAnimation* m = mAni.get()) {
+        m->MoneyCalculation(price, false);
+    } else if (PlayerBaseData* p = pdata.get()) {
+        // Without the display the charge still counts; it just is not animated.
+        Log::Error(std::string(typeName()) + ": no currency display linked");
+        ApplyCurrencyChange(p->currentGold, price, false, true);
+    }
+}
+
+void FacilityScreen::ChargeSpiritExp(int price) {
+    if (MoneyUIAnimation* m = mAni.get()) {
+        m->ExpCalculation(price, false);
+    } else if (PlayerBaseData* p = pdata.get()) {
+        Log::Error(std::string(typeName()) + ": no currency display linked");
+        ApplyCurrencyChange(p->currentSpiritExp, price, false, true);
+    }
+}
+
+void FacilityScreen::StartJob(int successDescription) {
+    isJobRunning = true;
+    SetShown(blockWindow, true);
+    if (successDescription >= 0) WriteCaution(successDescription);
+}
+
+}  // namespace vrpg

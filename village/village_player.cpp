@@ -1,0 +1,103 @@
+#include "village/village_player.h"
+
+#include "combat/party/equipment_manager.h"
+#include "core/state/data_manager.h"
+#include "core/state/player_base_data.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "village/opening/guidance_process.h"
+#include "village/opening/scene_links.h"
+#include "village/opening/set_shown.h"
+#include "village/talk_partner.h"
+#include "village/ui_npc_state_window.h"
+#include "village/villagers/lara_fsm.h"
+#include "village/villagers/npc_fsm.h"
+
+namespace vrpg {
+
+namespace {
+template <class T>
+GameObject* PartnerObject(const std::vector<Ref<T>>& list) {
+    for (const Ref<T>& p : list)
+        if (T* t = p.get()) return &t->gameObject();
+    return nullptr;
+}
+template <class T>
+void Release(std::vector<Ref<T>>& list) {
+    for (Ref<T>& p : list)
+        if (auto* t = dynamic_cast<TalkPartner*>(p.get())) t->isTalkToPlayer = false;
+    list.clear();
+}
+}  // namespace
+
+void VillagePlayer::Awake() {
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "VillagePlayer");
+    eManager = FindOnTag<Equipment_Manager>("UIManager", "VillagePlayer");
+    // Body first: the weapon and shield hang on the points of the body.
+    if (Equipment_Manager* eq = eManager.get(); eq && pdata) {
+        eq->MountingCharacter(pdata->smithy_SelectArmor);
+        eq->MountingWeapon(pdata->currentWeaponType, pdata->currentWeaponIndex);
+        eq->MountingShield(pdata->currentShieldIndex);
+    }
+    ani = GetComponentInChildren<Animator>();
+    playerAgent = GetComponent<NavMeshAgent>();
+    npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "VillagePlayer");
+    foodCount = 0;
+}
+
+void VillagePlayer::Update() {
+    if (!ani) {
+        // A new body was mounted (the smithy): its animator takes over.
+        ani = GetComponentInChildren<Animator>();
+        if (ani) Log::Info("장비 교체");
+    }
+    if (!isTalk) return;
+    DistanceCheck();
+    if (!target || distance > kTalkReach) EndTalk();
+}
+
+void VillagePlayer::DistanceCheck() {
+    // Were several lists filled, the later kind in this order would win.
+    GameObject* found = nullptr;
+    for (GameObject* o : {PartnerObject(DialogNPC), PartnerObject(DialogLara), PartnerObject(Crops),
+                          PartnerObject(DialogDog), PartnerObject(DialogAlbert), PartnerObject(DialogCaley)})
+        if (o) found = o;
+    target = found;
+    if (found) distance = Vector3::Distance(transform().position(), found->transform().position());
+}
+
+void VillagePlayer::EndTalk() {
+    Release(Crops);
+    if (!DialogCaley.empty() && guidance) SetShown(guidance->guide_Caley, false);
+    Release(DialogCaley);
+    Release(DialogDog);
+    Release(DialogLara);
+    Release(DialogAlbert);
+    Release(DialogNPC);
+    isTalk = false;
+    target.reset();
+    if (UI_NpcStateWindow* w = npcStateWindow.get()) {
+        w->isStateShow = false;
+        w->isTrafficShow = false;
+    }
+}
+
+void VillagePlayer::AniRun() {
+    if (Animator* a = ani.get()) {
+        a->SetBool("isIdle", false);
+        a->SetBool("isRun", true);
+    }
+}
+
+void VillagePlayer::AniIdle() {
+    if (Animator* a = ani.get()) {
+        a->SetBool("isIdle", true);
+        a->SetBool("isRun", false);
+    }
+}
+
+// The village has no ad window yet, so a touch on the stick has nothing to close.
+void VillagePlayer::SaleAdsWindowClose() {}
+
+}  // namespace vrpg
