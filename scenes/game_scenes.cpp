@@ -4,12 +4,14 @@
 #include "scenes/load_scene.h"
 #include "scenes/not_built_scene.h"
 #include "scenes/title_scene.h"
+#include "scenes/village_scene.h"
 
 namespace vrpg {
 
 void RegisterGameScenes(SceneRegistry& scenes) {
     scenes.Register(0, "TitleScene", BuildTitleScene);
     scenes.Register(-1, "LoadScene", BuildLoadScene);
+    scenes.Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
     scenes.SetFallback(BuildNotBuiltScene);
 }
 
