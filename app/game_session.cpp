@@ -140,7 +140,8 @@ std::string GameSession::Press(const std::string& name) {
     UiPressResult r = PressButton(*engine_, name);
     if (r == UiPressResult::Pressed) return {};
     std::string shown;
-    for (const ViewButton* b : View().Buttons()) shown += (shown.empty() ? "" : ", ") + b->name;
+    FrontView view = View();  // the buttons point into it
+    for (const ViewButton* b : view.Buttons()) shown += (shown.empty() ? "" : ", ") + b->name;
     return std::string(ToString(r)) + ": " + name + " (buttons shown: " + (shown.empty() ? "none" : shown) + ")";
 }
 

@@ -6,7 +6,19 @@
 
 namespace vrpg {
 
+namespace {
+// What the scenes the title and the loading scene lead to are, in a player's words.
+struct KnownScene {
+    int index;
+    const char* what;
+};
+constexpr KnownScene kKnownScenes[] = {
+    {1, "The opening tutorial"}, {2, "The village"}, {55, "The ranked lobby"}, {56, "The ranked battle"}};
+}  // namespace
+
 std::string NotBuiltLine(int buildIndex, const std::string& name) {
+    for (const KnownScene& k : kKnownScenes)
+        if (k.index == buildIndex) return std::string(k.what) + " (scene " + std::to_string(buildIndex) + ") is not built yet.";
     std::string what = !name.empty() ? "\"" + name + "\"" : "number " + std::to_string(buildIndex);
     return "The scene " + what + " is not built yet.";
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/ui_kit.h"
+#include "prefabs/update_notice.h"
 
 namespace vrpg {
 
@@ -104,6 +105,7 @@ void BuildTitleScene() {
     caution.SetActive(false);
     title.cautionWindow = &caution;
 
+    BuildUpdateNotice(canvas);
     BuildQuitDialog(canvas);
 }
 

@@ -1,9 +1,9 @@
 #include "stages/enemy_spawn.h"
 
+#include "combat/health/enemy_die_result.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "stages/quests/quest_check_process.h"
-// PENDING-BATTLE #include "combat/health/enemy_die_result.h"
 
 namespace vrpg {
 
@@ -14,14 +14,14 @@ GameObject* SpawnWithAgent(const Prefab& prefab, Vector3 position, Quaternion ro
 }
 
 void SetUpEnemy(GameObject& enemy, const EnemySetUp& setUp) {
-    // PENDING-BATTLE auto* record = enemy.GetComponentInChildren<EnemyDieResult>(true);
-    // PENDING-BATTLE if (record) {
-    // PENDING-BATTLE     record->currentLevel = setUp.level;
-    // PENDING-BATTLE     if (setUp.hpValue) record->hpValue = *setUp.hpValue;
-    // PENDING-BATTLE }
+    auto* record = enemy.GetComponentInChildren<EnemyDieResult>(true);
+    if (record) {
+        record->currentLevel = setUp.level;
+        if (setUp.hpValue) record->hpValue = *setUp.hpValue;
+    }
     if (setUp.questId)
         if (auto* quest = enemy.GetComponentInChildren<QuestCheckProcess>(true)) quest->questId = *setUp.questId;
-    // PENDING-BATTLE if (record) record->gameObject().SetActive(setUp.bodyOn);
+    if (record) record->gameObject().SetActive(setUp.bodyOn);
 }
 
 }  // namespace vrpg

@@ -2,13 +2,14 @@
 
 #include <string>
 
-// PENDING-BATTLE #include "combat/party/battle_player.h"
+#include "combat/fight_geometry.h"
+#include "combat/party/battle_player.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
-// PENDING-BATTLE #include "skills/hud/ui_interface_manager.h"
+#include "skills/hud/ui_interface_manager.h"
 #include "stages/carry_limit.h"
 #include "stages/pickup_motion.h"
 
@@ -37,11 +38,11 @@ void ItemDrapProcess::Start() {
         hdata = state->GetComponent<HexagonBaseData>();
     }
     if (GameObject* hero = FindWithTag("Player")) {
-        // PENDING-BATTLE bPlayer = hero->GetComponent<BattlePlayer>();
+        bPlayer = hero->GetComponent<BattlePlayer>();
         if (Transform* point = hero->transform().Find("SpeechPosition")) speechPosition = &point->gameObject();
     }
     agent = GetComponent<NavMeshAgent>();
-    // PENDING-BATTLE if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
+    if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
     GetNewPath();
     Invoke("agentOff", kPickupSlideSeconds);
     if (PlayerBaseData* p = pdata.get())
@@ -65,8 +66,7 @@ void ItemDrapProcess::agentOff() {
 }
 
 void ItemDrapProcess::Update() {
-    // PENDING-BATTLE BattlePlayer* hero = bPlayer.get();
-    GameObject* hero = FindWithTag("Player");  // PENDING-BATTLE-TEMP
+    BattlePlayer* hero = bPlayer.get();
     PlayerBaseData* p = pdata.get();
     if (!hero || !p) return;
     distance = Vector3::Distance(transform().position(), hero->transform().position());
@@ -123,14 +123,13 @@ void ItemDrapProcess::GetItemProcess() {
         text = "<color=#FEC544>" + p->GetDescription(286) + "</color> " + p->GetDescription(287) + "\r\n" +
                p->GetPickFruitDialog();
         clamp();
-        // PENDING-BATTLE if (UI_InterFaceManager* hud = uManager.get()) {
-        {
-            // PENDING-BATTLE hud->coolTime += 10;
-            // PENDING-BATTLE if (hud->coolTime >= hud->maxTime) hud->coolTime = hud->maxTime;
+        if (UI_InterFaceManager* hud = uManager.get()) {
+            hud->coolTime += 10;
+            if (hud->coolTime >= hud->maxTime) hud->coolTime = hud->maxTime;
         }
     }
     if (speechPosition) ShowHeroSpeech(speechPosition->transform(), playerSpeechPrefab, text);
-    // PENDING-BATTLE if (uManager) uManager->UIUpdateView();
+    if (uManager) uManager->UIUpdateView();
     if (pickItemFx) Instantiate(pickItemFx, transform().position(), Quaternion::identity());
     Destroy(&gameObject());
 }

@@ -1,7 +1,7 @@
 #include "stages/item_manager.h"
 
-// PENDING-BATTLE #include "combat/party/battle_player_sound.h"
-// PENDING-BATTLE #include "combat/party/equipment_manager.h"
+#include "combat/party/battle_player_sound.h"
+#include "combat/party/equipment_manager.h"
 #include "combat/party/item_equipment.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
@@ -9,7 +9,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-// PENDING-BATTLE #include "skills/hud/ui_interface_manager.h"
+#include "skills/hud/ui_interface_manager.h"
 #include "stages/found_weapon.h"
 #include "stages/item_drap_process.h"
 
@@ -51,10 +51,10 @@ void Item_Manager::FindPartners() {
         pdata = state->GetComponent<PlayerBaseData>();
         hdata = state->GetComponent<HexagonBaseData>();
     }
-    if ([[maybe_unused]] GameObject* ui = FindWithTag("UIManager")) {
-        // PENDING-BATTLE bSound = ui->GetComponent<BattlePlayerSound>();
-        // PENDING-BATTLE eManager = ui->GetComponent<Equipment_Manager>();
-        // PENDING-BATTLE iManager = ui->GetComponent<UI_InterFaceManager>();
+    if (GameObject* ui = FindWithTag("UIManager")) {
+        bSound = ui->GetComponent<BattlePlayerSound>();
+        eManager = ui->GetComponent<Equipment_Manager>();
+        iManager = ui->GetComponent<UI_InterFaceManager>();
     }
 }
 
@@ -244,7 +244,7 @@ void Item_Manager::CloseOffer() {
 void Item_Manager::ButtonEvent_BuyWeapon() {
     PlayerBaseData* p = pdata.get();
     if (!p) return;
-    // PENDING-BATTLE if (bSound) bSound->SFXSound(13);
+    if (bSound) bSound->SFXSound(13);
     p->currentGold += newPrice;
     CloseOffer();
 }
@@ -260,20 +260,20 @@ void Item_Manager::ButtonEvent_MountingWeapon() {
         p->currentShieldIndex = shieldIndex;
         p->currentShieldDefence = newShieldDefence;
         p->currentSkillPoint = newSkillPoint;
-        // PENDING-BATTLE if (eManager) eManager->MountingShield(shieldIndex);
+        if (eManager) eManager->MountingShield(shieldIndex);
     } else {
         p->currentWeaponType = weaponTypeSelect;
         p->currentWeaponIndex = weaponIndex;
         p->currentWeaponAttack = newWeaponAttack;
         p->currentCriticalAmount = newCritical;
-        // PENDING-BATTLE if (eManager) eManager->MountingWeapon(weaponTypeSelect, weaponIndex);
+        if (eManager) eManager->MountingWeapon(weaponTypeSelect, weaponIndex);
     }
-    // PENDING-BATTLE if (bSound) bSound->SFXSound(14);
+    if (bSound) bSound->SFXSound(14);
     CloseOffer();
 }
 
 void Item_Manager::RefreshHud() {
-    // PENDING-BATTLE if (iManager) iManager->UIUpdateView();
+    if (iManager) iManager->UIUpdateView();
 }
 
 }  // namespace vrpg

@@ -1,13 +1,10 @@
 #pragma once
-// What loot pick-ups and dropped equipment share: the scatter point they slide to, the
-// step-on rule that takes a pick-up once per visit of the hero, and the speech bubble over
-// the hero that names what was taken.
+// What loot pick-ups and dropped equipment share: the step-on rule that takes a pick-up
+// once per visit of the hero, and the speech bubble over the hero that names what was taken.
 #include <string>
 
 #include "combat/fight_geometry.h"  // RandomSpherInPoint
 #include "engine/core/prefab.h"
-#include "engine/core/random.h"
-#include "engine/math/vector.h"
 
 namespace vrpg {
 

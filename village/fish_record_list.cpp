@@ -34,7 +34,8 @@ std::optional<FishRecordList> ReadFishRecordList(std::string_view body) {
             return std::nullopt;
         }
         const FishRecordLimit& limit = kLimits[kind];
-        list.lengths[kind] = *centimetres >= limit.limit ? limit.fallback : length;
+        // Kept in plain digits, so every later reader of the saved text agrees on it.
+        list.lengths[kind] = *centimetres >= limit.limit ? limit.fallback : std::to_string(*centimetres);
         list.holders[kind] = SafeOutsideName(items[2 * kind + 1]);
     }
     return list;

@@ -59,11 +59,12 @@ GameObject* WindowOf(GameObject& o) {
     return &t->gameObject();
 }
 
-// Height on screen of an element, for top-to-bottom order.
-float ScreenTop(const GameObject& o) {
+// Where an element's top left corner is on screen, for top-to-bottom order.
+ScreenSpot SpotOf(const GameObject& o) {
     if (const auto* rt = o.GetComponent<RectTransform>(); rt && rt->worldRect().hasArea())
-        return rt->worldRect().yMax();
-    return o.transform().position().y;
+        return {rt->worldRect().yMax(), rt->worldRect().xMin()};
+    Vector3 p = o.transform().position();
+    return {p.y, p.x};
 }
 
 bool Under(const GameObject& o, const GameObject& ancestor) { return o.transform().IsChildOf(ancestor.transform()); }
@@ -112,7 +113,8 @@ void AddWindows(Engine& engine, FrontView& view) {
             windowFor(*t.object);
             continue;
         }
-        windowFor(*t.object).texts.push_back({ScreenTop(*t.object), {t.plain}});
+        ScreenSpot at = SpotOf(*t.object);
+        windowFor(*t.object).texts.push_back({at.top, {t.plain, at}});
     }
     for (const UiButtonView& b : buttons) {
         GameObject& o = b.button->gameObject();
@@ -124,15 +126,19 @@ void AddWindows(Engine& engine, FrontView& view) {
             }
         std::string handlers;
         for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
-        windowFor(o).buttons.push_back(
-            {ScreenTop(o), {b.button, b.name, label, handlers, 0, b.interactable, b.covered}});
+        ScreenSpot at = SpotOf(o);
+        windowFor(o).buttons.push_back({at.top, {b.button, b.name, label, handlers, 0, b.interactable, b.covered, at}});
     }
     for (const UiInputFieldView& f : fields) {
         GameObject& o = f.field->gameObject();
-        windowFor(o).fields.push_back({ScreenTop(o), {f.field, f.name, f.text, f.placeholder}});
+        ScreenSpot at = SpotOf(o);
+        windowFor(o).fields.push_back({at.top, {f.field, f.name, f.text, f.placeholder, at}});
     }
     for (const UiImageView& i : VisibleImages(engine))
-        if (i.filled) windowFor(*i.object).gauges.push_back({ScreenTop(*i.object), {i.object->name(), i.fillAmount}});
+        if (i.filled) {
+            ScreenSpot at = SpotOf(*i.object);
+            windowFor(*i.object).gauges.push_back({at.top, {i.object->name(), i.fillAmount, at}});
+        }
 
     // Windows in hierarchy order (later drawn on top), world texts last.
     std::stable_sort(builds.begin(), builds.end(), [](const WindowBuild& a, const WindowBuild& b) {
@@ -147,8 +153,9 @@ void AddWindows(Engine& engine, FrontView& view) {
         w.buttons = TopToBottom(b.buttons);
         w.fields = TopToBottom(b.fields);
         w.gauges = TopToBottom(b.gauges);
+        // Only what a tap would reach gets a key.
         for (ViewButton& button : w.buttons)
-            if (key < kButtonKeys.size()) button.key = kButtonKeys[key++];
+            if (button.interactable && !button.covered && key < kButtonKeys.size()) button.key = kButtonKeys[key++];
         if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty()) continue;
         view.windows.push_back(std::move(w));
     }

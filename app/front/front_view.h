@@ -13,8 +13,15 @@ class Engine;
 class GameObject;
 class InputField;
 
+// Where an element stands on the screen (pixels, y up), so a front end can put the things
+// of one row side by side: a label beside its field.
+struct ScreenSpot {
+    float top = 0, left = 0;
+};
+
 struct ViewText {
     std::string text;  // rich-text tags stripped
+    ScreenSpot at;
 };
 
 struct ViewButton {
@@ -22,9 +29,10 @@ struct ViewButton {
     std::string name;     // object name
     std::string label;    // its caption, tags stripped
     std::string handler;  // bound handler names, comma separated
-    char key = 0;         // the key that presses it on the terminal
+    char key = 0;         // the key that presses it on the terminal; 0 when it cannot be pressed
     bool interactable = true;
     bool covered = false;  // something drawn above it takes a tap
+    ScreenSpot at;
 };
 
 struct ViewField {
@@ -32,11 +40,13 @@ struct ViewField {
     std::string name;
     std::string text;
     std::string placeholder;
+    ScreenSpot at;
 };
 
 struct ViewGauge {
     std::string name;
     float fill = 0;  // 0..1
+    ScreenSpot at;
 };
 
 // One window: a top-level interface object that is showing (a child of a screen canvas),

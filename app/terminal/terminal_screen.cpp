@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,8 +17,12 @@ namespace vrpg {
 
 namespace {
 constexpr unsigned kCtrlQ = 'q' & 0x1f;
+constexpr unsigned kCtrlC = 'c' & 0x1f;
 constexpr unsigned kEsc = 27;
 constexpr unsigned kTab = '\t';
+// Elements whose tops are closer than this (screen pixels) share a terminal row.
+constexpr float kRowPixels = 24;
+constexpr float kScreenWidth = 1280;  // the interface's reference screen
 // Longer than a terminal's key-repeat delay, so a held key walks without a stop.
 constexpr int kStickHoldMs = 550;
 
@@ -45,7 +50,9 @@ TerminalScreen::TerminalScreen(GameSession& session) : session_(session) {
     std::setlocale(LC_ALL, "");
     setenv("ESCDELAY", "25", 0);  // Esc is the back key: no long wait for a key sequence
     initscr();
-    cbreak();
+    // Raw: Ctrl-Q and Ctrl-C reach the game (as quit) instead of the terminal's flow control
+    // and signals, so quitting always runs the game's own quit and saves.
+    raw();
     noecho();
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
@@ -105,7 +112,7 @@ void TerminalScreen::LeaveField(bool keep) {
 }
 
 void TerminalScreen::HandleKey(bool isCode, unsigned key) {
-    if ((!isCode && key == kCtrlQ) || (isCode && key == static_cast<unsigned>(KEY_F(10)))) {
+    if ((!isCode && (key == kCtrlQ || key == kCtrlC)) || (isCode && key == static_cast<unsigned>(KEY_F(10)))) {
         LeaveField(true);
         session_.Quit();
         return;
@@ -147,40 +154,68 @@ void TerminalScreen::HandleKey(bool isCode, unsigned key) {
     }
 }
 
-void TerminalScreen::Put(int row, int col, const std::string& utf8, int maxColumns, int attributes) {
+void TerminalScreen::Put(int row, int col, const std::string& utf8, int maxColumns, unsigned attributes) {
     if (row < 0 || row >= LINES || col >= COLS || maxColumns <= 0) return;
-    if (attributes) attron(attributes);
+    if (attributes) attron(static_cast<int>(attributes));
     mvaddstr(row, col, FitColumns(utf8, std::min(maxColumns, COLS - col)).c_str());
-    if (attributes) attroff(attributes);
+    if (attributes) attroff(static_cast<int>(attributes));
 }
 
 int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fieldNumber) {
-    Put(row++, 0, "+ " + w.name, width, A_BOLD);
+    // Everything of the window as cells placed as on the screen: one terminal row for the
+    // things side by side (a label and its field), top to bottom.
+    struct Cell {
+        ScreenSpot at;
+        std::string text;
+        unsigned attributes = 0;
+    };
+    std::vector<Cell> cells;
     for (const ViewText& t : w.texts) {
-        // A text may hold line breaks; each line gets a row.
+        // Each line of a text gets a row of its own.
         size_t start = 0;
-        while (start <= t.text.size()) {
+        float top = t.at.top;
+        for (;;) {
             size_t end = t.text.find('\n', start);
             std::string line = t.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            Put(row++, 2, line, width - 2);
+            cells.push_back({{top, t.at.left}, line});
             if (end == std::string::npos) break;
             start = end + 1;
+            top -= kRowPixels;
         }
     }
-    for (const ViewField& f : w.fields) {
-        bool focused = fieldNumber == focused_;
-        ++fieldNumber;
+    for (size_t i = 0; i < w.fields.size(); ++i) {
+        const ViewField& f = w.fields[i];
+        int number = fieldNumber + static_cast<int>(i);
+        bool focused = number == focused_;
         std::string shown = focused ? edit_ + "_" : (f.text.empty() ? "(" + f.placeholder + ")" : f.text);
-        Put(row++, 2, "Tab " + std::to_string(fieldNumber) + ": [" + shown + "]", width - 2,
-            focused ? A_REVERSE : 0);
+        cells.push_back({f.at, "[Tab " + std::to_string(number + 1) + ": " + shown + "]", focused ? A_REVERSE : 0});
     }
-    for (const ViewGauge& g : w.gauges) Put(row++, 2, g.name + " " + GaugeBar(g.fill, 20), width - 2);
+    fieldNumber += static_cast<int>(w.fields.size());
+    for (const ViewGauge& g : w.gauges) cells.push_back({g.at, g.name + " " + GaugeBar(g.fill, 20)});
     for (const ViewButton& b : w.buttons) {
-        std::string key = b.key ? std::string(1, b.key) : " ";
-        std::string label = b.label.empty() ? b.name : b.label;
-        bool usable = b.interactable && !b.covered;
-        Put(row++, 2, "[" + key + "] " + label, width - 2, usable ? 0 : A_DIM);
+        std::string key = b.key ? std::string(1, b.key) : "-";
+        cells.push_back({b.at, "[" + key + "] " + (b.label.empty() ? b.name : b.label), b.key ? 0u : A_DIM});
+    }
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+        if (std::fabs(a.at.top - b.at.top) >= kRowPixels) return a.at.top > b.at.top;
+        return a.at.left < b.at.left;
+    });
+
+    Put(row++, 0, "+ " + w.name, width, A_BOLD);
+    for (size_t i = 0; i < cells.size();) {
+        size_t j = i;
+        int col = 2;
+        while (j < cells.size() && std::fabs(cells[j].at.top - cells[i].at.top) < kRowPixels) {
+            // Where it stands across the screen, so the fields of a window line up.
+            int across = 2 + static_cast<int>(cells[j].at.left / kScreenWidth * static_cast<float>(width - 2));
+            col = std::max(col, std::min(across, width - 1));
+            Put(row, col, cells[j].text, width - col, cells[j].attributes);
+            col += TextColumns(cells[j].text) + 3;
+            ++j;
+        }
+        ++row;
+        i = j;
     }
     return row;
 }

@@ -3,7 +3,7 @@
 //   buttons      the key shown beside each      Tab / Shift-Tab  move between input fields
 //   Enter        leaves a field, keeping it     Esc              leaves a field unchanged,
 //   arrows, WASD push the stick                                  else the back key
-//   Ctrl-Q, F10  quit the game (it saves as on a phone)
+//   Ctrl-Q, Ctrl-C, F10  quit the game (it saves as on a phone)
 #include <chrono>
 #include <deque>
 #include <string>
@@ -33,7 +33,7 @@ private:
     void LeaveField(bool keep);
     int DrawWindow(const ViewWindow& w, int row, int width, int& fieldNumber);
     void DrawMap(const FrontView& view, int top, int left, int height, int width);
-    void Put(int row, int col, const std::string& utf8, int maxColumns, int attributes = 0);
+    void Put(int row, int col, const std::string& utf8, int maxColumns, unsigned attributes = 0);
     void Note(std::string line);
 
     GameSession& session_;

@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "skills/hud/damage_text_process.h"
+#include "stages/item_manager.h"
+#include "stages/quests/quest_check_process.h"
 
 namespace vrpg {
 
@@ -17,8 +19,8 @@ void EnemyDieResult::FindPartners() {
         hdata = state->GetComponent<HexagonBaseData>();
     }
     if (GameObject* hero = FindWithTag("Player")) bplayer = hero->GetComponent<BattlePlayer>();
-    // Drops and the quest count (Item_Manager on "UIManager", QuestCheckProcess beside this
-    // record) are looked up here once those components exist.
+    if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
+    qCheck = GetComponent<QuestCheckProcess>();
     if (Transform* point = transform().Find("DamageTextPoint")) damagePoint = &point->gameObject();
     if (!isHUDNone && !enemyHud)
         if (Transform* plate = transform().Find("EnemyHUD_Root")) enemyHud = plate->gameObject().GetComponent<EnemyHUD>();
@@ -116,9 +118,24 @@ void EnemyDieResult::Die() {
 }
 
 void EnemyDieResult::FrameEvent_Result() {
-    // The kill is counted (QuestCheckProcess::QuestCheck) and, unless it counts for a field
-    // quest, the loot dropped (Item_Manager) here once the stage's quest counter and drop
-    // tables exist.
+    if (qCheck) qCheck->QuestCheck();
+    // A kill for a villager's field quest drops nothing.
+    if (iManager && !(qCheck && qCheck->isNpcQuest)) {
+        Item_Manager& drops = *iManager;
+        Transform& at = transform();
+        const bool bossKind = isBoss || isMiddleBoss;
+        if (isCastleBattle) {
+            drops.CastBattlDieResultItemProcess(at, bossKind ? 1 : 0, currentLevel);
+        } else if (isBoss) {
+            drops.DieResultItemProcess(at, 1, 5, 12, 3, currentLevel);
+            drops.GetWeaponItemResult(at);
+        } else if (isMiddleBoss) {
+            drops.DieResultItemProcess(at, 1, 4, 7, 3, currentLevel);
+            drops.GetWeaponItemResult(at);
+        } else {
+            drops.DieResultItemProcess(at, 0, 1, 2, 2, currentLevel);
+        }
+    }
     Root().SetActive(false);
 }
 

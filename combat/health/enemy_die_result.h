@@ -13,7 +13,9 @@ namespace vrpg {
 class BattlePlayer;
 class EnemyHUD;
 class HexagonBaseData;
+class Item_Manager;
 class PlayerBaseData;
+class QuestCheckProcess;
 
 class EnemyDieResult : public Component {
     VRPG_COMPONENT(EnemyDieResult)
@@ -40,6 +42,8 @@ class EnemyDieResult : public Component {
     Ref<EnemyHUD> enemyHud;
     Ref<GameObject> damagePoint;
     Ref<BattlePlayer> bplayer;
+    Ref<Item_Manager> iManager;
+    Ref<QuestCheckProcess> qCheck;
     Ref<PlayerBaseData> pdata;
     Ref<HexagonBaseData> hdata;
     bool isFind = false;

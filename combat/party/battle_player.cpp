@@ -5,6 +5,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/attack_state.h"
+#include "combat/party/equipment_manager.h"
 #include "core/scene/move_utill.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
@@ -26,13 +27,20 @@ void BattlePlayer::Start() {
     if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
     if (stunHardMesh) stunHardMesh->SetActive(false);
     if (stunCurseMesh) stunCurseMesh->SetActive(false);
-    if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<UI_InterFaceManager>();
-    // The body, weapon and shield are mounted here through Equipment_Manager on "UIManager"
-    // (outfit smithy_SelectArmor, weapon type and index, shield index) once it exists; until
-    // then the hero wears the body its template carries. The special gauge
-    // (UI_SpecialAttackManager) is linked here likewise.
+    if (GameObject* ui = FindWithTag("UIManager")) {
+        iManager = ui->GetComponent<UI_InterFaceManager>();
+        eManager = ui->GetComponent<Equipment_Manager>();
+    }
+    // Without a mounting component (a test stage) the hero keeps the body its template carries.
+    if (eManager && pdata) {
+        eManager->MountingCharacter(pdata->smithy_SelectArmor);
+        eManager->MountingWeapon(pdata->currentWeaponType, pdata->currentWeaponIndex);
+        eManager->MountingShield(pdata->currentShieldIndex);
+    }
+    // The special gauge (UI_SpecialAttackManager on "UIManager") is linked here once it exists.
     playerAgent = GetComponent<NavMeshAgent>();
-    ani = GetComponentInChildren<Animation>(true);
+    if (GameObject* body = Body()) ani = body->GetComponentInChildren<Animation>(true);
+    if (!ani) ani = GetComponentInChildren<Animation>(true);
     allyState = GetComponent<BattleAllyState>();
     if (ani) {
         if (AnimationState* s = ani->State("AttackIdle")) s->speed = 1.2f;
@@ -50,6 +58,13 @@ void BattlePlayer::DealNormalSlots() {
         slot->attackName = kSwings[random.Range(0, 3)];
         slot->propety = 0;
     }
+}
+
+GameObject* BattlePlayer::Body() const {
+    for (Transform* child : transform().children())
+        if (child->gameObject().name() == kPlayerMeshName && !child->gameObject().destroyPending())
+            return &child->gameObject();
+    return nullptr;
 }
 
 EnemyDieResult* BattlePlayer::TargetRecord() const {
@@ -249,7 +264,7 @@ void BattlePlayer::DebuffViews() {
         if (on == drawn) return;
         drawn = on;
         if (mesh) mesh->SetActive(on);
-        if (Transform* body = transform().Find("PlayerMesh")) body->gameObject().SetActive(!on);
+        if (GameObject* body = Body()) body->SetActive(!on);
         redraw();
     };
     if (isIllusion != isIllusionCheck) {

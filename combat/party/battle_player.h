@@ -16,6 +16,7 @@ class Animation;
 class AttackState;
 class BattleAllyState;
 class EnemyDieResult;
+class Equipment_Manager;
 class NavMeshAgent;
 class PlayerBaseData;
 class Text;
@@ -32,6 +33,7 @@ class BattlePlayer : public Component {
     int specialAttackCount = 0;  // stays 0: the chain ends when the open slots count down to it
     float attackTime = 0.5f;     // least time between two swings
     Ref<UI_InterFaceManager> iManager;
+    Ref<Equipment_Manager> eManager;
     Ref<Animation> ani;
     Ref<Text> levelUpText;
     Prefab HitFx;
@@ -85,6 +87,8 @@ private:
     void DealNormalSlots();
     void TurnToward(const GameObject& target, float factor);
     bool AnyPlaying(const std::string& clip) const;
+    // The mounted body: the child "PlayerMesh" that is not on its way out.
+    GameObject* Body() const;
     void CrossFade(const char* clip);
 };
 

@@ -1,6 +1,7 @@
 #include "combat/party/item_equipment.h"
 
-// PENDING-BATTLE #include "combat/party/battle_player.h"
+#include "combat/fight_geometry.h"
+#include "combat/party/battle_player.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -15,7 +16,7 @@ void Item_Equipment::Start() {
     if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
     if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
     if (GameObject* hero = FindWithTag("Player")) {
-        // PENDING-BATTLE bPlayer = hero->GetComponent<BattlePlayer>();
+        bPlayer = hero->GetComponent<BattlePlayer>();
         if (Transform* point = hero->transform().Find("SpeechPosition")) speechPosition = &point->gameObject();
     }
     agent = GetComponent<NavMeshAgent>();
@@ -42,8 +43,7 @@ void Item_Equipment::agentOff() {
 }
 
 void Item_Equipment::Update() {
-    // PENDING-BATTLE BattlePlayer* hero = bPlayer.get();
-    GameObject* hero = FindWithTag("Player");  // PENDING-BATTLE-TEMP
+    BattlePlayer* hero = bPlayer.get();
     PlayerBaseData* p = pdata.get();
     if (!hero || !p) return;
     distance = Vector3::Distance(transform().position(), hero->transform().position());

@@ -8,7 +8,7 @@
 namespace vrpg {
 
 class JoystickAvatar : public Component {
-public:
+    VRPG_COMPONENT(JoystickAvatar)
     bool isMove = false;    // a drag is running
     bool isArrive = false;  // stopped by the start of a talk
     Ref<NavMeshAgent> playerAgent;

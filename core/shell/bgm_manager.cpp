@@ -12,11 +12,7 @@ void BGMManager::Start() {
 void BGMManager::BGMPlayer(int index) {
     if (aClips.empty() || !aSource) return;
     AudioClipRef clip = BankClip(aClips, index, "stage music");
-    if (!clip) return;
-    aSource->Stop();
-    aSource->clip = clip;
-    aSource->loop = true;
-    aSource->Play();
+    if (clip) LoopClip(*aSource, clip);
 }
 
 void BGMManager::SFXPlayer(int index) {

@@ -7,6 +7,8 @@
 
 namespace vrpg {
 
+float LoadGaugeFill(float progress) { return Mathf::Clamp01(progress / 0.9f); }
+
 int LocationMarkerFor(int stageNumber) {
     struct Span {
         int from, to, marker;
@@ -54,7 +56,7 @@ void LoadingScene::LocationPointShow() {
 Routine LoadingScene::LoadAsynchronously(int sceneIndex) {
     auto op = gameObject().engine().LoadSceneAsync(sceneIndex);
     while (!op->isDone) {
-        if (progressGauge) progressGauge->SetFillAmount(Mathf::Clamp01(op->progress / 0.9f));
+        if (progressGauge) progressGauge->SetFillAmount(LoadGaugeFill(op->progress));
         co_await NextFrame();
     }
 }

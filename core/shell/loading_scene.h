@@ -28,6 +28,8 @@ class LoadingScene : public Component {
     void LocationPointShow();
 };
 
+// The gauge is full once the engine's load progress reaches 0.9.
+float LoadGaugeFill(float progress);
 // The map marker of a stage scene: 1-9, or -1 for a stage number below 3.
 int LocationMarkerFor(int stageNumber);
 

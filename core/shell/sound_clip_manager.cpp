@@ -14,6 +14,13 @@ AudioClipRef BankClip(const std::vector<AudioClipRef>& bank, int index, const ch
     return nullptr;
 }
 
+void LoopClip(AudioSource& source, const AudioClipRef& clip) {
+    source.Stop();
+    source.clip = clip;
+    source.loop = true;
+    source.Play();
+}
+
 void SoundClipManager::Start() {
     isCheck = false;
     BGMPlayer(0);
@@ -32,11 +39,7 @@ void SoundClipManager::EVENTPlayer(int index) {
 void SoundClipManager::BGMPlayer(int index) {
     if (stageBGM.empty() || !bgmSource) return;
     AudioClipRef clip = BankClip(stageBGM, index, "music");
-    if (!clip) return;
-    bgmSource->Stop();
-    bgmSource->clip = clip;
-    bgmSource->loop = true;
-    bgmSource->Play();
+    if (clip) LoopClip(*bgmSource, clip);
 }
 
 void SoundClipManager::SFXPlayerLoof(int index, float seconds) {
@@ -44,10 +47,7 @@ void SoundClipManager::SFXPlayerLoof(int index, float seconds) {
     AudioClipRef clip = BankClip(soundClips, index, "effect");
     if (!clip) return;
     isCheck = true;
-    sfxSource->Stop();
-    sfxSource->clip = clip;
-    sfxSource->loop = true;
-    sfxSource->Play();
+    LoopClip(*sfxSource, clip);
     StartRoutine(SfxSoundLoof(seconds));
 }
 

@@ -41,6 +41,8 @@ private:
     Routine SfxSoundLoof(float seconds);
 };
 
+// Stops the source (its one-shots too), then loops `clip` on it from the start.
+void LoopClip(AudioSource& source, const AudioClipRef& clip);
 // A clip of a bank by index; null (with a log line) for an index the bank does not hold.
 AudioClipRef BankClip(const std::vector<AudioClipRef>& bank, int index, const char* bankName);
 

@@ -2,7 +2,7 @@
 
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
-// PENDING-BATTLE #include "skills/hud/ui_interface_manager.h"
+#include "skills/hud/ui_interface_manager.h"
 #include "stages/story/opening_manager.h"
 
 namespace vrpg {
@@ -21,7 +21,7 @@ void SetMarker(const std::vector<Ref<GameObject>>& markers, size_t index, bool o
 
 void QuestCheckProcess::Start() {
     pdata = LivePlayer();
-    // PENDING-BATTLE if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
+    if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
     ShowMarker();
 }
 
@@ -48,7 +48,7 @@ void QuestCheckProcess::QuestCheck() {
         const auto& quest = p->GetQuestData(p->quest_SelectNumber);
         if (quest.TargetID == questId && p->quest_ProcessCount < quest.TargetAmount) ++p->quest_ProcessCount;
     }
-    // PENDING-BATTLE if (uManager) uManager->UIUpdateView();
+    if (uManager) uManager->UIUpdateView();
     if (questId == "Tutorial") {
         GameObject* stage = Find("StageManager");
         if (OpeningManager* opening = stage ? stage->GetComponent<OpeningManager>() : nullptr)

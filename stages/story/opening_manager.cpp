@@ -1,5 +1,9 @@
 #include "stages/story/opening_manager.h"
 
+#include "combat/health/enemy_die_result.h"
+#include "combat/party/battle_joystick.h"
+#include "combat/party/battle_player.h"
+#include "combat/party/battle_player_sound.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -9,10 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "stages/quests/quest_check_process.h"
-// PENDING-BATTLE #include "combat/health/enemy_die_result.h"
-// PENDING-BATTLE #include "combat/party/battle_joystick.h"
-// PENDING-BATTLE #include "combat/party/battle_player.h"
-// PENDING-BATTLE #include "combat/party/battle_player_sound.h"
 
 namespace vrpg {
 namespace {
@@ -45,7 +45,7 @@ void Show(const Ref<GameObject>& object, bool on) {
 
 void OpeningManager::Start() {
     if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    // PENDING-BATTLE if (GameObject* ui = FindWithTag("UIManager")) bSound = ui->GetComponent<BattlePlayerSound>();
+    if (GameObject* ui = FindWithTag("UIManager")) bSound = ui->GetComponent<BattlePlayerSound>();
     Show(blockWindow, true);
     ShowJoystick(false);
     SpawnPlayer();
@@ -55,8 +55,7 @@ void OpeningManager::Start() {
 }
 
 void OpeningManager::ShowJoystick(bool on) {
-    // PENDING-BATTLE if (joystick) joystick->gameObject().SetActive(on);
-    (void)on;
+    if (joystick) joystick->gameObject().SetActive(on);
 }
 
 void OpeningManager::SpawnPlayer() {
@@ -110,15 +109,15 @@ void OpeningManager::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag("Player")) return;
     // The second dialog comes once: the box switches itself off.
     if (auto* box = GetComponent<Collider>()) box->SetEnabled(false);
-    // PENDING-BATTLE if (joystick) joystick->isStop = true;
+    if (joystick) joystick->isStop = true;
     ShowJoystick(false);
-    // PENDING-BATTLE if (BattlePlayer* hero = bPlayer.get()) {
-    // PENDING-BATTLE     if (hero->playerAgent) {
-    // PENDING-BATTLE         hero->playerAgent->speed = 0;
-    // PENDING-BATTLE         hero->playerAgent->ResetPath();
-    // PENDING-BATTLE     }
-    // PENDING-BATTLE     hero->isMove = false;
-    // PENDING-BATTLE }
+    if (BattlePlayer* hero = bPlayer.get()) {
+        if (hero->playerAgent) {
+            hero->playerAgent->speed = 0;
+            hero->playerAgent->ResetPath();
+        }
+        hero->isMove = false;
+    }
     Show(dialogWindow, true);
     if (dialogButton) dialogButton->interactable = false;
     Show(blockWindow, true);
@@ -129,7 +128,7 @@ void OpeningManager::OnTriggerEnter(Collider& other) {
 void OpeningManager::ButtonEvent_TutorialButton() {
     Show(tutorialWindow, false);
     Show(blockWindow, false);
-    // PENDING-BATTLE if (joystick) joystick->isStop = false;
+    if (joystick) joystick->isStop = false;
     ShowJoystick(true);
     NormalMonsterSpawn();
 }
@@ -145,10 +144,10 @@ void OpeningManager::NormalMonsterSpawn() {
         if (!point) continue;
         GameObject* monster = Instantiate(normalMonster, point->transform().position(), Quaternion::identity());
         if (auto* agent = monster->GetComponentInChildren<NavMeshAgent>(true)) agent->SetEnabled(true);
-        // PENDING-BATTLE if (auto* record = monster->GetComponentInChildren<EnemyDieResult>(true)) {
-        // PENDING-BATTLE     record->hpValue = 1;
-        // PENDING-BATTLE     record->currentLevel = 1;
-        // PENDING-BATTLE }
+        if (auto* record = monster->GetComponentInChildren<EnemyDieResult>(true)) {
+            record->hpValue = 1;
+            record->currentLevel = 1;
+        }
         if (auto* quest = monster->GetComponentInChildren<QuestCheckProcess>(true)) quest->questId = "Tutorial";
     }
 }
@@ -157,7 +156,7 @@ void OpeningManager::Update() {
     // The gate opens once, at the third kill; later kills change nothing.
     if (monsterDieCount >= kKillsToOpen && !isSoundCheck) {
         isSoundCheck = true;
-        // PENDING-BATTLE if (bSound) bSound->SFXSound(18);
+        if (bSound) bSound->SFXSound(18);
         Show(fxGate, true);
         if (doorAni) doorAni->Play("Open");
     }

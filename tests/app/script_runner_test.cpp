@@ -8,6 +8,8 @@
 
 #include "app/game_session.h"
 #include "engine/core/engine.h"
+#include "core/scene/joystick.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "prefabs/ui_kit.h"
@@ -59,6 +61,19 @@ struct ScriptRunnerTest : ::testing::Test {
                 greeter.cover = &UiCover(ui, "BlockWindow");
                 greeter.cover->SetActive(false);
             });
+            scenes.Register(5, "StickField", [] {
+                GameObject* hero = NewObject("Hero");
+                hero->SetTag("Player");
+                auto& avatar = hero->AddComponent<JoystickAvatar>();
+                avatar.playerAgent = &hero->AddComponent<NavMeshAgent>();
+                GameObject& ui = UiRoot("Canvas");
+                GameObject& area = UiPanel(ui, "StickArea", {320, 360}, {640, 720});
+                auto& stick = area.AddComponent<Joystick>();
+                stick.player = &avatar;
+                stick.pad = &UiPanel(area, "Pad", {200, 200}, {200, 200});
+                stick.stick = &UiPanel(*stick.pad, "Knob", {200, 200}, {60, 60});
+                stick.pad->SetActive(false);
+            });
         });
         EXPECT_EQ(session->Start(), "");
     }
@@ -96,6 +111,27 @@ TEST_F(ScriptRunnerTest, TypesIntoFieldsByPlaceOrNameAndPressesLikeATap) {
     out.str("");
     EXPECT_EQ(Run("type 3 x\n"), 1);
     EXPECT_NE(out.str().find("there is no input field 3 (2 shown)"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptRunnerTest, TheStickWalksTheHeroForItsSecondsAndLetsGo) {
+    session->engine().LoadSceneNow(5);
+    EXPECT_EQ(Run("stick 1 0 1\nwait 1\n"), 0) << out.str();
+    Vector3 hero = session->engine().FindWithTag("Player")->transform().position();
+    // Speed 10 for one second, toward world -x for a push to the right; then it stops.
+    EXPECT_NEAR(hero.x, -10, 10 * session->engine().frameStep() + 1e-3f);
+    EXPECT_NEAR(hero.z, 0, 1e-3f);
+    EXPECT_FALSE(session->holdingStick());
+    out.str("");
+    session->engine().LoadSceneNow(0);
+    EXPECT_EQ(Run("stick 0 1 1\n"), 1);
+    EXPECT_NE(out.str().find("there is no joystick in this scene"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, AfterQuitOnlyLookingIsLeft) {
+    EXPECT_EQ(Run("quit\nexpect-scene Field\nshow\n"), 0) << out.str();
+    out.str("");
+    EXPECT_EQ(Run("wait 1\n"), 1);
+    EXPECT_NE(out.str().find("the game has quit"), std::string::npos);
 }
 
 TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedLineAndSaysWhatWasSeen) {

@@ -1,15 +1,11 @@
 #include "tests/combat/battle_stage.h"
 
-#include "combat/health/enemy_hud.h"
-#include "combat/party/attack_state.h"
-#include "core/scene/delete_object.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_source.h"
-#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "skills/hud/damage_text_process.h"
+#include "prefabs/battle_fighters.h"
 
 namespace vrpg::testing {
 
@@ -32,11 +28,6 @@ T& Child(GameObject& parent, const std::string& name) {
     return o->AddComponent<T>();
 }
 
-ClipRef Clip(std::string name, float length, AnimationWrapMode mode = AnimationWrapMode::Once,
-             std::vector<AnimationEvent> events = {}) {
-    return MakeClip(std::move(name), length, mode, std::move(events));
-}
-
 }  // namespace
 
 DataTables MakeBattleTables() {
@@ -53,6 +44,7 @@ DataTables MakeBattleTables() {
     Rows(t.questData, 97, [](auto& r, int i) {
         r.Cost = 100, r.Exp = 50, r.TargetAmount = 3, r.StageNumber = 10;
         r.TargetEng = "Wolves" + std::to_string(i);
+        r.TargetID = "wolf";
     });
     Rows(t.cookingData, 21, [](auto& r, int i) { r.Level = i, r.StayTime = 120, r.MaxWeight = 25; });
     Rows(t.golemData, 30, [](auto& r, int i) { r.Level = i + 1, r.MaxHp = 1.5f, r.MinAttack = 0.5f, r.MaxAttack = 1; });
@@ -78,12 +70,9 @@ BattleStage::BattleStage(uint64_t seed) : engine(EngineConfig{1.0f / 60.0f, seed
     p.currentShieldDefence = 0.55f, p.currentSkillPoint = 0.02f;
     p.quest_SelectNumber = 3, p.quest_ProgressCheck = 1;
 
-    damageNumber = MakePrefab("DamageNumber", [](GameObject& root) {
-        auto& number = root.AddComponent<DamageTextProcess>();
-        number.tMesh = &root.AddComponent<TextMesh>();
-        number.arc.speed = 2;
-        root.AddComponent<DeleteObject>().deleteTime = 2;
-    });
+    damageNumber = DamageNumberPrefab(false);
+    partyNumber = DamageNumberPrefab(true);
+    meleeEnemy = MeleeEnemyPrefab(damageNumber);
 }
 
 DataTables& BattleStage::tables() { return *DataManager::Instance(); }
@@ -129,77 +118,21 @@ GameObject* BattleStage::BuildHud() {
 
 GameObject* BattleStage::BuildHero(Vector3 at) {
     hero = NewObject("Player");
-    hero->SetTag("Player");
     hero->transform().SetPosition(at);
-    hero->AddComponent<NavMeshAgent>();
-    heroState = &hero->AddComponent<BattleAllyState>();
-    heroState->isPlayer = true;
-    heroState->damageTextPrefab = damageNumber;
-    NewObject("DamageTextPoint", &hero->transform())->transform().localPosition = {0, 2, 0};
-    player = &hero->AddComponent<BattlePlayer>();
-    GameObject* slots = NewObject("Slots", &hero->transform());
-    for (int i = 0; i < 3; ++i) player->normalAttackState.push_back(&slots->AddComponent<AttackState>());
-    for (int i = 0; i < 5; ++i) player->SpecialAttackState.push_back(&slots->AddComponent<AttackState>());
-    for (int i = 0; i < 8; ++i) {
-        GameObject* fx = NewObject("Fx" + std::to_string(i), &hero->transform());
-        fx->SetActive(false);
-        player->playerFxs.push_back(fx);
-    }
-    player->levelUpText = &Child<Text>(*hero, "LevelUpText");
-
-    GameObject* body = NewObject("PlayerMesh", &hero->transform());
-    heroAni = &body->AddComponent<Animation>();
-    using W = AnimationWrapMode;
-    for (const char* loop : {"Idle", "Run", "AttackIdle", "Defence"}) heroAni->AddClip(Clip(loop, 1, W::Loop));
-    for (const char* swing : {"Attack01", "Attack02", "Attack03"})
-        heroAni->AddClip(Clip(swing, 0.5f, W::Once, {{0.25f, "FrameEvent_NormalDamage", {}}}));
-    for (int k = 1; k <= 7; ++k) {
-        std::string name = "Special0" + std::to_string(k);
-        heroAni->AddClip(Clip(name, 0.6f, W::Once, {{0.3f, "FrameEvent_SpecialAttack0" + std::to_string(k) + "Damage", {}}}));
-    }
-    heroAni->AddClip(Clip("DefenceHit", 0.4f));
-    heroAni->AddClip(Clip("Down", 1, W::Once, {{1, "FrameEvent_DownFinish", {}}}));
-    heroAni->AddClip(Clip("Die", 1.5f, W::ClampForever));
-    heroEvents = &body->AddComponent<BattleFrameEvent>();
-    NewObject("Player_SkillAttackPoint", &hero->transform())->transform().localPosition = {0, 0, 1.5f};
+    BuildBattleHero(*hero, partyNumber);
+    player = hero->GetComponent<BattlePlayer>();
+    heroState = hero->GetComponent<BattleAllyState>();
+    heroAni = hero->GetComponentInChildren<Animation>();
+    heroEvents = hero->GetComponentInChildren<BattleFrameEvent>();
     return hero;
 }
 
 GameObject* BattleStage::SpawnMelee(Vector3 at, int level, float hpValue) {
-    GameObject* anchor = NewObject("EnemyRoot");
-    anchor->transform().SetPosition(at);
-    GameObject* enemy = NewObject("Enemy", &anchor->transform());
-    enemy->SetTag("Enemy");
-    enemy->transform().localPosition = {};
-    auto& agent = enemy->AddComponent<NavMeshAgent>();
-    agent.speed = 6;
-    using W = AnimationWrapMode;
-    auto& ani = enemy->AddComponent<Animation>();
-    ani.AddClip(Clip("Idle", 1, W::Loop));
-    ani.AddClip(Clip("Run", 1, W::Loop));
-    ani.AddClip(Clip("Attack01", 1.0f, W::Once,
-                     {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
-                      {0.3f, "FrameEvent_StrongAttackOFinish", {}},
-                      {0.5f, "FrameEvent_Damage", {}}}));
-    ani.AddClip(Clip("Hit", 0.4f));
-    ani.AddClip(Clip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
-    ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
-    auto& record = enemy->AddComponent<EnemyDieResult>();
+    GameObject* anchor = Instantiate(meleeEnemy, at, Quaternion::identity());
+    GameObject* enemy = &anchor->transform().Find("Enemy")->gameObject();
+    auto& record = *enemy->GetComponent<EnemyDieResult>();
     record.currentLevel = level;
     record.hpValue = hpValue;
-    record.damageTextPrefab = damageNumber;
-    auto& ai = enemy->AddComponent<EnemyAI_Melee>();
-    ai.chaseRadius = 12;
-    ai.attackRadius = 2.5f;
-    ai.selectMonsterSFX = {0, 1, 2};
-    NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
-    ai.backPoint = NewObject("BackPoint", &enemy->transform());
-    GameObject* plate = NewObject("EnemyHUD_Root", &enemy->transform());
-    auto& hud = plate->AddComponent<EnemyHUD>();
-    hud.propertyImages = {"element2", "element1", "element3"};
-    hud.baseImage = &Child<Image>(*plate, "Element");
-    hud.hpGauge = &Child<Image>(*plate, "Hp");
-    hud.nameText = &Child<Text>(*plate, "Name");
     return enemy;
 }
 

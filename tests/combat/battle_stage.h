@@ -52,7 +52,9 @@ struct BattleStage {
     // A melee enemy under its own spawn anchor at `at`; returns the object tagged "Enemy".
     GameObject* SpawnMelee(Vector3 at, int level = 10, float hpValue = 1);
 
-    Prefab damageNumber;  // a number that removes itself after 2 s
+    Prefab damageNumber;  // the enemy side's numbers (red), removed after 2 s
+    Prefab partyNumber;   // the party's numbers (white)
+    Prefab meleeEnemy;
     int villageLoads = 0;  // loads of "LoadScene"
 
     void Run(float seconds) { engine.RunSeconds(seconds); }

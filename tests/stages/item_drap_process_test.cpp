@@ -14,8 +14,8 @@ class PickupTest : public testing::StageFixture {
 protected:
     PickupTest() {
         AddHero();
-        player->cookingLevel = 0;  // carry limit 25
-        player->smithy_SelectArmor = 0;
+        pdata->cookingLevel = 0;  // carry limit 25
+        pdata->smithy_SelectArmor = 0;
     }
 
     // A pick-up lying still at `at` (its slide agent left off), of the kind `mark` sets.
@@ -37,28 +37,28 @@ protected:
     static bool Gone(const Ref<GameObject>& pickup) { return !pickup || pickup->destroyPending(); }
     std::set<std::string> Lines(int from, int to) const {
         std::set<std::string> lines;
-        for (int i = from; i <= to; ++i) lines.insert(player->GetDescription(i));
+        for (int i = from; i <= to; ++i) lines.insert(pdata->GetDescription(i));
         return lines;
     }
     bool BubbleIsBagFull() const { return Lines(250, 254).count(HeroBubble()) == 1; }
 };
 
 TEST_F(PickupTest, AGoodThatFillsTheBagIsTakenAndTheBagFullLineFollows) {
-    player->currentWeight = 24;
-    int before = player->buyItems[0];
+    pdata->currentWeight = 24;
+    int before = pdata->buyItems[0];
     Ref<GameObject> item = Drop([](ItemDrapProcess& p) { p.isItem = true, p.itemType = 0; });
     engine.Step();
     Visit(item);
     EXPECT_TRUE(Gone(item));
-    int taken = player->buyItems[0] - before;
+    int taken = pdata->buyItems[0] - before;
     EXPECT_TRUE(taken >= 1 && taken <= 3) << taken;
-    EXPECT_EQ(player->currentWeight, 25);
+    EXPECT_EQ(pdata->currentWeight, 25);
     EXPECT_TRUE(BubbleIsBagFull()) << HeroBubble();
 }
 
 TEST_F(PickupTest, AtTheLimitGoldAndGemsAreTakenAndEveryGoodIsRefused) {
-    player->currentWeight = 25;
-    int gold = player->currentGold, spirit = player->currentSpiritExp, exp = player->currentExp;
+    pdata->currentWeight = 25;
+    int gold = pdata->currentGold, spirit = pdata->currentSpiritExp, exp = pdata->currentExp;
     Ref<GameObject> coin = Drop([](ItemDrapProcess& p) { p.isGold = true, p.goldAmount = 11; });
     Ref<GameObject> gem = Drop([](ItemDrapProcess& p) { p.isExp = true, p.expAmount = 40; }, {20, 0, 0});
     engine.Step();
@@ -66,11 +66,11 @@ TEST_F(PickupTest, AtTheLimitGoldAndGemsAreTakenAndEveryGoodIsRefused) {
     Visit(gem);
     EXPECT_TRUE(Gone(coin));
     EXPECT_TRUE(Gone(gem));
-    EXPECT_EQ(player->currentGold, gold + 11);
-    EXPECT_EQ(player->currentSpiritExp, spirit + 40);
-    EXPECT_EQ(player->currentExp, exp + 40);
-    EXPECT_EQ(hexagon->hexagonGetTotalGoldAmount, 11);
-    EXPECT_EQ(hexagon->hexagonGetTotalExpAmount, 40);
+    EXPECT_EQ(pdata->currentGold, gold + 11);
+    EXPECT_EQ(pdata->currentSpiritExp, spirit + 40);
+    EXPECT_EQ(pdata->currentExp, exp + 40);
+    EXPECT_EQ(hdata->hexagonGetTotalGoldAmount, 11);
+    EXPECT_EQ(hdata->hexagonGetTotalExpAmount, 40);
     EXPECT_NE(HeroBubble().find("EXP 40"), std::string::npos);
 
     struct Good {
@@ -81,7 +81,7 @@ TEST_F(PickupTest, AtTheLimitGoldAndGemsAreTakenAndEveryGoodIsRefused) {
         {"wood", [](ItemDrapProcess& p) { p.isWood = true; }},  {"tool", [](ItemDrapProcess& p) { p.isTool = true; }},
         {"powder", [](ItemDrapProcess& p) { p.isPowder = true; }}, {"fruit", [](ItemDrapProcess& p) { p.isFruit = true; }},
     };
-    PlayerState before = *player;
+    PlayerState before = *pdata;
     float x = 30;
     for (const Good& g : goods) {
         Ref<GameObject> good = Drop(g.mark, {x += 10, 0, 0});
@@ -90,23 +90,23 @@ TEST_F(PickupTest, AtTheLimitGoldAndGemsAreTakenAndEveryGoodIsRefused) {
         EXPECT_FALSE(Gone(good)) << g.name;
         EXPECT_TRUE(BubbleIsBagFull()) << g.name << ": " << HeroBubble();
     }
-    EXPECT_EQ(static_cast<const PlayerState&>(*player), before);
+    EXPECT_EQ(static_cast<const PlayerState&>(*pdata), before);
 }
 
 TEST_F(PickupTest, ARefusedGoodIsOfferedAgainOnlyAfterTheHeroStepsAway) {
-    player->currentWeight = 25;
-    int before = player->wood;
+    pdata->currentWeight = 25;
+    int before = pdata->wood;
     Ref<GameObject> wood = Drop([](ItemDrapProcess& p) { p.isWood = true; });
     engine.Step();
     Visit(wood);
     ASSERT_FALSE(Gone(wood));
-    player->currentWeight = 0;
+    pdata->currentWeight = 0;
     engine.RunFrames(3);  // the hero stays on it
     EXPECT_FALSE(Gone(wood));
     Visit(wood);
     EXPECT_TRUE(Gone(wood));
-    EXPECT_EQ(player->wood, before + 1);
-    EXPECT_EQ(player->currentWeight, 2);
+    EXPECT_EQ(pdata->wood, before + 1);
+    EXPECT_EQ(pdata->currentWeight, 2);
 }
 
 TEST_F(PickupTest, APickupDroppedAtTheHerosFeetWaitsForTheHeroToComeBack) {
@@ -118,15 +118,15 @@ TEST_F(PickupTest, APickupDroppedAtTheHerosFeetWaitsForTheHeroToComeBack) {
 }
 
 TEST_F(PickupTest, SeedsAddTheirCountAndTwiceItInWeight) {
-    int before = player->seeds[4];
+    int before = pdata->seeds[4];
     Ref<GameObject> seed = Drop([](ItemDrapProcess& p) { p.isSeed = true, p.seedType = 4; });
     engine.Step();
     Visit(seed);
-    int n = player->seeds[4] - before;
+    int n = pdata->seeds[4] - before;
     ASSERT_TRUE(n >= 1 && n <= 3);
-    EXPECT_EQ(player->currentWeight, 2 * n);
-    EXPECT_EQ(HeroBubble().rfind("<color=#FEC544>" + player->GetSeedName(4) + " " + std::to_string(n) +
-                                     "</color> " + player->GetDescription(234) + "\r\n",
+    EXPECT_EQ(pdata->currentWeight, 2 * n);
+    EXPECT_EQ(HeroBubble().rfind("<color=#FEC544>" + pdata->GetSeedName(4) + " " + std::to_string(n) +
+                                     "</color> " + pdata->GetDescription(234) + "\r\n",
                                  0),
               0u)
         << HeroBubble();
@@ -134,15 +134,15 @@ TEST_F(PickupTest, SeedsAddTheirCountAndTwiceItInWeight) {
 }
 
 TEST_F(PickupTest, OutfitsChangeGoldAndTheCarryLimit) {
-    player->smithy_SelectArmor = 2;
+    pdata->smithy_SelectArmor = 2;
     Ref<GameObject> coin = Drop([](ItemDrapProcess& p) { p.isGold = true, p.goldAmount = 11; });
-    player->smithy_SelectArmor = 7;  // read when the pick-up starts
+    pdata->smithy_SelectArmor = 7;  // read when the pick-up starts
     engine.Step();
     EXPECT_EQ(coin->GetComponent<ItemDrapProcess>()->maxWT, 32);  // 25 + int(7.5)
-    player->smithy_SelectArmor = 2;  // the gold bonus is read when it is taken
-    int gold = player->currentGold;
+    pdata->smithy_SelectArmor = 2;  // the gold bonus is read when it is taken
+    int gold = pdata->currentGold;
     Visit(coin);
-    EXPECT_EQ(player->currentGold, gold + 16);
+    EXPECT_EQ(pdata->currentGold, gold + 16);
 }
 
 TEST_F(PickupTest, ADroppedPickupSlidesForAMomentThenLiesStill) {

@@ -5,7 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "prefabs/found_weapon_window.h"
+#include "prefabs/ui_kit.h"
 #include "stages/found_weapon.h"
 #include "stages/item_drap_process.h"
 #include "tests/stages/stage_fixture.h"
@@ -16,24 +19,14 @@ namespace {
 class ItemManagerTest : public testing::StageFixture {
 protected:
     ItemManagerTest() : items(AddItemManager()) {
-        window = engine.NewObject("WeaponWindow", &items.transform());
-        auto texts = [&](std::vector<Ref<Text>>& list, int n, const char* name) {
-            for (int i = 0; i < n; ++i)
-                list.push_back(&engine.NewObject(name + std::to_string(i), &window->transform())->AddComponent<Text>());
-        };
-        texts(items.explanText, 4, "Explan");
-        texts(items.valueText, 3, "Value");
-        texts(items.buttonText, 2, "Button");
-        items.weaponBaseImage = &engine.NewObject("Picture", &window->transform())->AddComponent<Image>();
-        items.swordImage = {"sword0", "sword1"};
-        items.shieldImage = {"shield0", "shield1", "shield2"};
-        items.weaponWindowRoot = window;
+        window = &BuildFoundWeaponWindow(UiRoot("Canvas"), items);
         source = engine.NewObject("Source");
         source->transform().SetPosition({4, 0, 6});
         engine.Step();
     }
     std::string Value(int i) const { return items.valueText[static_cast<size_t>(i)]->text; }
     std::string Explan(int i) const { return items.explanText[static_cast<size_t>(i)]->text; }
+    bool Press(const char* button) { return engine.Find(button)->GetComponent<Button>()->Press(); }
 
     Item_Manager& items;
     GameObject* window = nullptr;
@@ -65,7 +58,7 @@ TEST_F(ItemManagerTest, AnEnemysDeathLeavesGemPickupsAtItsPlaceWithTheirKindsSet
 TEST_F(ItemManagerTest, AMissingTemplateLosesOnlyThatPickup) {
     items.coin = nullptr;
     LogCapture log;
-    player->currentLevel = 5;
+    pdata->currentLevel = 5;
     for (int i = 0; i < 20; ++i) items.StoneItemProcess(source->transform());
     EXPECT_GT(log.Count(LogLevel::Error), 0);
     bool sawStoneTool = false;
@@ -78,52 +71,52 @@ TEST_F(ItemManagerTest, AMissingTemplateLosesOnlyThatPickup) {
 }
 
 TEST_F(ItemManagerTest, AFoundWeaponIsComparedWithTheWornOneAndCanBeSold) {
-    player->currentLevel = 1;
+    pdata->currentLevel = 1;
     items.GetWeaponItemProcess(0);
     EXPECT_TRUE(window->activeSelf());
     EXPECT_EQ(items.weaponTypeSelect, 0);
     EXPECT_EQ(items.weaponIndex, 0);
-    EXPECT_EQ(Explan(0), player->GetWeaponName(0, 0));
-    EXPECT_EQ(Explan(1), player->GetDescription(245));
-    EXPECT_EQ(Explan(3), player->GetDescription(58));
-    EXPECT_EQ(Value(0), CompareWeaponAttack(player->currentWeaponAttack, items.newWeaponAttack));
-    EXPECT_EQ(Value(1), CompareCritical(player->currentCriticalAmount, items.newCritical));
+    EXPECT_EQ(Explan(0), pdata->GetWeaponName(0, 0));
+    EXPECT_EQ(Explan(1), pdata->GetDescription(245));
+    EXPECT_EQ(Explan(3), pdata->GetDescription(58));
+    EXPECT_EQ(Value(0), CompareWeaponAttack(pdata->currentWeaponAttack, items.newWeaponAttack));
+    EXPECT_EQ(Value(1), CompareCritical(pdata->currentCriticalAmount, items.newCritical));
     EXPECT_EQ(Value(2), std::to_string(items.newPrice));
-    EXPECT_EQ(items.buttonText[1]->text, player->GetDescription(190));
-    EXPECT_EQ(items.weaponBaseImage->sprite, "sword0");
-    const auto& row = player->GetWeaponData(0);
+    EXPECT_EQ(items.buttonText[1]->text, pdata->GetDescription(190));
+    EXPECT_EQ(items.weaponBaseImage->sprite, "Sword_0");
+    const auto& row = pdata->GetWeaponData(0);
     EXPECT_TRUE(items.newPrice >= row.MinPrice && items.newPrice <= row.MaxPrice);
 
-    int gold = player->currentGold, weaponIndex = player->currentWeaponIndex;
-    items.ButtonEvent_BuyWeapon();
-    EXPECT_EQ(player->currentGold, gold + items.newPrice);
-    EXPECT_EQ(player->currentWeaponIndex, weaponIndex);
+    int gold = pdata->currentGold, weaponIndex = pdata->currentWeaponIndex;
+    EXPECT_TRUE(Press("SellButton"));
+    EXPECT_EQ(pdata->currentGold, gold + items.newPrice);
+    EXPECT_EQ(pdata->currentWeaponIndex, weaponIndex);
     EXPECT_FALSE(window->activeSelf());
 }
 
 TEST_F(ItemManagerTest, EquippingAFindWearsItAndAddsWeightUpToThePlainLimit) {
-    player->currentLevel = 12;
+    pdata->currentLevel = 12;
     struct Case {
         int weight, after;
     } cases[] = {{0, 10}, {14, 24}, {20, 25}, {25, 25}, {31, 25}};  // limit 25 at cooking level 0
     for (const Case& c : cases) {
-        player->currentWeight = c.weight;
+        pdata->currentWeight = c.weight;
         items.GetWeaponItemProcess(3);
         ASSERT_TRUE(window->activeSelf());
-        EXPECT_EQ(Explan(0), player->GetShieldName(items.shieldIndex));
-        items.ButtonEvent_MountingWeapon();
-        EXPECT_EQ(player->currentWeight, c.after) << c.weight;
-        EXPECT_EQ(player->currentShieldIndex, items.shieldIndex);
+        EXPECT_EQ(Explan(0), pdata->GetShieldName(items.shieldIndex));
+        EXPECT_TRUE(Press("EquipButton"));
+        EXPECT_EQ(pdata->currentWeight, c.after) << c.weight;
+        EXPECT_EQ(pdata->currentShieldIndex, items.shieldIndex);
         EXPECT_TRUE(items.shieldIndex >= 3 && items.shieldIndex <= 5);
-        EXPECT_EQ(player->currentShieldDefence, items.newShieldDefence);
-        EXPECT_EQ(player->currentSkillPoint, items.newSkillPoint);
+        EXPECT_EQ(pdata->currentShieldDefence, items.newShieldDefence);
+        EXPECT_EQ(pdata->currentSkillPoint, items.newSkillPoint);
     }
     items.GetWeaponItemProcess(2);
     items.ButtonEvent_MountingWeapon();
-    EXPECT_EQ(player->currentWeaponType, 2);
-    EXPECT_EQ(player->currentWeaponIndex, 2);
-    EXPECT_EQ(player->currentWeaponAttack, items.newWeaponAttack);
-    EXPECT_EQ(player->currentCriticalAmount, items.newCritical);
+    EXPECT_EQ(pdata->currentWeaponType, 2);
+    EXPECT_EQ(pdata->currentWeaponIndex, 2);
+    EXPECT_EQ(pdata->currentWeaponAttack, items.newWeaponAttack);
+    EXPECT_EQ(pdata->currentCriticalAmount, items.newCritical);
 }
 
 TEST_F(ItemManagerTest, ASecondFindWaitsForTheFirstOfferToBeAnswered) {
@@ -133,9 +126,9 @@ TEST_F(ItemManagerTest, ASecondFindWaitsForTheFirstOfferToBeAnswered) {
     EXPECT_EQ(items.weaponTypeSelect, 0);  // the open offer is kept
     EXPECT_EQ(items.newPrice, firstPrice);
     EXPECT_EQ(items.pendingOfferCount(), 1);
-    int gold = player->currentGold;
+    int gold = pdata->currentGold;
     items.ButtonEvent_BuyWeapon();
-    EXPECT_EQ(player->currentGold, gold + firstPrice);
+    EXPECT_EQ(pdata->currentGold, gold + firstPrice);
     EXPECT_TRUE(window->activeSelf());  // now the shield
     EXPECT_EQ(items.weaponTypeSelect, 3);
     EXPECT_EQ(items.pendingOfferCount(), 0);
@@ -154,14 +147,14 @@ TEST_F(ItemManagerTest, AWeaponPickupOpensTheWindowOrSaysTheBagIsFull) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(equipment->equepmentObj[static_cast<size_t>(i)]->activeSelf(), i == equipment->weaponType);
 
-    player->currentWeight = 25;  // the carry limit
+    pdata->currentWeight = 25;  // the carry limit
     hero->transform().SetPosition(drop->transform().position());
     engine.Step();
     EXPECT_FALSE(window->activeSelf());
     EXPECT_TRUE(drop);
     EXPECT_FALSE(HeroBubble().empty());
 
-    player->currentWeight = 3;
+    pdata->currentWeight = 3;
     hero->transform().SetPosition({-30, 0, 0});
     engine.Step();
     hero->transform().SetPosition(drop->transform().position());

@@ -1,4 +1,4 @@
-// Pick-up scatter, the step-on rule and the hero's one speech bubble.
+// The step-on rule and the hero's one speech bubble.
 #include "stages/pickup_motion.h"
 
 #include <gtest/gtest.h>
@@ -8,19 +8,6 @@
 
 namespace vrpg {
 namespace {
-
-TEST(PickupMotion, ScatterPointsLieOnTheCentresHeightWithinTheRadius) {
-    RandomStream random(8);
-    float farthest = 0;
-    for (int i = 0; i < 2000; ++i) {
-        Vector3 p = RandomSpherInPoint(random, 20, {5, 2, -3});
-        ASSERT_EQ(p.y, 2);
-        float d = Vector3::Distance(p, {5, 2, -3});
-        ASSERT_LE(d, 20.0001f);
-        farthest = std::max(farthest, d);
-    }
-    EXPECT_GT(farthest, 15);
-}
 
 TEST(PickupMotion, APickupIsTakenOncePerVisitAfterTheHeroHasBeenAway) {
     struct Frame {

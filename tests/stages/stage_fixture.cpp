@@ -1,5 +1,6 @@
 #include "tests/stages/stage_fixture.h"
 
+#include "combat/party/battle_player.h"
 #include "engine/ui/text.h"
 #include "prefabs/stage_loot.h"
 #include "stages/item_manager.h"
@@ -7,18 +8,15 @@
 namespace vrpg::testing {
 
 StageFixture::StageFixture() {
-    engine.Service<Application>().SetPersistentDataPath(folder.path().string());
-    UseShippedContent(engine);
-    BuildStateObject(*engine.NewObject("DataManager"));
-    player = DataManager::Instance()->_playerData;
-    hexagon = DataManager::Instance()->_hexagonData;
-    ApplyFirstRunDefaults(*player, SystemLanguage::English);
+    pdata = DataManager::Instance()->_playerData;
+    hdata = DataManager::Instance()->_hexagonData;
 }
 
 GameObject& StageFixture::AddHero(Vector3 at) {
     hero = engine.NewObject("Hero");
     hero->SetTag("Player");
     hero->transform().SetPosition(at);
+    hero->AddComponent<BattlePlayer>();
     GameObject* speech = engine.NewObject("SpeechPosition", &hero->transform());
     speech->transform().localPosition = {0, 2.5f, 0};
     return *hero;

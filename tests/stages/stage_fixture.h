@@ -1,17 +1,13 @@
 #pragma once
-// One small stage for tests: an engine with the shipped tables, the state object with the
-// first-run player state in English, a hero tagged "Player" with its speech point, and the
-// "UIManager" object carrying the drop tables with every loot template.
+// A small stage on the game fixture (engine, shipped tables, first-run state in English): a
+// hero tagged "Player" with its speech point, and the "UIManager" object carrying the drop
+// tables with every loot template.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/state/data_manager.h"
-#include "engine/app/application.h"
-#include "engine/core/engine.h"
-#include "tests/support/shipped_content.h"
-#include "tests/support/test_files.h"
+#include "tests/support/game_fixture.h"
 
 namespace vrpg {
 
@@ -19,11 +15,11 @@ class Item_Manager;
 
 namespace testing {
 
-class StageFixture : public ::testing::Test {
+class StageFixture : public GameFixture {
 protected:
     StageFixture();
 
-    // Creates the hero (tag "Player") with a child "SpeechPosition".
+    // Creates the hero (tag "Player", with its BattlePlayer) and a child "SpeechPosition".
     GameObject& AddHero(Vector3 at = {});
     // Creates "UIManager" with the drop tables and their templates.
     Item_Manager& AddItemManager();
@@ -35,10 +31,8 @@ protected:
     // Objects tagged "Item" that are still in the scene.
     std::vector<GameObject*> Pickups() const { return engine.FindGameObjectsWithTag("Item"); }
 
-    TempFolder folder;
-    Engine engine;
-    PlayerBaseData* player = nullptr;
-    HexagonBaseData* hexagon = nullptr;
+    PlayerBaseData* pdata = nullptr;
+    HexagonBaseData* hdata = nullptr;
     GameObject* hero = nullptr;
 };
 

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(StageSetUpTest, ThePartyJumpsToTheQuestsPointAtOnceAndTheStageFillsTwoSecondsLater) {
-    player->quest_SelectNumber = 1;  // spawn point 1
+    pdata->quest_SelectNumber = 1;  // spawn point 1
     stage->hideItemPrefab = Probe("HideItem");
     stage->hideItemPoints = Points("HidePoint", 12);
     stage->treePrefab = Probe("Tree");
@@ -110,7 +110,7 @@ TEST_F(StageSetUpTest, ThePartyJumpsToTheQuestsPointAtOnceAndTheStageFillsTwoSec
 }
 
 TEST_F(StageSetUpTest, AStageWithoutPropsOrBossesSpawnsOnlyItsQuestGroups) {
-    player->quest_SelectNumber = 4;
+    pdata->quest_SelectNumber = 4;
     quests->questIndex = {4, 3, 4};
     quests->questGroups = {Probe("First"), Probe("Other"), Probe("Second")};
     Run(2.1f);
@@ -119,7 +119,7 @@ TEST_F(StageSetUpTest, AStageWithoutPropsOrBossesSpawnsOnlyItsQuestGroups) {
 
 TEST_F(StageSetUpTest, AQuestWithAMissingSpawnPointLeavesThePartyWhereItStands) {
     stage->playerSpawnPoints.resize(1);
-    player->quest_SelectNumber = 2;  // spawn point 2
+    pdata->quest_SelectNumber = 2;  // spawn point 2
     LogCapture log;
     engine.Step();
     EXPECT_EQ(party->transform().position(), Vector3());
@@ -163,7 +163,7 @@ TEST_F(StageSetUpTest, AQuestGroupPlacesItsObjectsAndStampsItsQuestIdOnItsEnemie
         g.questId = "Slime";
         g.isQuestIdChange = true;
     });
-    player->quest_SelectNumber = 0;
+    pdata->quest_SelectNumber = 0;
     quests->questIndex = {0};
     quests->questGroups = {group};
     Run(2.1f);

@@ -27,4 +27,11 @@ inline bool StepUntil(Engine& engine, const std::function<bool()>& condition, in
     return condition();
 }
 
+// Steps the engine until every request under way was delivered and the routines waiting for
+// them went on (both happen in the same frame).
+inline bool StepUntilRepliesDelivered(Engine& engine, int maxFrames = 400) {
+    HttpClient& client = engine.Service<WebService>().client();
+    return StepUntil(engine, [&client] { return client.inFlight() == 0; }, maxFrames);
+}
+
 }  // namespace vrpg::testing

@@ -37,6 +37,7 @@ TEST(FishRecordList, CopiesEveryPairAndTakesTheFallbackAtTheLimit) {
         {"blanks before the body", "  \n" + Reply({{0, "33"}}), 0, "33"},
         {"items past the 46th are ignored", Reply({{22, "5"}}, ",7,x,9,y"), 22, "5"},
         {"a trailing comma is one more ignored item", Reply({{3, "200"}}, ","), 3, "200"},
+        {"a signed, padded length is kept as plain digits", Reply({{2, " +40 "}}), 2, "40"},
     };
     for (const auto& c : cases) {
         auto list = ReadFishRecordList(c.body);

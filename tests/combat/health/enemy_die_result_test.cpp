@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "skills/hud/damage_text_process.h"
+#include "stages/item_manager.h"
+#include "stages/quests/quest_check_process.h"
 #include "tests/combat/battle_stage.h"
 
 namespace vrpg {
@@ -150,6 +152,42 @@ TEST(EnemyDieResult, DeathClipSwitchesTheRootOffAndRemovalFollows) {
         EXPECT_TRUE(root) << c.delay;
         s.Run(0.1f);
         EXPECT_FALSE(root) << c.delay;
+    }
+}
+
+TEST(EnemyDieResult, DeathClipCountsTheKillAndDropsByKind) {
+    struct Case {
+        const char* name;
+        std::function<void(EnemyDieResult&)> editor;
+        bool npcQuest;
+        int ordinaryFx, bossFx, weapons;
+    } cases[] = {
+        {"ordinary", {}, false, 1, 0, 0},
+        {"boss", [](EnemyDieResult& r) { r.isBoss = true; }, false, 0, 1, 1},
+        {"middle boss", [](EnemyDieResult& r) { r.isMiddleBoss = true; }, false, 0, 1, 1},
+        {"castle attacker", [](EnemyDieResult& r) { r.isCastleBattle = true; }, false, 0, 0, 0},
+        {"field quest kill", {}, true, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordStage s;
+        int fx[2] = {0, 0}, weapons = 0;
+        auto& drops = s.ui->AddComponent<Item_Manager>();
+        for (int i = 0; i < 2; ++i) drops.dieFxs.push_back(MakePrefab("DieFx", [&fx, i](GameObject&) { ++fx[i]; }));
+        drops.weaponItem = MakePrefab("Weapon", [&](GameObject&) { ++weapons; });
+        GameObject* enemy = s.SpawnMelee({20, 0, 0});
+        auto& quest = enemy->AddComponent<QuestCheckProcess>();
+        quest.questId = "wolf";  // the running quest's target
+        quest.isNpcQuest = c.npcQuest;
+        auto& r = *enemy->GetComponent<EnemyDieResult>();
+        if (c.editor) c.editor(r);
+        s.engine.Step();
+        r.FrameEvent_Result();
+        EXPECT_EQ(s.pdata->quest_ProcessCount, 1) << "every kill is counted";
+        EXPECT_EQ(fx[0], c.ordinaryFx);
+        EXPECT_EQ(fx[1], c.bossFx);
+        EXPECT_EQ(weapons, c.weapons);
+        EXPECT_FALSE(enemy->transform().parent()->gameObject().activeSelf());
     }
 }
 

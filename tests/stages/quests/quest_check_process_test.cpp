@@ -18,32 +18,32 @@ protected:
 };
 
 TEST_F(QuestCheckTest, KillsOfTheQuestsTargetCountAndTheCounterStopsAtTheTarget) {
-    player->quest_SelectNumber = 0;
-    const auto& quest = player->GetQuestData(0);
+    pdata->quest_SelectNumber = 0;
+    const auto& quest = pdata->GetQuestData(0);
     ASSERT_EQ(quest.TargetID, "Slime");
     ASSERT_GT(quest.TargetAmount, 1);
     QuestCheckProcess& slime = Thing("Slime");
     // Other kinds, and ids that differ only in case, count nothing.
     for (const char* other : {"Wolf", "slime", "Slime ", "", "Tutorial", "Opening"}) {
         Thing(other).QuestCheck();
-        EXPECT_EQ(player->quest_ProcessCount, 0) << other;
+        EXPECT_EQ(pdata->quest_ProcessCount, 0) << other;
     }
     for (int kill = 1; kill <= quest.TargetAmount; ++kill) {
         slime.QuestCheck();
-        EXPECT_EQ(player->quest_ProcessCount, kill);
+        EXPECT_EQ(pdata->quest_ProcessCount, kill);
     }
     slime.QuestCheck();
     Thing("Slime").QuestCheck();
-    EXPECT_EQ(player->quest_ProcessCount, quest.TargetAmount);
+    EXPECT_EQ(pdata->quest_ProcessCount, quest.TargetAmount);
 }
 
 TEST_F(QuestCheckTest, TheCounterFollowsTheSelectedQuest) {
-    player->quest_SelectNumber = 6;
-    const auto& quest = player->GetQuestData(6);
+    pdata->quest_SelectNumber = 6;
+    const auto& quest = pdata->GetQuestData(6);
     Thing("Slime").QuestCheck();
-    EXPECT_EQ(player->quest_ProcessCount, 0);
+    EXPECT_EQ(pdata->quest_ProcessCount, 0);
     Thing(quest.TargetID).QuestCheck();
-    EXPECT_EQ(player->quest_ProcessCount, 1);
+    EXPECT_EQ(pdata->quest_ProcessCount, 1);
 }
 
 TEST_F(QuestCheckTest, TutorialKillsRaiseTheOpeningsCount) {
@@ -51,7 +51,7 @@ TEST_F(QuestCheckTest, TutorialKillsRaiseTheOpeningsCount) {
     auto& opening = stage->AddComponent<OpeningManager>();
     for (int i = 0; i < 4; ++i) Thing("Tutorial").QuestCheck();
     EXPECT_EQ(opening.monsterDieCount, 4);
-    EXPECT_EQ(player->quest_ProcessCount, 0);
+    EXPECT_EQ(pdata->quest_ProcessCount, 0);
 }
 
 TEST_F(QuestCheckTest, AKillWithoutTheStateObjectCountsNothingAndDoesNotFail) {
@@ -64,7 +64,7 @@ TEST_F(QuestCheckTest, AKillWithoutTheStateObjectCountsNothingAndDoesNotFail) {
 }
 
 TEST_F(QuestCheckTest, TheMarkerShowsQuestTargetsAndIsChosenAgainWhenSwitchedOff) {
-    player->quest_SelectNumber = 0;
+    pdata->quest_SelectNumber = 0;
     auto markers = [&](QuestCheckProcess& q) {
         std::vector<GameObject*> m;
         for (const char* name : {"Marker", "QuestMarker", "NpcMarker"}) {
@@ -88,7 +88,7 @@ TEST_F(QuestCheckTest, TheMarkerShowsQuestTargetsAndIsChosenAgainWhenSwitchedOff
     EXPECT_EQ(shown(n), (std::vector<bool>{false, false, true}));
 
     // A body switched off by a spawner picks its marker anew.
-    player->quest_SelectNumber = 6;  // a Wolf quest
+    pdata->quest_SelectNumber = 6;  // a Wolf quest
     other.gameObject().SetActive(false);
     target.gameObject().SetActive(false);
     EXPECT_EQ(shown(o), (std::vector<bool>{false, true, false}));
@@ -106,8 +106,8 @@ namespace {
 TEST_F(QuestCheckTest, AQuestPickupIsTakenOnceWithinOneUnitAndCountsForTheQuest) {
     AddItemManager();
     AddHero({0, 0, 0});
-    player->quest_SelectNumber = 2;
-    const std::string supply = player->GetQuestData(2).TargetID;
+    pdata->quest_SelectNumber = 2;
+    const std::string supply = pdata->GetQuestData(2).TargetID;
     GameObject* root = engine.NewObject("SupplyCrate");
     GameObject* item = engine.NewObject("Item", &root->transform());
     item->AddComponent<QuestCheckProcess>().questId = supply;
@@ -122,7 +122,7 @@ TEST_F(QuestCheckTest, AQuestPickupIsTakenOnceWithinOneUnitAndCountsForTheQuest)
     for (const Step& s : steps) {
         hero->transform().SetPosition({s.heroX, 0, 0});
         engine.Step();
-        EXPECT_EQ(player->quest_ProcessCount, s.count) << s.heroX;
+        EXPECT_EQ(pdata->quest_ProcessCount, s.count) << s.heroX;
     }
     EXPECT_FALSE(crate);  // the whole crate is gone
     EXPECT_GE(Pickups().size(), 1u);  // and left its loot

@@ -1,0 +1,96 @@
+// Frame cost of a stage fight: the hero against 30 melee enemies that chase it, swing at it
+// and take its swings, with damage numbers, the enemy list, lock-on and the battle HUD. The
+// hero never falls and a fallen enemy is replaced, so every frame has the whole crowd.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "combat/health/battle_ally_state.h"
+#include "combat/health/enemy_die_result.h"
+#include "combat/party/battle_player_sound.h"
+#include "core/state/data_manager.h"
+#include "core/tables/content_tables.h"
+#include "engine/app/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "prefabs/battle_fighters.h"
+#include "skills/hud/ui_interface_manager.h"
+
+namespace vrpg {
+namespace {
+
+constexpr int kEnemies = 30;
+
+struct BattleBenchStage {
+    LogCapture quiet;
+    std::filesystem::path folder;
+    Engine engine;
+    Prefab enemyTemplate;
+    GameObject* hero = nullptr;
+    int spawned = 0;
+
+    BattleBenchStage() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vrpg-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        engine.Service<Application>().SetPersistentDataPath(folder.string());
+        engine.Service<ContentTables>().Load(VRPG_CONTENT_DIR);
+        GameObject* state = NewObject("DataManager");
+        BuildStateObject(*state);
+        PlayerBaseData& p = *state->GetComponent<PlayerBaseData>();
+        p.selectLanguage = 2;
+        p.currentLevel = 20;
+        p.currentWeaponAttack = 12;
+        p.currentCriticalAmount = 5;
+        p.quest_SelectNumber = 1;
+
+        GameObject* ui = NewObject("UI_Root");
+        ui->SetTag("UIManager");
+        ui->AddComponent<AudioSource>();
+        ui->AddComponent<BattlePlayerSound>();
+        ui->AddComponent<UI_InterFaceManager>().isInfinite = true;
+
+        hero = NewObject("Player");
+        BuildBattleHero(*hero, DamageNumberPrefab(true));
+        hero->GetComponent<BattleAllyState>()->isInfinite = true;
+        enemyTemplate = MeleeEnemyPrefab(DamageNumberPrefab(false));
+        while (spawned < kEnemies) Spawn();
+        engine.RunFrames(120);  // everyone has closed in
+    }
+    ~BattleBenchStage() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    void Spawn() {
+        float angle = static_cast<float>(spawned++) * 2.39996f;  // spread round the hero
+        float radius = 6 + static_cast<float>(spawned % 5);
+        GameObject* anchor = Instantiate(enemyTemplate, {radius * std::cos(angle), 0, radius * std::sin(angle)},
+                                         Quaternion::identity());
+        auto* record = anchor->GetComponentInChildren<EnemyDieResult>();
+        record->currentLevel = 20;
+        record->hpValue = 1.5f;
+    }
+    void KeepTheCrowd() {
+        int alive = 0;
+        for (GameObject* enemy : engine.FindGameObjectsWithTag("Enemy"))
+            if (!enemy->GetComponent<EnemyDieResult>()->isDie) ++alive;
+        for (; alive < kEnemies; ++alive) Spawn();
+    }
+};
+
+void BM_BattleFrame_HeroAnd30Melee(benchmark::State& state) {
+    BattleBenchStage stage;
+    for (auto _ : state) {
+        stage.engine.Step();
+        stage.KeepTheCrowd();
+    }
+    state.counters["replaced"] = static_cast<double>(stage.spawned - kEnemies);
+    state.counters["objects"] = static_cast<double>(stage.engine.objectCount());
+}
+BENCHMARK(BM_BattleFrame_HeroAnd30Melee)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vrpg

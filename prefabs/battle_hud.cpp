@@ -1,0 +1,128 @@
+#include "prefabs/battle_hud.h"
+
+#include <string>
+
+#include "combat/party/battle_joystick.h"
+#include "combat/party/battle_player.h"
+#include "combat/party/battle_player_sound.h"
+#include "combat/party/equipment_manager.h"
+#include "prefabs/hero_models.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "prefabs/found_weapon_window.h"
+#include "prefabs/quit_dialog.h"
+#include "prefabs/stage_loot.h"
+#include "prefabs/stage_party.h"
+#include "prefabs/ui_kit.h"
+#include "skills/hud/ui_interface_manager.h"
+#include "stages/item_manager.h"
+
+namespace vrpg {
+namespace {
+
+std::vector<AudioClipRef> Clips(const std::string& bank, int count, float seconds) {
+    std::vector<AudioClipRef> clips;
+    for (int i = 0; i < count; ++i) clips.push_back(MakeAudioClip(bank + std::to_string(i), seconds));
+    return clips;
+}
+
+void BuildSound(GameObject& ui) {
+    auto& sound = ui.AddComponent<BattlePlayerSound>();
+    sound.aSource = &ui.AddComponent<AudioSource>();
+    sound.soundClips = Clips("BattleSfx", 20, 0.3f);
+    sound.eventClips = Clips("BattleEvent", 7, 1.5f);
+    sound.skillClips = Clips("BattleSkill", 10, 0.8f);
+    sound.monsterClips = Clips("MonsterVoice", 8, 0.5f);
+}
+
+void BuildLines(GameObject& canvas, UI_InterFaceManager& hud) {
+    GameObject& bar = UiPanel(canvas, "StatusBar", {640, 690}, {1280, 60});
+    const char* names[] = {"HpText", "WeightText", "LevelText", "QuestText"};
+    for (int i = 0; i < 4; ++i)
+        hud.setText[static_cast<size_t>(i)] =
+            &UiLabel(bar, names[i], "", {160.0f + 260.0f * static_cast<float>(i), 700}, {250, 30});
+    hud.hpGauge = &UiGauge(bar, "HpGauge", {160, 676}, {240, 8});
+    hud.wtGauge = &UiGauge(bar, "WeightGauge", {420, 676}, {240, 8});
+    hud.levelGauge = &UiGauge(bar, "LevelGauge", {680, 676}, {240, 8});
+    hud.questGauge = &UiGauge(bar, "QuestGauge", {940, 676}, {240, 8});
+    hud.foodTimeText = &UiLabel(bar, "FoodTimeText", "", {1200, 700}, {120, 30});
+    hud.foodImages[0] = UiPanel(bar, "FoodIcon", {1150, 690}, {40, 40}).GetComponent<Image>();
+    hud.foodImages[1] = &UiGauge(bar, "FoodGauge", {1200, 676}, {120, 8});
+    for (int i = 0; i < 21; ++i) hud.foodSprites.push_back("Food_" + std::to_string(i));
+    for (int i = 0; i < 3; ++i) {
+        GameObject& map = UiPanel(canvas, "Minimap" + std::to_string(i), {1180, 560}, {180, 180});
+        hud.minimap[static_cast<size_t>(i)] = &map;
+        map.SetActive(i != 1);
+    }
+    hud.panal_Contents = &UiPanel(canvas, "StunIcons", {640, 620}, {400, 40});
+    for (int type = 0; type < 5; ++type)
+        hud.stunprefabs.push_back(MakePrefab("StunIcon" + std::to_string(type), [](GameObject&) {}));
+    hud.stunSprites = {"Button_Hard", "Button_Illusion", "Button_Curse"};
+    for (int i = 0; i < 5; ++i) {
+        GameObject& button = UiPanel(canvas, "SkillButtonBase" + std::to_string(i),
+                                     {900.0f + 80.0f * static_cast<float>(i), 80}, {70, 70});
+        hud.ButtonBaseImages[static_cast<size_t>(i)] = button.GetComponent<Image>();
+        hud.buttonSprites[static_cast<size_t>(i)] = "Button_" + std::to_string(i);
+    }
+}
+
+void BuildWindows(GameObject& canvas, UI_InterFaceManager& hud) {
+    GameObject& end = UiPanel(canvas, "StageEndWindow", {640, 380}, {600, 240});
+    hud.eventWindow = &end;
+    hud.dieText = &UiLabel(end, "StageEndText", "", {640, 420}, {560, 80});
+    hud.eventGauge = &UiGauge(end, "StageEndGauge", {640, 300}, {500, 16});
+    hud.eventGauge->SetFillAmount(0);
+
+    GameObject& result = UiPanel(canvas, "QuestResultWindow", {640, 380}, {600, 320});
+    hud.questResultWindow = &result;
+    for (int i = 0; i < 5; ++i)
+        hud.resultText[static_cast<size_t>(i)] =
+            &UiLabel(result, "QuestResultText" + std::to_string(i), "", {640, 500 - 40.0f * static_cast<float>(i)}, {560, 36});
+    hud.resultGauge = &UiGauge(result, "QuestResultGauge", {640, 250}, {500, 16});
+    hud.resultGauge->SetFillAmount(0);
+
+    GameObject& heavy = UiPanel(canvas, "OverweightWindow", {640, 380}, {600, 260});
+    hud.wtWindow = &heavy;
+    hud.wtText[0] = &UiLabel(heavy, "OverweightText", "", {640, 450}, {560, 80});
+    Button& back = UiButton(heavy, "OverweightReturnButton", "", {520, 320}, {200, 60});
+    back.onClick.BindMethod(hud, "ButtonEvent_GoVillage");
+    hud.wtText[1] = &UiCaption(back);
+    Button& stay = UiButton(heavy, "OverweightStayButton", "", {760, 320}, {200, 60});
+    stay.onClick.BindMethod(hud, "ButtonEvent_Cancel");
+    hud.wtText[2] = &UiCaption(stay);
+}
+
+void BuildStick(GameObject& canvas) {
+    GameObject& area = UiPanel(canvas, "BattleStick", {320, 240}, {640, 480});
+    auto& stick = area.AddComponent<BattleJoystick>();
+    GameObject& pad = UiPanel(area, "StickPad", {200, 160}, {200, 200});
+    GameObject& knob = UiPanel(pad, "StickKnob", {200, 160}, {80, 80});
+    stick.pad = pad.GetComponent<RectTransform>();
+    stick.stick = knob.GetComponent<RectTransform>();
+    pad.SetActive(false);
+    if (GameObject* hero = FindWithTag("Player")) stick.bPlayer = hero->GetComponent<BattlePlayer>();
+}
+
+}  // namespace
+
+GameObject& BuildBattleHud() {
+    GameObject& ui = UiRoot("UI_Root");
+    ui.SetTag("UIManager");
+    BuildSound(ui);
+    auto& hud = ui.AddComponent<UI_InterFaceManager>();
+    BuildStick(ui);
+    BuildLines(ui, hud);
+    BuildWindows(ui, hud);
+    auto& items = ui.AddComponent<Item_Manager>();
+    FillLootTemplates(items);
+    BuildFoundWeaponWindow(ui, items);
+    FillHeroModels(ui.AddComponent<Equipment_Manager>());
+    BuildQuitDialog(ui);
+    return ui;
+}
+
+}  // namespace vrpg

@@ -1,0 +1,73 @@
+#include "prefabs/quest_groups.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/math/mathf.h"
+#include "prefabs/stage_enemies.h"
+#include "prefabs/stage_loot.h"
+#include "stages/quests/normal_quest_item_process.h"
+#include "stages/quests/quest_check_process.h"
+#include "stages/quests/quest_group_process.h"
+
+namespace vrpg {
+namespace {
+
+std::vector<Ref<GameObject>> Ring(GameObject& root, const std::string& name, int count, float radius) {
+    std::vector<Ref<GameObject>> points;
+    for (int i = 0; i < count; ++i) {
+        float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(count);
+        GameObject* p = root.engine().NewObject(name + std::to_string(i), &root.transform());
+        p->transform().localPosition = {radius * std::cos(angle), 0, radius * std::sin(angle)};
+        points.push_back(p);
+    }
+    return points;
+}
+
+QuestGroupProcess& GroupRoot(GameObject& root) {
+    root.SetTag("QuestRoot");
+    return root.AddComponent<QuestGroupProcess>();
+}
+
+}  // namespace
+
+Prefab HuntQuestGroup(const MeleeKind& kind, const std::string& questId, int count) {
+    const Prefab& enemy = MeleeEnemyPrefab(kind);
+    return MakePrefab("QuestGroup_" + questId, [enemy, questId, count](GameObject& root) {
+        QuestGroupProcess& group = GroupRoot(root);
+        group.enemyType01 = enemy;
+        group.enemyType01Point = Ring(root, "EnemyPoint", count, 8);
+        group.questId = questId;
+        group.isQuestIdChange = true;
+    });
+}
+
+Prefab SupplyCratePrefab(const std::string& questId) {
+    return MakePrefab("SupplyCrate", [questId](GameObject& root) {
+        GameObject* crate = root.engine().NewObject("Crate", &root.transform());
+        auto& quest = crate->AddComponent<QuestCheckProcess>();
+        quest.questId = questId;
+        for (const char* name : {"MarkerItem", "MarkerQuest", "MarkerNpcQuest"}) {
+            GameObject* marker = root.engine().NewObject(name, &crate->transform());
+            marker->SetActive(false);
+            quest.minimapImages.push_back(marker);
+        }
+        static const Prefab fx = EffectPrefab("SupplyTakenFx", 1.0f);
+        crate->AddComponent<NormalQuestItemProcess>().dieFx = fx;
+    });
+}
+
+Prefab SupplyQuestGroup(const std::string& questId, int count, const MeleeKind& guard) {
+    Prefab crate = SupplyCratePrefab(questId);
+    const Prefab& enemy = MeleeEnemyPrefab(guard);
+    return MakePrefab("QuestGroup_" + questId, [crate, enemy, count](GameObject& root) {
+        QuestGroupProcess& group = GroupRoot(root);
+        group.targetObject = crate;
+        group.targetObjectPoint = Ring(root, "CratePoint", count, 14);
+        group.enemyType01 = enemy;
+        group.enemyType01Point = Ring(root, "GuardPoint", 3, 6);
+    });
+}
+
+}  // namespace vrpg

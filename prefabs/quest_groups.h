@@ -1,0 +1,21 @@
+#pragma once
+// Quest spawn groups (root tagged "QuestRoot") for the two kinds of quest the stages place:
+// a hunt of one melee kind and a recovery of supply crates.
+#include <string>
+
+#include "engine/core/prefab.h"
+
+namespace vrpg {
+
+struct MeleeKind;
+
+// `count` enemies of `kind` in a ring around the group, awake at once and counting for
+// `questId`.
+Prefab HuntQuestGroup(const MeleeKind& kind, const std::string& questId, int count);
+// `count` supply crates in a wider ring, each counting for `questId` when the hero walks
+// into it, watched by three enemies of `guard` that count for nothing but themselves.
+Prefab SupplyQuestGroup(const std::string& questId, int count, const MeleeKind& guard);
+// One crate: the hero takes it by walking within 1 unit.
+Prefab SupplyCratePrefab(const std::string& questId);
+
+}  // namespace vrpg

@@ -1,0 +1,118 @@
+#include "scenes/stage_scene.h"
+
+#include <string>
+
+#include "combat/party/battle_player.h"
+#include "core/state/data_manager.h"
+#include "core/tables/content_tables.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "prefabs/battle_hud.h"
+#include "prefabs/quest_groups.h"
+#include "prefabs/stage_enemies.h"
+#include "prefabs/stage_party.h"
+#include "scenes/battle_scene_parts.h"
+#include "scenes/stage_catalogue.h"
+#include "stages/quests/quest_manager.h"
+#include "stages/spawn_monster.h"
+#include "stages/stage_manager.h"
+
+namespace vrpg {
+namespace {
+
+// The party's three spawn points (the quest's SpawnPoint picks one), the quest point in the
+// middle, and the four monster groups on the corners of the field.
+constexpr Vector3 kPartyStart{0, 0, -45};
+constexpr Vector3 kSpawnPoints[] = {{0, 0, -40}, {-34, 0, -10}, {34, 0, -10}};
+constexpr Vector3 kQuestPoint{0, 0, 18};
+constexpr Vector3 kMonsterGroups[] = {{-26, 0, -24}, {26, 0, -24}, {-28, 0, 34}, {28, 0, 34}};
+constexpr float kGroupSearchRange = 18;
+constexpr int kMonstersPerGroup = 3;
+constexpr int kSpareTargets = 2;  // a hunt places a couple more than it asks for
+
+GameObject* Point(const std::string& name, Vector3 at, Transform* parent = nullptr) {
+    GameObject* p = NewObject(name, parent);
+    p->transform().SetPosition(at);
+    return p;
+}
+
+void AddMonsterGroups(StageManager& stage) {
+    for (size_t g = 0; g < std::size(kMonsterGroups); ++g) {
+        GameObject* o = Point("MonsterGroup" + std::to_string(g), kMonsterGroups[g]);
+        auto& spawner = o->AddComponent<SpawnMonster>();
+        spawner.searchRange = kGroupSearchRange;
+        spawner.monsters = {stage.normalMonsters[0], stage.normalMonsters[1]};
+        for (int i = 0; i < kMonstersPerGroup; ++i)
+            spawner.secondPoints.push_back(Point("MonsterPoint" + std::to_string(i),
+                                                 kMonsterGroups[g] + Vector3(3.0f * static_cast<float>(i) - 3, 0, 2),
+                                                 &o->transform()));
+        stage.monsterGroupPoints.push_back(&spawner);
+    }
+}
+
+// The group of one quest row, or none when its target is not a melee kind or supplies (its
+// boss or ranged target comes with those enemies).
+Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) {
+    if (quest.TargetID.rfind("Supply", 0) == 0) {
+        const MeleeKind* guard = FindMeleeKind(stage.kinds.front());
+        return guard ? SupplyQuestGroup(quest.TargetID, quest.TargetAmount + 1, *guard) : nullptr;
+    }
+    if (const MeleeKind* kind = FindMeleeKind(quest.TargetID))
+        return HuntQuestGroup(*kind, quest.TargetID, quest.TargetAmount + kSpareTargets);
+    return nullptr;
+}
+
+void AddQuestGroups(QuestManager& quests, const StageInfo& stage) {
+    const DataTables& tables = Engine::Current()->Service<ContentTables>().tables();
+    const auto& rows = tables.questData.sheets.empty() ? std::vector<QuestDataList::Param>{}
+                                                       : tables.questData.sheets.front().list;
+    for (size_t q = 0; q < rows.size(); ++q) {
+        if (rows[q].StageNumber != stage.number) continue;
+        if (Prefab group = QuestGroupFor(rows[q], stage)) {
+            quests.questIndex.push_back(static_cast<int>(q));
+            quests.questGroups.push_back(group);
+        }
+    }
+}
+
+}  // namespace
+
+void BuildStageScene(const StageInfo& stage) {
+    BuildStateObject(*NewObject("DataManager"));
+    NewObject("Ground_" + stage.name);
+
+    GameObject& party = BuildStageParty(kPartyStart);
+    GameObject& hero = party.transform().Find("Player")->gameObject();
+    BuildBattleCamera(hero);
+    BuildSoundManager("Stage_" + stage.name);
+    BuildBattleHud();
+
+    GameObject* root = NewObject("StageManager");
+    auto& manager = root->AddComponent<StageManager>();
+    auto& quests = root->AddComponent<QuestManager>();
+    manager.itemLength = stage.itemLength;
+    manager.expMaxLimitLevel = stage.expMaxLimitLevel;
+    manager.playerAllRoot = &party;
+    manager.agents = {hero.GetComponent<NavMeshAgent>()};
+    for (size_t i = 0; i < std::size(kSpawnPoints); ++i)
+        manager.playerSpawnPoints.push_back(Point("PlayerSpawnPoint" + std::to_string(i), kSpawnPoints[i]));
+    for (const std::string& id : stage.kinds)
+        if (const MeleeKind* kind = FindMeleeKind(id)) manager.normalMonsters.push_back(MeleeEnemyPrefab(*kind));
+    if (manager.normalMonsters.size() < 2) {
+        Log::Error("Stage " + stage.name + " has fewer than two monster kinds");
+        return;
+    }
+    // Trees, boxes, hidden items, bosses and the rival come with their own templates.
+    AddMonsterGroups(manager);
+    quests.questPoint = Point("QuestPoint", kQuestPoint);
+    AddQuestGroups(quests, stage);
+}
+
+void RegisterStageScenes(SceneRegistry& scenes) {
+    for (const StageInfo& stage : StageCatalogue())
+        scenes.Register(stage.number, stage.name, [&stage] { BuildStageScene(stage); });
+}
+
+}  // namespace vrpg
