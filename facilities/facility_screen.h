@@ -22,6 +22,7 @@ namespace vrpg {
 class Image;
 class MoneyUIAnimation;
 class PlayerBaseData;
+struct PlayerState;
 class SoundClipManager;
 class Text;
 
@@ -82,6 +83,7 @@ protected:
     void StartJob(int successDescription);
 
 private:
+    void Charge(int price, void (MoneyUIAnimation::*display)(int, bool), int PlayerState::*field);
     void PollWindow();
     void StepJob();
     float Fill() const;
