@@ -10,7 +10,6 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
-#include "combat/party/equipment_manager.h"
 #include "core/state/data_manager.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
@@ -52,11 +51,7 @@ struct BattleBenchStage {
         hero = &BuildStageParty({}).transform().Find("Player")->gameObject();
         hero->GetComponent<NavMeshAgent>()->SetEnabled(true);
         hero->GetComponent<BattleAllyState>()->isInfinite = true;
-        GameObject& ui = BuildBattleHud();
-        ui.GetComponent<UI_InterFaceManager>()->isInfinite = true;
-        // The outfits' bodies must carry the battle clips and attack events for the hero to
-        // swing; the shared outfit models do not (yet), so the fight uses the stage body.
-        ui.GetComponent<Equipment_Manager>()->players.assign(11, HeroBodyPrefab());
+        BuildBattleHud().GetComponent<UI_InterFaceManager>()->isInfinite = true;
         enemyTemplate = MeleeEnemyPrefab(*FindMeleeKind("Goblin"));
         while (spawned < kEnemies) Spawn();
         engine.RunFrames(120);  // everyone has closed in

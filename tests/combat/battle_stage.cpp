@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "prefabs/battle_fighters.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
 #include "stages/follow_object.h"
@@ -73,7 +74,7 @@ BattleStage::BattleStage(uint64_t seed) : engine(EngineConfig{1.0f / 60.0f, seed
     p.currentShieldDefence = 0.55f, p.currentSkillPoint = 0.02f;
     p.quest_SelectNumber = 3, p.quest_ProgressCheck = 1;
 
-    damageNumber = DamageNumberPrefab();
+    damageNumber = DamageNumberPrefab(false);
 }
 
 DataTables& BattleStage::tables() { return *DataManager::Instance(); }

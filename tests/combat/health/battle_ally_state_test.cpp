@@ -59,7 +59,7 @@ TEST(BattleAllyState, HitsLoseTheOutfitAndGuardSharesEachTruncated) {
         int before = s.heroState->currentHp;
         s.heroState->PlayerDamage(c.hit, false);
         EXPECT_EQ(before - s.heroState->currentHp, c.taken) << c.hit;
-        EXPECT_EQ(s.LastNumber(), "<color=#E25047>" + std::to_string(c.taken) + "</color>");
+        EXPECT_EQ(s.LastNumber(), "<color=#FFFFFF>" + std::to_string(c.taken) + "</color>") << "the party's white";
         EXPECT_EQ(s.hud->setText[0]->text, std::to_string(s.heroState->currentHp) + " / 380");
     }
 }

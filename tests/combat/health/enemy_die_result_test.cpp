@@ -231,7 +231,7 @@ TEST(EnemyHud, ElementIconNameAndGauge) {
     struct Case {
         int element;
         const char* sprite;
-    } cases[] = {{1, "Element_1"}, {2, "Element_2"}, {3, "Element_3"}, {5, "template"}};
+    } cases[] = {{1, "element1"}, {2, "element2"}, {3, "element3"}, {5, "template"}};
     RecordStage s;
     EnemyDieResult& r = s.Spawn(7);
     EnemyHUD& hud = *r.enemyHud;
