@@ -52,7 +52,7 @@ void FacilityScreen::StepJob() {
     isJobRunning = false;
     SetShown(blockWindow, false);
     SetFill(0);
-    ShowCaution();
+    if (showsCautionAtJobEnd()) ShowCaution();
     OnJobEnd();
     UIUpdateView();
 }

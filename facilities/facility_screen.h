@@ -70,6 +70,8 @@ protected:
     virtual void OnJobEnd() {}
     // A few screens leave the caution window as it was when they close.
     virtual bool keepsCautionAtClose() const { return false; }
+    // Construction shows no caution window when its job ends.
+    virtual bool showsCautionAtJobEnd() const { return true; }
 
     // Shows the refusal and returns false when a check failed.
     bool Passes(const FacilityChecks& checks);
