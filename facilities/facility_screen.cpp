@@ -107,6 +107,10 @@ void FacilityScreen::ChargeSpiritExp(int price) {
     }
 }
 
+void FacilityScreen::PlaySound(int index) {
+    if (SoundClipManager* s = sManager.get()) s->SFXPlayer(index);
+}
+
 void FacilityScreen::StartJob(int successDescription) {
     isJobRunning = true;
     SetShown(blockWindow, true);
