@@ -1,13 +1,18 @@
 #include "tests/facilities/facility_world.h"
 
 #include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
 #include "prefabs/currency_hud.h"
+#include "prefabs/ui_kit.h"
 #include "village/economy/money_ui_animation.h"
 
 namespace vrpg::testing {
 
 FacilityWorld::FacilityWorld() {
-    Build([this] { money = &BuildCurrencyHud(*hub); });
+    Build([this] {
+        canvas = &UiRoot("Screens");
+        money = &BuildCurrencyHud(*canvas);
+    });
 }
 
 void FacilityWorld::Open(FacilityScreen& s) {
@@ -42,6 +47,8 @@ void FacilityWorld::ClearPopups() {
     money->aniText[MoneyUIAnimation::kGoldSlot]->text.clear();
     money->aniText[MoneyUIAnimation::kSpiritExpSlot]->text.clear();
 }
+
+bool FacilityWorld::Tap(const std::string& button) { return PressButton(engine, button) == UiPressResult::Pressed; }
 
 void FacilityWorld::SetPurse(int gold, int spiritExp) {
     player().currentGold = gold;

@@ -1,6 +1,7 @@
 #pragma once
-// A village for facility screen tests: the small test village with the currency display on
-// its hub, and the few steps every screen test takes: open and close a screen's window,
+// A village for facility screen tests: the small test village, a screen canvas with the
+// currency display where the screens are built (so a block window really covers what lies
+// under it), and the few steps every screen test takes: open and close a screen's window,
 // read its caution window, let a job run out.
 #include <functional>
 #include <string>
@@ -20,7 +21,7 @@ protected:
     template <class Screen>
     Screen& BuildScreen(const std::function<Screen&(GameObject& hub, MoneyUIAnimation& money)>& build) {
         Screen* s = nullptr;
-        Build([&] { s = &build(*hub, *money); });
+        Build([&] { s = &build(*canvas, *money); });
         engine.Step();
         TakeSounds();
         return *s;
@@ -42,6 +43,10 @@ protected:
     void ClearPopups();
     void SetPurse(int gold, int spiritExp);
 
+    // Presses a visible button by object name as a tap would; false when it is hidden or covered.
+    bool Tap(const std::string& button);
+
+    GameObject* canvas = nullptr;
     MoneyUIAnimation* money = nullptr;
 };
 

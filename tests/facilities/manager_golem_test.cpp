@@ -217,17 +217,19 @@ TEST_F(GolemWorkshopTest, TheScreenAlwaysReturnsToKind1AndIgnoresSelectionsDurin
     EXPECT_EQ(player().golem_buyCheck[4], 1);
 }
 
-TEST_F(GolemWorkshopTest, TheBuiltButtonsDriveTheScreen) {
-    GameObject& w = *golem->golemWindow;
-    ASSERT_TRUE(w.transform().Find("GolemKind2Button"));
-    w.transform().Find("GolemKind2Button")->gameObject().GetComponent<Button>()->Press();
+TEST_F(GolemWorkshopTest, TheBlockWindowCoversTheScreenButNotItsCloseButton) {
+    EXPECT_TRUE(Tap("GolemKind2Button"));
     EXPECT_EQ(golem->selectGolem, 2);
     SetPurse(1000, 0);
-    w.transform().Find("GolemMakeButton")->gameObject().GetComponent<Button>()->Press();
-    EXPECT_TRUE(BlockShown(*golem));
+    EXPECT_TRUE(Tap("GolemMakeButton"));
     EXPECT_EQ(player().golem_SelectNumber, 2);
-    w.transform().Find("golemCloseButton")->gameObject().GetComponent<Button>()->Press();
-    EXPECT_FALSE(w.activeSelf());
+    EXPECT_FALSE(Tap("GolemMakeButton"));
+    EXPECT_FALSE(Tap("GolemKind3Button"));
+    EXPECT_TRUE(Tap("golemCloseButton"));
+    EXPECT_FALSE(golem->golemWindow->activeSelf());
+    RunOutJob();
+    EXPECT_TRUE(Tap("golemCautionCloseButton"));
+    EXPECT_FALSE(CautionShown(*golem));
 }
 
 }  // namespace
