@@ -106,6 +106,10 @@ void FacilityScreen::ChargeSpiritExp(int price) {
     Charge(price, &MoneyUIAnimation::ExpCalculation, &PlayerState::currentSpiritExp);
 }
 
+void FacilityScreen::PlaySound(int index) {
+    if (SoundClipManager* s = sManager.get()) s->SFXPlayer(index);
+}
+
 void FacilityScreen::StartJob(int successDescription) {
     isJobRunning = true;
     SetShown(blockWindow, true);
