@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "app/front/state_fields.h"
@@ -10,9 +11,9 @@
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "scenes/game_scenes.h"
 
@@ -21,23 +22,6 @@ namespace vrpg {
 namespace {
 // The finger on the stick; other fingers are not used by the front ends.
 constexpr int kStickPointer = 1;
-
-// Where a finger goes down on the scene's stick (the village's or the battle's) and how far
-// its knob reaches; false when the scene has none.
-bool FindStick(Engine& engine, Vector2& touch, float& reach) {
-    if (Joystick* stick = engine.FindObjectOfType<Joystick>()) {
-        touch = stick->TouchPoint();
-        reach = stick->KnobReach();
-        return true;
-    }
-    BattleJoystick* stick = engine.FindObjectOfType<BattleJoystick>();
-    if (!stick) return false;
-    const auto* area = stick->GetComponent<RectTransform>();
-    Vector3 at = stick->transform().position();
-    touch = area && area->worldRect().hasArea() ? area->worldRect().center() : Vector2{at.x, at.y};
-    reach = stick->pad ? stick->pad->rect().width * 0.25f : 0;
-    return true;
-}
 }  // namespace
 
 GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
@@ -115,18 +99,50 @@ void GameSession::Pause(bool paused) { engine_->Service<Application>().Pause(pau
 
 void GameSession::TapBack() { engine_->Service<InputSystem>().TapKey(KeyCode::Escape); }
 
-std::string GameSession::HoldStick(Vector2 direction) {
+namespace {
+
+// The on-screen stick of the scene, the village's or a stage's: where a finger goes down on
+// its area and how far its knob reaches.
+struct StickArea {
     Vector2 touch;
-    float knobReach = 0;
-    if (!FindStick(*engine_, touch, knobReach)) return "there is no joystick in this scene";
+    float reach = 0;
+};
+
+std::optional<StickArea> FindStick(Engine& engine) {
+    const Component* area = nullptr;
+    const RectTransform* pad = nullptr;
+    if (Joystick* j = engine.FindObjectOfType<Joystick>()) {
+        area = j;
+        pad = j->pad ? j->pad->GetComponent<RectTransform>() : nullptr;
+    } else if (BattleJoystick* b = engine.FindObjectOfType<BattleJoystick>()) {
+        area = b;
+        pad = b->pad.get();
+    }
+    if (!area) return std::nullopt;
+    StickArea out;
+    if (const auto* rt = area->GetComponent<RectTransform>(); rt && rt->worldRect().hasArea()) {
+        out.touch = rt->worldRect().center();
+    } else {
+        Vector3 p = area->transform().position();
+        out.touch = {p.x, p.y};
+    }
+    out.reach = pad ? pad->rect().width * 0.25f : 0;
+    return out;
+}
+
+}  // namespace
+
+std::string GameSession::HoldStick(Vector2 direction) {
+    std::optional<StickArea> stick = FindStick(*engine_);
+    if (!stick) return "there is no joystick in this scene";
     InputSystem& input = engine_->Service<InputSystem>();
     if (!stickHeld_) {
-        stickDown_ = touch;
+        stickDown_ = stick->touch;
         input.QueuePointer({kStickPointer, UiPointerPhase::Down, stickDown_});
         stickHeld_ = true;
     }
     // Well past the drag threshold and the knob's reach: only the direction counts.
-    float reach = static_cast<float>(engine_->Service<UiSystem>().dragThreshold()) + knobReach + 1;
+    float reach = static_cast<float>(engine_->Service<UiSystem>().dragThreshold()) + stick->reach + 1;
     input.QueuePointer({kStickPointer, UiPointerPhase::Move, stickDown_ + direction.normalized() * reach});
     return {};
 }

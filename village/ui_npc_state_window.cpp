@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "village/fish_record_download.h"
 #include "village/opening/scene_links.h"
 #include "village/opening/set_shown.h"
 
@@ -26,6 +27,8 @@ void UI_NpcStateWindow::Awake() {
     Hide(npcStateWindow);
     Hide(npcStateWindow02);
     HideWindow();
+    // The shared fish records are fetched at every village start.
+    if (!GetComponent<FishRecordDownload>()) gameObject().AddComponent<FishRecordDownload>();
 }
 
 Ref<GameObject>& UI_NpcStateWindow::FacilityWindowOf(int npcId) {

@@ -2,7 +2,8 @@
 // The two small windows of a talk: the villager's info window and its facility window,
 // whose button opens that facility's screen. The talk partner asks for both every frame by
 // its npc id; each window is filled and shown once per talk and hidden in the frame after
-// the asking stops. No facility window opens during the opening phase.
+// the asking stops. No facility window opens during the opening phase. The same component
+// starts the fish record download when the village starts.
 #include <array>
 
 #include "engine/core/component.h"
