@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "app/front/state_fields.h"
 #include "combat/party/battle_joystick.h"
+#include "combat/party/battle_player.h"
 #include "core/scene/joystick.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
@@ -169,6 +170,11 @@ std::string GameSession::Goto(const std::string& name) {
         agent->Warp(place);
     else
         hero->transform().SetPosition(place);
+    // A stage hero walked there: like a push of the stick, the walk lets go of its foe.
+    if (auto* fighter = hero->GetComponent<BattlePlayer>()) {
+        fighter->IsMoveProcess();
+        fighter->isMove = false;
+    }
     return {};
 }
 
