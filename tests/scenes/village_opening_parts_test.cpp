@@ -7,7 +7,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/ui_query.h"
 #include "facilities/construction/manager_building.h"
+#include "ranked/hexagon_board_controller.h"
+#include "scenes/not_built_scene.h"
 #include "scenes/village_scene.h"
 #include "tests/support/game_fixture.h"
 #include "village/opening/guidance_process.h"
@@ -63,6 +67,21 @@ TEST_F(VillageOpeningTest, AfterItEverySiteHasItsBoardAndTheNextShopItsMarker) {
     for (int i = 0; i < kGuideCount; ++i) EXPECT_EQ(guidance->guides[i]->activeSelf(), i == 1) << i;
     EXPECT_TRUE(screen->hexagonSignBoard->activeSelf());
     EXPECT_TRUE(screen->hexagonBoardCollider->enabled());
+}
+
+TEST_F(VillageOpeningTest, FromLevelTenTheRankedBoardLeadsToTheLobbysScene) {
+    engine.scenes().SetFallback(BuildNotBuiltScene);
+    player().currentLevel = 10;
+    Load(1);
+    engine.Service<Application>().SetInternetReachability(NetworkReachability::LocalAreaNetwork);
+    GameObject* board = engine.Find("HexagonBoard");
+    engine.FindWithTag("Player")->GetComponent<NavMeshAgent>()->Warp(board->transform().position() + Vector3(1, 0, 0));
+    engine.RunFrames(2);
+    ASSERT_EQ(PressButton(engine, "HexagonEnterButton"), UiPressResult::Pressed);
+    engine.Step();
+    EXPECT_EQ(engine.activeSceneIndex(), kRankedLobbyScene);
+    EXPECT_NE(engine.FindObjectOfType<NotBuiltNotice>(), nullptr);
+    EXPECT_EQ(player().hexagonActiveCheck, 1);
 }
 
 }  // namespace
