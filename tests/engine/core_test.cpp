@@ -336,6 +336,15 @@ TEST_F(EngineTest, SendMessageReachesEveryComponentWithTheMethodAndStartsRoutine
     EXPECT_EQ(events, (std::vector<std::string>{"a.Walk.begin", "b.Walk.begin"}));
 }
 
+TEST_F(EngineTest, ALoadAppliedAtOnceTakesAlongWhatWasWaitingToBeDestroyed) {
+    engine.scenes().Register(0, "Title", [this] { Spawn("title"); });
+    Probe& doomed = Spawn("doomed");
+    Destroy(&doomed.gameObject());
+    engine.LoadSceneNow(0);  // frees "doomed" before the end of the frame
+    engine.Step();
+    EXPECT_NE(engine.Find("title"), nullptr);
+}
+
 struct Keeper : Component {
     VRPG_COMPONENT(Keeper)
     int executionOrder() const override { return -100; }
