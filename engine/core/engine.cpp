@@ -471,6 +471,10 @@ void Engine::ApplyLoad(const PendingLoad& load) {
     for (auto& o : objects_)
         if (!o->freed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
     if (!roots.empty()) DestroyNow(std::move(roots));
+    // A load applied outside the frame's end (LoadSceneNow) may free objects still queued
+    // for destruction; the queues must not keep them.
+    std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
+    std::erase_if(componentDestroyQueue_, [](Component* c) { return c->object_->freed_; });
     FreeObjects();
 
     ++sceneSerial_;

@@ -378,6 +378,19 @@ TEST_F(EngineTest, SceneLoadAppliesAtEndOfFrameFirstRequestWinsAndPersistentObje
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST_F(EngineTest, ALoadAppliedAtOnceDropsWhatTheOldSceneStillHadQueuedForDestruction) {
+    engine.scenes().Register(0, "Title", [this] { Spawn("title"); });
+    engine.scenes().Register(1, "Village", [this] {
+        Destroy(&Spawn("copy").gameObject());  // a scene's own duplicate goes at the frame's end
+        Destroy(&Spawn("part"));              // and so does a component
+    });
+    engine.LoadSceneNow(1);
+    engine.LoadSceneNow(0);  // frees both before the frame ends
+    engine.Step();           // must not touch them again
+    EXPECT_NE(engine.Find("title"), nullptr);
+    EXPECT_EQ(engine.Find("copy"), nullptr);
+}
+
 TEST_F(EngineTest, TransformHierarchyComposesPoses) {
     GameObject* parent = engine.NewObject("parent");
     parent->transform().SetPosition({1, 0, 0});
