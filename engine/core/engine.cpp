@@ -421,6 +421,8 @@ void Engine::FreeObjects() {
     std::erase_if(components_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(startQueue_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });
+    // A load applied at once frees what was waiting for the end of the frame.
+    std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
     // Children are freed together with their roots; detach them first so no freed
     // object is left pointing at another.
     for (auto& o : objects_)
