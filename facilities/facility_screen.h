@@ -22,6 +22,7 @@ namespace vrpg {
 class Image;
 class MoneyUIAnimation;
 class PlayerBaseData;
+struct PlayerState;
 class SoundClipManager;
 class Text;
 
@@ -69,6 +70,8 @@ protected:
     virtual void OnJobEnd() {}
     // A few screens leave the caution window as it was when they close.
     virtual bool keepsCautionAtClose() const { return false; }
+    // Construction shows no caution window when its job ends.
+    virtual bool showsCautionAtJobEnd() const { return true; }
 
     // Shows the refusal and returns false when a check failed.
     bool Passes(const FacilityChecks& checks);
@@ -84,6 +87,7 @@ protected:
     void StartJob(int successDescription);
 
 private:
+    void Charge(int price, void (MoneyUIAnimation::*display)(int, bool), int PlayerState::*field);
     void PollWindow();
     void StepJob();
     float Fill() const;

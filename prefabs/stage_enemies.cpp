@@ -29,16 +29,20 @@ void BuildKind(GameObject& root, const MeleeKind& kind) {
     body.GetComponent<EnemyAI_Melee>()->chaseRadius = kind.chaseRadius;
     auto& quest = body.AddComponent<QuestCheckProcess>();
     quest.questId = kind.id;
-    GameObject* markers = NewObject("Minimap", &body.transform());
-    for (const char* name : {"MarkerEnemy", "MarkerQuest", "MarkerNpcQuest"}) {
-        GameObject* marker = NewObject(name, &markers->transform());
-        marker->SetActive(false);
-        quest.minimapImages.push_back(marker);
-    }
+    AddMinimapMarkers(quest);
     NewObject("DistanceSwitch", &root.transform())->AddComponent<FollowObject>().target = &body;
 }
 
 }  // namespace
+
+void AddMinimapMarkers(QuestCheckProcess& quest) {
+    GameObject* markers = NewObject("Minimap", &quest.transform());
+    for (const char* name : {"MarkerOrdinary", "MarkerQuest", "MarkerNpcQuest"}) {
+        GameObject* marker = NewObject(name, &markers->transform());
+        marker->SetActive(false);
+        quest.minimapImages.push_back(marker);
+    }
+}
 
 const std::vector<MeleeKind>& MeleeKinds() {
     static const std::vector<MeleeKind> kinds = {

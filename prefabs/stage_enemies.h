@@ -10,6 +10,8 @@
 
 namespace vrpg {
 
+class QuestCheckProcess;
+
 struct MeleeKind {
     std::string id;  // the kind id quests name as TargetID (the English name without spaces)
     int nameIndex;   // row of EnemyNameList
@@ -23,6 +25,10 @@ const MeleeKind* FindMeleeKind(std::string_view id);
 
 // One template per kind (made once).
 const Prefab& MeleeEnemyPrefab(const MeleeKind& kind);
+// The three minimap markers of a countable thing (ordinary, quest target, field quest), all
+// off until its quest counter picks one.
+void AddMinimapMarkers(QuestCheckProcess& quest);
+
 // The tutorial's training dummy, which the tutorial stamps with its own quest id.
 const Prefab& TutorialMonsterPrefab();
 

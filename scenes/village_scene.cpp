@@ -36,6 +36,7 @@
 #include "prefabs/village_gate.h"
 #include "prefabs/village_house.h"
 #include "prefabs/villager_windows.h"
+#include "scenes/village_opening_parts.h"
 #include "village/economy/money_ui_animation.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
@@ -194,6 +195,7 @@ void BuildVillageScene() {
     Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
     BuildResidents(counter);
     BuildQuestGate(hub);
+    BuildVillageOpeningParts(*hub.ui);
 }
 
 }  // namespace vrpg

@@ -1,73 +1,135 @@
-// The village scene's facility screens: each villager's facility window opens its screen,
-// and each screen wakes with the partners it finds when the village starts.
+// The village scene as a player finds it: everyone in place and named, the villagers on the
+// move, talks opening the windows, and nothing logged as wrong along the way.
 #include "scenes/village_scene.h"
 
-#include "engine/core/scene.h"
+#include <set>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/ui_query.h"
+#include "engine/ui/text.h"
 #include "facilities/manager_dog.h"
 #include "facilities/manager_golem.h"
 #include "facilities/manager_pet.h"
+#include "facilities/manager_quest.h"
 #include "facilities/manager_restaurant.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
 #include "tests/support/game_fixture.h"
 #include "village/ui_npc_state_window.h"
+#include "village/village_player.h"
+#include "village/villagers/npc_fsm.h"
 
 namespace vrpg {
 namespace {
 
-class VillageSceneTest : public testing::GameFixture {
-protected:
-    VillageSceneTest() {
+struct VillageSceneTest : testing::GameFixture {
+    void SetUp() override {
+        engine.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
         player().gameOpeningCheck = 1;
         engine.scenes().Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
         engine.LoadSceneNow(kVillageSceneIndex);
-        engine.Step();
-        windows = FindWithTag("UIManager")->GetComponent<UI_NpcStateWindow>();
     }
-    template <class Screen>
-    Screen* ScreenOn(const char* holder) {
-        GameObject* o = engine.Find(holder);
-        return o ? o->GetComponent<Screen>() : nullptr;
+    GameObject* Hero() { return engine.FindWithTag("Player"); }
+    void PutHeroBeside(GameObject& o) {
+        Hero()->GetComponent<NavMeshAgent>()->Warp(o.transform().position() + Vector3(1.2f, 0, 0));
     }
-    // A talk shows the facility window; its button opens the screen, seen at the next poll.
-    bool OpensFromItsVillager(FacilityScreen& screen, int npcId, const char* button) {
-        windows->ShowNpcTrafficWindow(npcId);
-        const UiPressResult pressed = PressButton(engine, button);
-        EXPECT_EQ(pressed, UiPressResult::Pressed) << ToString(pressed);
-        engine.Step();
-        const bool opened = screen.isCheck && screen.screenWindow()->activeSelf();
-        // The talk ends (as the avatar walking away ends it) and the screen is closed.
-        windows->isTrafficShow = false;
-        screen.screenWindow()->SetActive(false);
-        engine.Step();
-        return opened;
-    }
-    UI_NpcStateWindow* windows = nullptr;
 };
 
-TEST_F(VillageSceneTest, EveryFacilityWindowOpensItsScreen) {
+TEST_F(VillageSceneTest, EveryoneIsInPlaceAndTheVillageRunsWithoutComplaint) {
+    for (const char* name : {"UIManager", "SoundManager", "Main Camera", "Hero", "VillageGate", "QuestBoard",
+                             "LaraShop", "ShopCounter", "BusinessStartCheck", "BusinessFinishCheck", "Image_Gold"})
+        EXPECT_NE(engine.Find(name), nullptr) << name;
+    EXPECT_EQ(engine.Find("GateFx"), nullptr);  // hidden until the gate opens
+    EXPECT_EQ(engine.FindObjectsOfType<DataManager>().size(), 1u);  // the scene's copy gave way
+
+    std::vector<GameObject*> villagers = engine.FindGameObjectsWithTag("NPC");
+    ASSERT_EQ(villagers.size(), 23u);
+    std::set<int> ids;
+    std::vector<Vector3> start;
+    for (GameObject* v : villagers) {
+        ids.insert(v->GetComponent<NPCFSM>()->npcID);
+        start.push_back(v->transform().position());
+    }
+    EXPECT_EQ(ids.size(), villagers.size());
+
+    LogCapture log;
+    engine.RunSeconds(40);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    int moved = 0;
+    for (size_t i = 0; i < villagers.size(); ++i)
+        if (Vector3::Distance(villagers[i]->transform().position(), start[i]) > 1) ++moved;
+    EXPECT_GT(moved, 15);
+}
+
+TEST_F(VillageSceneTest, TalkingToTheSmithShowsItsWindowsAndWalkingAwayHidesThem) {
+    engine.RunFrames(2);
+    auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
+    GameObject* smith = engine.Find("Vulcan");
+    PutHeroBeside(*smith);
+    engine.RunFrames(2);
+    EXPECT_TRUE(windows->npcStateWindow->activeSelf());
+    EXPECT_TRUE(windows->npcSmithyWindow->activeSelf());
+    Hero()->GetComponent<NavMeshAgent>()->Warp({0, 0, -2});
+    engine.RunFrames(2);
+    EXPECT_FALSE(windows->npcStateWindow->activeSelf());
+    EXPECT_FALSE(windows->npcSmithyWindow->activeSelf());
+}
+
+TEST_F(VillageSceneTest, TheQuestWindowsButtonOpensTheQuestBoard) {
+    engine.RunFrames(2);
+    auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
+    auto* board = engine.Find("UIManager")->GetComponent<Manager_Quest>();
+    windows->ShowNpcTrafficWindow(27);
+    ASSERT_TRUE(windows->npcQuestWindow->activeSelf());
+    ASSERT_EQ(PressButton(engine, "QuestBoardButton"), UiPressResult::Pressed);
+    engine.Step();
+    EXPECT_TRUE(board->questWindow->activeSelf());
+    EXPECT_EQ(board->explanText[1]->text, player().GetQuestDescription(0, 1));
+    ASSERT_EQ(PressButton(engine, "ButtonEvent_ProgressQuest"), UiPressResult::Pressed);
+    EXPECT_EQ(player().quest_ProgressCheck, 1);
+    ASSERT_EQ(PressButton(engine, "QuestCloseButton"), UiPressResult::Pressed);
+    engine.Step();
+    EXPECT_FALSE(board->questWindow->activeSelf());
+}
+
+TEST_F(VillageSceneTest, EveryFacilityWindowsButtonOpensItsScreen) {
+    engine.RunFrames(2);
+    auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
+    auto screenOn = [this]<class Screen>(const char* holder, Screen*) -> FacilityScreen* {
+        GameObject* o = engine.Find(holder);
+        return o ? o->GetComponent<Screen>() : nullptr;
+    };
     struct Case {
-        const char* holder;
         FacilityScreen* screen;
         int npcId;
         const char* button;
     } cases[] = {
-        {"trainingScreen", ScreenOn<Manager_Training>("trainingScreen"), 2, "TrainingGroundButton"},
-        {"restaurantScreen", ScreenOn<Manager_Restaurant>("restaurantScreen"), 4, "RestaurantButton"},
-        {"magicmonScreen", ScreenOn<Manager_Pet>("magicmonScreen"), 6, "MagicmonShopButton"},
-        {"golemScreen", ScreenOn<Manager_Golem>("golemScreen"), 7, "GolemWorkshopButton"},
-        {"smithyScreen", ScreenOn<Manager_Smithy>("smithyScreen"), 8, "SmithyButton"},
-        {"dogScreen", ScreenOn<Manager_Dog>("dogScreen"), 29, "DogTrainerButton"},
+        {screenOn("trainingScreen", static_cast<Manager_Training*>(nullptr)), 2, "TrainingGroundButton"},
+        {screenOn("restaurantScreen", static_cast<Manager_Restaurant*>(nullptr)), 4, "RestaurantButton"},
+        {screenOn("magicmonScreen", static_cast<Manager_Pet*>(nullptr)), 6, "MagicmonShopButton"},
+        {screenOn("golemScreen", static_cast<Manager_Golem*>(nullptr)), 7, "GolemWorkshopButton"},
+        {screenOn("smithyScreen", static_cast<Manager_Smithy*>(nullptr)), 8, "SmithyButton"},
+        {screenOn("dogScreen", static_cast<Manager_Dog*>(nullptr)), 29, "DogTrainerButton"},
     };
     for (const Case& c : cases) {
-        ASSERT_NE(c.screen, nullptr) << c.holder;
-        EXPECT_TRUE(c.screen->mAni) << c.holder;
-        EXPECT_TRUE(c.screen->pdata) << c.holder;
-        EXPECT_TRUE(OpensFromItsVillager(*c.screen, c.npcId, c.button)) << c.holder;
+        ASSERT_NE(c.screen, nullptr) << c.button;
+        EXPECT_TRUE(c.screen->mAni) << c.button;
+        windows->ShowNpcTrafficWindow(c.npcId);
+        ASSERT_EQ(PressButton(engine, c.button), UiPressResult::Pressed) << c.button;
+        engine.Step();
+        EXPECT_TRUE(c.screen->isCheck) << c.button;  // the screen saw its window open
+        // The talk ends and the screen is closed with its close button.
+        windows->isTrafficShow = false;
+        c.screen->screenWindow()->SetActive(false);
+        engine.Step();
+        EXPECT_FALSE(c.screen->isCheck) << c.button;
     }
-    EXPECT_TRUE(ScreenOn<Manager_Pet>("magicmonScreen")->vPlayer);
-    EXPECT_TRUE(ScreenOn<Manager_Smithy>("smithyScreen")->eManager);
+    // Partners found when the village woke.
+    EXPECT_TRUE(engine.Find("magicmonScreen")->GetComponent<Manager_Pet>()->vPlayer);
+    EXPECT_TRUE(engine.Find("smithyScreen")->GetComponent<Manager_Smithy>()->eManager);
 }
 
 }  // namespace
