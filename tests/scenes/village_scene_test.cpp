@@ -24,6 +24,13 @@
 namespace vrpg {
 namespace {
 
+// A facility screen by the name of the object carrying it.
+template <class Screen>
+FacilityScreen* ScreenOn(Engine& engine, const char* holder) {
+    GameObject* o = engine.Find(holder);
+    return o ? o->GetComponent<Screen>() : nullptr;
+}
+
 struct VillageSceneTest : testing::GameFixture {
     void SetUp() override {
         engine.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
@@ -98,21 +105,17 @@ TEST_F(VillageSceneTest, TheQuestWindowsButtonOpensTheQuestBoard) {
 TEST_F(VillageSceneTest, EveryFacilityWindowsButtonOpensItsScreen) {
     engine.RunFrames(2);
     auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
-    auto screenOn = [this]<class Screen>(const char* holder, Screen*) -> FacilityScreen* {
-        GameObject* o = engine.Find(holder);
-        return o ? o->GetComponent<Screen>() : nullptr;
-    };
     struct Case {
         FacilityScreen* screen;
         int npcId;
         const char* button;
     } cases[] = {
-        {screenOn("trainingScreen", static_cast<Manager_Training*>(nullptr)), 2, "TrainingGroundButton"},
-        {screenOn("restaurantScreen", static_cast<Manager_Restaurant*>(nullptr)), 4, "RestaurantButton"},
-        {screenOn("magicmonScreen", static_cast<Manager_Pet*>(nullptr)), 6, "MagicmonShopButton"},
-        {screenOn("golemScreen", static_cast<Manager_Golem*>(nullptr)), 7, "GolemWorkshopButton"},
-        {screenOn("smithyScreen", static_cast<Manager_Smithy*>(nullptr)), 8, "SmithyButton"},
-        {screenOn("dogScreen", static_cast<Manager_Dog*>(nullptr)), 29, "DogTrainerButton"},
+        {ScreenOn<Manager_Training>(engine, "trainingScreen"), 2, "TrainingGroundButton"},
+        {ScreenOn<Manager_Restaurant>(engine, "restaurantScreen"), 4, "RestaurantButton"},
+        {ScreenOn<Manager_Pet>(engine, "magicmonScreen"), 6, "MagicmonShopButton"},
+        {ScreenOn<Manager_Golem>(engine, "golemScreen"), 7, "GolemWorkshopButton"},
+        {ScreenOn<Manager_Smithy>(engine, "smithyScreen"), 8, "SmithyButton"},
+        {ScreenOn<Manager_Dog>(engine, "dogScreen"), 29, "DogTrainerButton"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.screen, nullptr) << c.button;
