@@ -13,17 +13,30 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "facilities/manager_dog.h"
+#include "facilities/manager_golem.h"
+#include "facilities/manager_pet.h"
 #include "facilities/manager_quest.h"
+#include "facilities/manager_restaurant.h"
+#include "facilities/manager_smithy.h"
+#include "facilities/manager_training.h"
 #include "prefabs/currency_hud.h"
+#include "prefabs/dog_trainer_screen.h"
+#include "prefabs/golem_workshop_screen.h"
 #include "prefabs/hero_models.h"
+#include "prefabs/magicmon_shop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
+#include "prefabs/restaurant_screen.h"
+#include "prefabs/smithy_screen.h"
 #include "prefabs/sound_manager_prefab.h"
+#include "prefabs/training_ground_screen.h"
 #include "prefabs/ui_kit.h"
 #include "prefabs/village_characters.h"
 #include "prefabs/village_gate.h"
 #include "prefabs/village_house.h"
 #include "prefabs/villager_windows.h"
+#include "scenes/village_opening_parts.h"
 #include "village/economy/money_ui_animation.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
@@ -127,6 +140,12 @@ Hub BuildHub() {
     h.quest = &BuildQuestBoardScreen(ui);
     h.quest->mAni = &money;
     LinkFacilityScreen(*h.windows, 27, *h.quest->questWindow, "QuestBoardButton");
+    LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow, "TrainingGroundButton");
+    LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
+    LinkFacilityScreen(*h.windows, 6, *BuildMagicmonShopScreen(ui, money).magicmonWindow, "MagicmonShopButton");
+    LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow, "GolemWorkshopButton");
+    LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
+    LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
     BuildQuitDialog(ui);
     return h;
 }
@@ -176,6 +195,7 @@ void BuildVillageScene() {
     Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
     BuildResidents(counter);
     BuildQuestGate(hub);
+    BuildVillageOpeningParts(*hub.ui);
 }
 
 }  // namespace vrpg

@@ -387,6 +387,19 @@ TEST_F(EngineTest, SceneLoadAppliesAtEndOfFrameFirstRequestWinsAndPersistentObje
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST_F(EngineTest, ALoadAppliedAtOnceDropsWhatTheOldSceneStillHadQueuedForDestruction) {
+    engine.scenes().Register(0, "Title", [this] { Spawn("title"); });
+    engine.scenes().Register(1, "Village", [this] {
+        Destroy(&Spawn("copy").gameObject());  // a scene's own duplicate goes at the frame's end
+        Destroy(&Spawn("part"));              // and so does a component
+    });
+    engine.LoadSceneNow(1);
+    engine.LoadSceneNow(0);  // frees both before the frame ends
+    engine.Step();           // must not touch them again
+    EXPECT_NE(engine.Find("title"), nullptr);
+    EXPECT_EQ(engine.Find("copy"), nullptr);
+}
+
 TEST_F(EngineTest, TransformHierarchyComposesPoses) {
     GameObject* parent = engine.NewObject("parent");
     parent->transform().SetPosition({1, 0, 0});
@@ -427,23 +440,6 @@ TEST(RandomStream, RangeEdgesAndDeterminism) {
     EXPECT_TRUE(sawLow && sawHigh);
     EXPECT_LE(a.InsideUnitSphere().magnitude(), 1.0f);
     EXPECT_NEAR(a.OnUnitSphere().magnitude(), 1.0f, 1e-4f);
-}
-
-}  // namespace
-}  // namespace vrpg
-
-namespace vrpg {
-namespace {
-
-TEST_F(EngineTest, ASceneLoadedAtOnceForgetsObjectsQueuedForDestroy) {
-    engine.scenes().Register(0, "A", [this] { Spawn("a"); });
-    engine.scenes().Register(1, "B", [this] { Spawn("b"); });
-    engine.LoadSceneNow(0);
-    engine.Destroy(engine.Find("a"));
-    engine.LoadSceneNow(1);  // frees "a" while its destroy is still queued
-    engine.Step();
-    EXPECT_NE(engine.Find("b"), nullptr);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "a.OnDestroy"), 1);
 }
 
 }  // namespace
