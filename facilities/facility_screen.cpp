@@ -52,7 +52,7 @@ void FacilityScreen::StepJob() {
     isJobRunning = false;
     SetShown(blockWindow, false);
     SetFill(0);
-    ShowCaution();
+    if (showsCautionAtJobEnd()) ShowCaution();
     OnJobEnd();
     UIUpdateView();
 }
@@ -104,6 +104,10 @@ void FacilityScreen::ChargeGold(int price) {
 
 void FacilityScreen::ChargeSpiritExp(int price) {
     Charge(price, &MoneyUIAnimation::ExpCalculation, &PlayerState::currentSpiritExp);
+}
+
+void FacilityScreen::PlaySound(int index) {
+    if (SoundClipManager* s = sManager.get()) s->SFXPlayer(index);
 }
 
 void FacilityScreen::StartJob(int successDescription) {

@@ -12,6 +12,11 @@ class GameObject;
 // (`isPlayer`) are white, the enemy side's red.
 Prefab DamageNumberPrefab(bool isPlayer);
 
+// Fills a hero body "PlayerMesh": the swing, special, guard, down and death clips with their
+// events, the attack events' receiver, and the weapon and shield points. The stages' outfit
+// models are such bodies.
+void BuildBattleHeroBody(GameObject& body);
+
 // Fills the object tagged "Player": agent, health record, hero, three normal and five special
 // slots, the eight effect objects, the level-up text, the damage point, the skill attack point
 // and a body "PlayerMesh" with the swing, special, guard, down and death clips and their events.

@@ -1,7 +1,7 @@
 #pragma once
-// The melee enemies of the stages and the opening tutorial. Each template is a spawn anchor
-// with the enemy's body (tag "Enemy": agent, clips, health record, melee AI, quest counter,
-// name plate, minimap markers) and, beside the body, its distance switch.
+// The melee enemies of the stages and the opening tutorial: the fighters' melee template with
+// its kind (name, speed, chase radius, quest id), the minimap markers and, beside the body,
+// its distance switch.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "engine/core/prefab.h"
 
 namespace vrpg {
+
+class QuestCheckProcess;
 
 struct MeleeKind {
     std::string id;  // the kind id quests name as TargetID (the English name without spaces)
@@ -23,9 +25,11 @@ const MeleeKind* FindMeleeKind(std::string_view id);
 
 // One template per kind (made once).
 const Prefab& MeleeEnemyPrefab(const MeleeKind& kind);
-// The tutorial's training dummy: a melee enemy that the tutorial stamps with its own id.
+// The three minimap markers of a countable thing (ordinary, quest target, field quest), all
+// off until its quest counter picks one.
+void AddMinimapMarkers(QuestCheckProcess& quest);
+
+// The tutorial's training dummy, which the tutorial stamps with its own quest id.
 const Prefab& TutorialMonsterPrefab();
-// A floating damage number that removes itself after 2 s.
-const Prefab& DamageNumberPrefab();
 
 }  // namespace vrpg

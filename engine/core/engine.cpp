@@ -415,6 +415,9 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
 void Engine::FreeObjects() {
     if (!needsFree_) return;
     needsFree_ = false;
+    // A scene torn down at once (LoadSceneNow) may free objects still queued for destroy.
+    std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
+    std::erase_if(componentDestroyQueue_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(components_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(startQueue_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });

@@ -435,3 +435,20 @@ TEST(RandomStream, RangeEdgesAndDeterminism) {
 
 }  // namespace
 }  // namespace vrpg
+
+namespace vrpg {
+namespace {
+
+TEST_F(EngineTest, ASceneLoadedAtOnceForgetsObjectsQueuedForDestroy) {
+    engine.scenes().Register(0, "A", [this] { Spawn("a"); });
+    engine.scenes().Register(1, "B", [this] { Spawn("b"); });
+    engine.LoadSceneNow(0);
+    engine.Destroy(engine.Find("a"));
+    engine.LoadSceneNow(1);  // frees "a" while its destroy is still queued
+    engine.Step();
+    EXPECT_NE(engine.Find("b"), nullptr);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "a.OnDestroy"), 1);
+}
+
+}  // namespace
+}  // namespace vrpg
