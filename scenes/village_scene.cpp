@@ -15,10 +15,17 @@
 #include "engine/ui/event_system.h"
 #include "facilities/manager_quest.h"
 #include "prefabs/currency_hud.h"
+#include "facilities/manager_dog.h"
+#include "facilities/manager_golem.h"
+#include "facilities/manager_training.h"
+#include "prefabs/dog_trainer_screen.h"
+#include "prefabs/golem_workshop_screen.h"
 #include "prefabs/hero_models.h"
+#include "prefabs/opening_characters.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/sound_manager_prefab.h"
+#include "prefabs/training_ground_screen.h"
 #include "prefabs/ui_kit.h"
 #include "prefabs/village_characters.h"
 #include "prefabs/village_gate.h"
@@ -127,6 +134,10 @@ Hub BuildHub() {
     h.quest = &BuildQuestBoardScreen(ui);
     h.quest->mAni = &money;
     LinkFacilityScreen(*h.windows, 27, *h.quest->questWindow, "QuestBoardButton");
+    // The facility screens built so far, each opened from its villager's facility window.
+    LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow, "TrainingButton");
+    LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow, "GolemWorkshopButton");
+    LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
     BuildQuitDialog(ui);
     return h;
 }
@@ -154,6 +165,17 @@ void BuildResidents(GameObject& shopCounter) {
     }
 }
 
+// Caley keeps to the quest board, Albert to the west of the gate road, the dog to the square.
+constexpr WanderPoints kCaleyPoints{{{3, 0, -13}, {7, 0, -13}, {7, 0, -16}, {3, 0, -16}, {5, 0, -14.5f}}};
+constexpr WanderPoints kAlbertPoints{{{-14, 0, -14}, {-10, 0, -14}, {-10, 0, -17}, {-14, 0, -17}, {-12, 0, -15}}};
+constexpr WanderPoints kDogPoints{{{-3, 0, 1}, {3, 0, 1}, {3, 0, -4}, {-3, 0, -4}, {0, 0, -1}}};
+
+void BuildSingles() {
+    BuildCaley(kCaleyPoints, nullptr);
+    BuildAlbert(kAlbertPoints);
+    BuildDog(kDogPoints);
+}
+
 void BuildQuestGate(Hub& hub) {
     Marker("QuestBoard", kQuestBoard);
     VillageGate gate = BuildVillageGate(kGate);
@@ -175,6 +197,7 @@ void BuildVillageScene() {
     Trigger("BusinessStartCheck", kShopCounter + Vector3(1, 0, 0), {1.5f, 2, 1.5f});
     Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
     BuildResidents(counter);
+    BuildSingles();
     BuildQuestGate(hub);
 }
 
