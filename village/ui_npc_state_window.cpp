@@ -62,8 +62,16 @@ void UI_NpcStateWindow::HideWindow() {
 }
 
 void UI_NpcStateWindow::ShowNpcStateWindow(int npcId) {
+    // A new partner can take the avatar in the frame its last talk ended, before these
+    // windows withdrew: that is a new talk, not more of the old one.
+    if (isStop01 && npcId != stateShownFor) {
+        Hide(npcStateWindow);
+        Hide(npcStateWindow02);
+        isStop01 = false;
+    }
     isStateShow = true;
     if (!isStop01) {
+        stateShownFor = npcId;
         isStop01 = true;
         if (npcId >= 27 && npcId <= 30) {
             FillSpecialInfo(npcId);
@@ -107,9 +115,14 @@ void UI_NpcStateWindow::FillVillagerInfo(int npcId) {
 void UI_NpcStateWindow::ShowNpcTrafficWindow(int npcId) {
     PlayerBaseData* p = pdata.get();
     if (!p || p->gameOpeningCheck == 0) return;
+    if (isStop02 && npcId != trafficShownFor) {
+        HideWindow();
+        isStop02 = false;
+    }
     isTrafficShow = true;
     if (isStop02) return;
     isStop02 = true;
+    trafficShownFor = npcId;
     isHideWindow = true;
     Show(FacilityWindowOf(npcId));
 }

@@ -34,6 +34,9 @@ class UI_NpcStateWindow : public Component {
     bool isStop01 = false;       // the info window was filled for this talk
     bool isStop02 = false;       // the facility window was filled for this talk
     bool isHideWindow = false;   // a facility window is up and goes when the asking stops
+    // The npc ids the two windows were filled for in this talk.
+    int stateShownFor = -1;
+    int trafficShownFor = -1;
 
     void Awake() override;
     void Update() override;

@@ -117,6 +117,32 @@ TEST_F(TalkTest, ASecondVillagerInReachWaitsUntilTheFirstTalkEnds) {
     ASSERT_EQ(avatar->DialogNPC.size(), 1u);
 }
 
+TEST_F(TalkTest, AVillagerWhoTakesOverInTheFrameTheLastTalkEndedGetsItsOwnWindows) {
+    // The windows need the labels to show a villager's name.
+    GameObject* info = engine.NewObject("npcStateWindow");
+    windows->npcStateWindow = info;
+    windows->npcName = &MakeText("npcName", info);
+    windows->npcTrafficWindow = engine.NewObject("npcTrafficWindow");
+    windows->npcSmithyWindow = engine.NewObject("npcSmithyWindow");
+    NPCFSM& a = *Villager("Ann", 20);
+    NPCFSM& b = *Villager("Bob", 30);
+    a.isTrafficMode = b.isTrafficMode = true;
+    b.npcID = 8;
+    WalkUpTo(a);
+    engine.Step();
+    ASSERT_EQ(windows->npcName->text, player().GetNpcName(9));
+    ASSERT_TRUE(windows->npcTrafficWindow->activeSelf());
+    // One step takes the avatar from Ann to Bob: Ann's talk ends and Bob's starts at once.
+    WalkUpTo(b);
+    EXPECT_TRUE(b.isTalkToPlayer);
+    EXPECT_EQ(windows->npcName->text, player().GetNpcName(8));
+    EXPECT_TRUE(windows->npcSmithyWindow->activeSelf());
+    EXPECT_FALSE(windows->npcTrafficWindow->activeSelf());
+    engine.Step();
+    EXPECT_TRUE(windows->npcStateWindow->activeSelf());
+    EXPECT_TRUE(windows->npcSmithyWindow->activeSelf());
+}
+
 TEST_F(TalkTest, TalkLinesComeFromTheOpeningRowsOrTheVillagersOwnRange) {
     NPCFSM& v = *Villager("Tom", 20, 20, 21);
     player().gameOpeningCheck = 0;
