@@ -13,17 +13,22 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
-#include "facilities/manager_quest.h"
-#include "prefabs/currency_hud.h"
 #include "facilities/manager_dog.h"
 #include "facilities/manager_golem.h"
+#include "facilities/manager_pet.h"
+#include "facilities/manager_quest.h"
+#include "facilities/manager_restaurant.h"
+#include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
+#include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
 #include "prefabs/golem_workshop_screen.h"
 #include "prefabs/hero_models.h"
-#include "prefabs/opening_characters.h"
+#include "prefabs/magicmon_shop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
+#include "prefabs/restaurant_screen.h"
+#include "prefabs/smithy_screen.h"
 #include "prefabs/sound_manager_prefab.h"
 #include "prefabs/training_ground_screen.h"
 #include "prefabs/ui_kit.h"
@@ -31,6 +36,7 @@
 #include "prefabs/village_gate.h"
 #include "prefabs/village_house.h"
 #include "prefabs/villager_windows.h"
+#include "scenes/village_opening_parts.h"
 #include "village/economy/money_ui_animation.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
@@ -134,9 +140,11 @@ Hub BuildHub() {
     h.quest = &BuildQuestBoardScreen(ui);
     h.quest->mAni = &money;
     LinkFacilityScreen(*h.windows, 27, *h.quest->questWindow, "QuestBoardButton");
-    // The facility screens built so far, each opened from its villager's facility window.
-    LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow, "TrainingButton");
+    LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow, "TrainingGroundButton");
+    LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
+    LinkFacilityScreen(*h.windows, 6, *BuildMagicmonShopScreen(ui, money).magicmonWindow, "MagicmonShopButton");
     LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow, "GolemWorkshopButton");
+    LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
     LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
     BuildQuitDialog(ui);
     return h;
@@ -165,17 +173,6 @@ void BuildResidents(GameObject& shopCounter) {
     }
 }
 
-// Caley keeps to the quest board, Albert to the west of the gate road, the dog to the square.
-constexpr WanderPoints kCaleyPoints{{{3, 0, -13}, {7, 0, -13}, {7, 0, -16}, {3, 0, -16}, {5, 0, -14.5f}}};
-constexpr WanderPoints kAlbertPoints{{{-14, 0, -14}, {-10, 0, -14}, {-10, 0, -17}, {-14, 0, -17}, {-12, 0, -15}}};
-constexpr WanderPoints kDogPoints{{{-3, 0, 1}, {3, 0, 1}, {3, 0, -4}, {-3, 0, -4}, {0, 0, -1}}};
-
-void BuildSingles() {
-    BuildCaley(kCaleyPoints, nullptr);
-    BuildAlbert(kAlbertPoints);
-    BuildDog(kDogPoints);
-}
-
 void BuildQuestGate(Hub& hub) {
     Marker("QuestBoard", kQuestBoard);
     VillageGate gate = BuildVillageGate(kGate);
@@ -197,8 +194,8 @@ void BuildVillageScene() {
     Trigger("BusinessStartCheck", kShopCounter + Vector3(1, 0, 0), {1.5f, 2, 1.5f});
     Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
     BuildResidents(counter);
-    BuildSingles();
     BuildQuestGate(hub);
+    BuildVillageOpeningParts(*hub.ui);
 }
 
 }  // namespace vrpg

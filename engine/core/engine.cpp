@@ -421,6 +421,8 @@ void Engine::FreeObjects() {
     std::erase_if(components_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(startQueue_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });
+    // A load applied at once frees what was waiting for the end of the frame.
+    std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
     // Children are freed together with their roots; detach them first so no freed
     // object is left pointing at another.
     for (auto& o : objects_)
@@ -474,10 +476,6 @@ void Engine::ApplyLoad(const PendingLoad& load) {
     for (auto& o : objects_)
         if (!o->freed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
     if (!roots.empty()) DestroyNow(std::move(roots));
-    // A load applied outside the frame's end (LoadSceneNow) may free objects still queued
-    // for destruction; the queues must not keep them.
-    std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
-    std::erase_if(componentDestroyQueue_, [](Component* c) { return c->object_->freed_; });
     FreeObjects();
 
     ++sceneSerial_;

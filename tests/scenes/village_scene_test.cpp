@@ -9,7 +9,13 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/text.h"
+#include "facilities/manager_dog.h"
+#include "facilities/manager_golem.h"
+#include "facilities/manager_pet.h"
 #include "facilities/manager_quest.h"
+#include "facilities/manager_restaurant.h"
+#include "facilities/manager_smithy.h"
+#include "facilities/manager_training.h"
 #include "tests/support/game_fixture.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
@@ -17,6 +23,13 @@
 
 namespace vrpg {
 namespace {
+
+// A facility screen by the name of the object carrying it.
+template <class Screen>
+FacilityScreen* ScreenOn(Engine& engine, const char* holder) {
+    GameObject* o = engine.Find(holder);
+    return o ? o->GetComponent<Screen>() : nullptr;
+}
 
 struct VillageSceneTest : testing::GameFixture {
     void SetUp() override {
@@ -88,6 +101,39 @@ TEST_F(VillageSceneTest, TheQuestWindowsButtonOpensTheQuestBoard) {
     ASSERT_EQ(PressButton(engine, "QuestCloseButton"), UiPressResult::Pressed);
     engine.Step();
     EXPECT_FALSE(board->questWindow->activeSelf());
+}
+
+TEST_F(VillageSceneTest, EveryFacilityWindowsButtonOpensItsScreen) {
+    engine.RunFrames(2);
+    auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
+    struct Case {
+        FacilityScreen* screen;
+        int npcId;
+        const char* button;
+    } cases[] = {
+        {ScreenOn<Manager_Training>(engine, "trainingScreen"), 2, "TrainingGroundButton"},
+        {ScreenOn<Manager_Restaurant>(engine, "restaurantScreen"), 4, "RestaurantButton"},
+        {ScreenOn<Manager_Pet>(engine, "magicmonScreen"), 6, "MagicmonShopButton"},
+        {ScreenOn<Manager_Golem>(engine, "golemScreen"), 7, "GolemWorkshopButton"},
+        {ScreenOn<Manager_Smithy>(engine, "smithyScreen"), 8, "SmithyButton"},
+        {ScreenOn<Manager_Dog>(engine, "dogScreen"), 29, "DogTrainerButton"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.screen, nullptr) << c.button;
+        EXPECT_TRUE(c.screen->mAni) << c.button;
+        windows->ShowNpcTrafficWindow(c.npcId);
+        ASSERT_EQ(PressButton(engine, c.button), UiPressResult::Pressed) << c.button;
+        engine.Step();
+        EXPECT_TRUE(c.screen->isCheck) << c.button;  // the screen saw its window open
+        // The talk ends and the screen is closed with its close button.
+        windows->isTrafficShow = false;
+        c.screen->screenWindow()->SetActive(false);
+        engine.Step();
+        EXPECT_FALSE(c.screen->isCheck) << c.button;
+    }
+    // Partners found when the village woke.
+    EXPECT_TRUE(engine.Find("magicmonScreen")->GetComponent<Manager_Pet>()->vPlayer);
+    EXPECT_TRUE(engine.Find("smithyScreen")->GetComponent<Manager_Smithy>()->eManager);
 }
 
 }  // namespace
