@@ -194,8 +194,8 @@ void BuildCharacters(GuidanceProcess& guidance) {
     CaleyFSM& caley = BuildCaley({Vector3{3, 0, -13}, {7, 0, -13}, {7, 0, -16}, {3, 0, -16}, {5, 0, -14.5f}}, &guidance);
     guidance.guide_Caley = &Marker("guide_Caley", caley.transform().position(), kCaleyTitle, kFindCaleyInfo,
                                    &caley.transform());
-    BuildAlbert({Vector3{12, 0, 2}, {16, 0, 4}, {20, 0, 1}, {14, 0, -1}, {18, 0, 5}});
-    BuildDog({Vector3{3, 0, -3}, {6, 0, -1}, {1, 0, 1}, {-2, 0, -4}, {5, 0, 3}});
+    BuildAlbert({Vector3{-14, 0, -14}, {-10, 0, -14}, {-10, 0, -17}, {-14, 0, -17}, {-12, 0, -15}});
+    BuildDog({Vector3{-3, 0, 1}, {3, 0, 1}, {3, 0, -4}, {-3, 0, -4}, {0, 0, -1}});
 }
 
 }  // namespace

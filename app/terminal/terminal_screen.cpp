@@ -108,6 +108,7 @@ void TerminalScreen::LeaveField(bool keep) {
         std::string error = session_.Type(std::to_string(focused_ + 1), edit_);
         if (!error.empty()) Note(error);
     }
+    lastFocused_ = focused_;
     focused_ = -1;
     edit_.clear();
 }
@@ -120,7 +121,8 @@ void TerminalScreen::HandleKey(bool isCode, unsigned key) {
     }
     bool tab = !isCode && key == kTab, backTab = isCode && key == static_cast<unsigned>(KEY_BTAB);
     if (tab || backTab) {
-        int from = focused_;
+        // After Enter, Tab goes on to the field after the one just left.
+        int from = focused_ >= 0 ? focused_ : lastFocused_;
         LeaveField(true);
         view_ = session_.View();
         FocusField(from < 0 ? (tab ? 0 : -1) : from + (tab ? 1 : -1));
