@@ -9,8 +9,8 @@ namespace vrpg {
 
 struct MeleeKind;
 
-// `count` enemies of `kind` in a ring around the group, awake at once and counting for
-// `questId`.
+// `count` enemies of `kind` in a ring around the group, awake at once, half as tough as a
+// roaming monster and counting for `questId`.
 Prefab HuntQuestGroup(const MeleeKind& kind, const std::string& questId, int count);
 // `count` supply crates in a wider ring, each counting for `questId` when the hero walks
 // into it, watched by three enemies of `guard` that count for nothing but themselves.
