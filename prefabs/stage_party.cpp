@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "prefabs/stage_enemies.h"
+#include "prefabs/stun_effects.h"
 
 namespace vrpg {
 namespace {
@@ -77,6 +78,7 @@ GameObject& BuildStageParty(Vector3 at) {
         player.playerFxs.push_back(&fx);
     }
     player.levelUpText = &Child(hero, "LevelUpText", {0, 3, 0}).AddComponent<Text>();
+    BuildStunBodies(hero);
     GameObject* body = hero.engine().Instantiate(HeroBodyPrefab(), &hero.transform());
     body->transform().localPosition = Vector3::zero();
     return *root;

@@ -2,6 +2,7 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/gauge_fill.h"
+#include "combat/health/stun_process.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "core/state/data_manager.h"
@@ -221,14 +222,16 @@ void UI_InterFaceManager::ReturnToVillage() {
     LoadScene("LoadScene");
 }
 
-void UI_InterFaceManager::SpawnStun(int selectStun, [[maybe_unused]] int enemyLevel) {
+void UI_InterFaceManager::SpawnStun(int selectStun, int enemyLevel) {
     if (selectStun < 0 || selectStun >= static_cast<int>(stunprefabs.size()) || !stunprefabs[selectStun]) {
         Log::Warning("Battle HUD: no stun icon for stun type " + std::to_string(selectStun));
         return;
     }
-    Instantiate(stunprefabs[selectStun], &panal_Contents->transform());
-    // The icon's StunProcess gets enemyLevel and maxTime (EnemyDataList StunTime of
-    // enemyLevel) here once stun effects exist.
+    GameObject* icon = Instantiate(stunprefabs[selectStun], &panal_Contents->transform());
+    if (auto* stun = icon->GetComponentInChildren<StunProcess>(true)) {
+        stun->enemyLevel = enemyLevel;
+        stun->maxTime = pdata ? pdata->GetEnemyData(enemyLevel).StunTime : 0;
+    }
 }
 
 // At most four icons: with four on screen no roll is made.
