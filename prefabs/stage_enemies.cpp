@@ -24,36 +24,39 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
     return *o;
 }
 
-void AddClips(Animation& ani) {
-    using W = AnimationWrapMode;
-    ani.AddClip(MakeClip("Idle", 1, W::Loop));
-    ani.AddClip(MakeClip("Run", 1, W::Loop));
-    ani.AddClip(MakeClip("Attack01", 1.0f, W::Once,
-                         {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
-                          {0.3f, "FrameEvent_StrongAttackOFinish", {}},
-                          {0.5f, "FrameEvent_Damage", {}}}));
-    ani.AddClip(MakeClip("Hit", 0.4f));
-    ani.AddClip(MakeClip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
-    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
-}
-
 void BuildMelee(GameObject& root, const MeleeKind& kind) {
-    GameObject& body = Child(root, "Enemy");
-    body.SetTag("Enemy");
-    auto& agent = body.AddComponent<NavMeshAgent>();
-    agent.SetEnabled(false);  // the spawner switches it on
-    agent.speed = kind.speed;
-    AddClips(body.AddComponent<Animation>());
-    auto& record = body.AddComponent<EnemyDieResult>();
-    record.nameIndex = kind.nameIndex;
-    record.damageTextPrefab = DamageNumberPrefab();
+    GameObject& body = BuildEnemyBody(root, kind.id, kind.nameIndex, kind.speed);
+    body.GetComponent<Animation>()->AddClip(MakeClip("Attack01", 1.0f, AnimationWrapMode::Once,
+                                                     {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
+                                                      {0.3f, "FrameEvent_StrongAttackOFinish", {}},
+                                                      {0.5f, "FrameEvent_Damage", {}}}));
     auto& ai = body.AddComponent<EnemyAI_Melee>();
     ai.chaseRadius = kind.chaseRadius;
     ai.attackRadius = 2.5f;
     ai.selectMonsterSFX = {0, 1, 2};
     ai.backPoint = &Child(body, "BackPoint");
+}
+
+}  // namespace
+
+GameObject& BuildEnemyBody(GameObject& root, const std::string& questId, int nameIndex, float speed) {
+    GameObject& body = Child(root, "Enemy");
+    body.SetTag("Enemy");
+    auto& agent = body.AddComponent<NavMeshAgent>();
+    agent.SetEnabled(false);  // the spawner switches it on
+    agent.speed = speed;
+    auto& ani = body.AddComponent<Animation>();
+    using W = AnimationWrapMode;
+    ani.AddClip(MakeClip("Idle", 1, W::Loop));
+    ani.AddClip(MakeClip("Run", 1, W::Loop));
+    ani.AddClip(MakeClip("Hit", 0.4f));
+    ani.AddClip(MakeClip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
+    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
+    auto& record = body.AddComponent<EnemyDieResult>();
+    record.nameIndex = nameIndex;
+    record.damageTextPrefab = DamageNumberPrefab();
     auto& quest = body.AddComponent<QuestCheckProcess>();
-    quest.questId = kind.id;
+    quest.questId = questId;
     GameObject& markers = Child(body, "Minimap");
     for (const char* name : {"MarkerEnemy", "MarkerQuest", "MarkerNpcQuest"}) {
         GameObject& marker = Child(markers, name);
@@ -71,9 +74,8 @@ void BuildMelee(GameObject& root, const MeleeKind& kind) {
 
     GameObject& sw = Child(root, "DistanceSwitch");
     sw.AddComponent<FollowObject>().target = &body;
+    return body;
 }
-
-}  // namespace
 
 const std::vector<MeleeKind>& MeleeKinds() {
     static const std::vector<MeleeKind> kinds = {

@@ -17,6 +17,15 @@ struct MeleeKind {
     float chaseRadius;
 };
 
+class GameObject;
+
+// What every stage enemy's template shares: under the spawn anchor `root`, the body tagged
+// "Enemy" (agent switched off for the spawner, the clips "Idle", "Run", "Hit", "BackJump" and
+// "Die" with their events, health record, quest counter for `questId`, minimap markers,
+// damage point, name plate) and beside it the distance switch. The caller adds the brain and
+// its attack clips to the returned body.
+GameObject& BuildEnemyBody(GameObject& root, const std::string& questId, int nameIndex, float speed);
+
 // Every melee kind the stages place, in name-row order.
 const std::vector<MeleeKind>& MeleeKinds();
 const MeleeKind* FindMeleeKind(std::string_view id);
