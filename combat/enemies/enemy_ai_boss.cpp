@@ -362,23 +362,18 @@ void EnemyAI_Boss::FrameEvent_MultiAttack(int pointIndex) {
     if (GameObject* point = Point(pointIndex, "MultiAttack")) LobSkill(0, "MultiAttack", point, eResult->stunSpecialType02);
 }
 
-void EnemyAI_Boss::FrameEvent_RandomMultiAttack() {
+void EnemyAI_Boss::RandomLob(size_t index, const char* event) {
     if (!eResult) return;
     SkillUsed();
     if (randomPoint && bplayer)
         randomPoint->transform().SetPosition(
             RandomSpherInPoint(Engine::Current()->random(), 5, bplayer->transform().position()));
-    LobSkill(0, "RandomMultiAttack", randomPoint.get(), eResult->stunSpecialType04);
+    LobSkill(index, event, randomPoint.get(), eResult->stunSpecialType04);
 }
 
-void EnemyAI_Boss::FrameEvent_RandomMultiAttack02() {
-    if (!eResult) return;
-    SkillUsed();
-    if (randomPoint && bplayer)
-        randomPoint->transform().SetPosition(
-            RandomSpherInPoint(Engine::Current()->random(), 5, bplayer->transform().position()));
-    LobSkill(1, "RandomMultiAttack02", randomPoint.get(), eResult->stunSpecialType04);
-}
+void EnemyAI_Boss::FrameEvent_RandomMultiAttack() { RandomLob(0, "RandomMultiAttack"); }
+
+void EnemyAI_Boss::FrameEvent_RandomMultiAttack02() { RandomLob(1, "RandomMultiAttack02"); }
 
 void EnemyAI_Boss::FrameEvent_DashAttack() {
     if (!agent) return;

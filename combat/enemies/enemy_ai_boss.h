@@ -108,6 +108,8 @@ private:
     GameObject* Point(int index, const char* event) const;
     GameObject* SpawnSkill(size_t index, const char* event, Vector3 at, Quaternion rotation);
     void LobSkill(size_t index, const char* event, GameObject* destination, int stunType);
+    // A lob at a point scattered within 5 of the hero.
+    void RandomLob(size_t index, const char* event);
     int AreaStunType() const;
 };
 
