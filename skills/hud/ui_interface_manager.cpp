@@ -1,5 +1,6 @@
 #include "skills/hud/ui_interface_manager.h"
 
+#include "combat/health/armor_bonus.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/gauge_fill.h"
 #include "combat/health/stun_process.h"
@@ -67,9 +68,7 @@ void UI_InterFaceManager::Start() {
     if (cooking >= 0 && cooking < static_cast<int>(foodSprites.size()))
         for (Ref<Image>& image : foodImages)
             if (image) image->sprite = foodSprites[cooking];
-    maxWeight = static_cast<float>(food.MaxWeight);
-    const int armour = pdata->smithy_SelectArmor;
-    if (armour == 3 || armour == 7) maxWeight = maxWeight * 0.3f + maxWeight;
+    maxWeight = armor_bonus::HudCarryLimit(pdata->smithy_SelectArmor, food.MaxWeight);
     pdata->currentWeight = 0;
     if (!isNoWTWnidow) Show(wtWindow, false);
     UIUpdateView();
