@@ -1,14 +1,17 @@
 #include "app/game_session.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "app/front/state_fields.h"
+#include "combat/party/battle_joystick.h"
 #include "core/scene/joystick.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_query.h"
@@ -96,17 +99,50 @@ void GameSession::Pause(bool paused) { engine_->Service<Application>().Pause(pau
 
 void GameSession::TapBack() { engine_->Service<InputSystem>().TapKey(KeyCode::Escape); }
 
+namespace {
+
+// The on-screen stick of the scene, the village's or a stage's: where a finger goes down on
+// its area and how far its knob reaches.
+struct StickArea {
+    Vector2 touch;
+    float reach = 0;
+};
+
+std::optional<StickArea> FindStick(Engine& engine) {
+    const Component* area = nullptr;
+    const RectTransform* pad = nullptr;
+    if (Joystick* j = engine.FindObjectOfType<Joystick>()) {
+        area = j;
+        pad = j->pad ? j->pad->GetComponent<RectTransform>() : nullptr;
+    } else if (BattleJoystick* b = engine.FindObjectOfType<BattleJoystick>()) {
+        area = b;
+        pad = b->pad.get();
+    }
+    if (!area) return std::nullopt;
+    StickArea out;
+    if (const auto* rt = area->GetComponent<RectTransform>(); rt && rt->worldRect().hasArea()) {
+        out.touch = rt->worldRect().center();
+    } else {
+        Vector3 p = area->transform().position();
+        out.touch = {p.x, p.y};
+    }
+    out.reach = pad ? pad->rect().width * 0.25f : 0;
+    return out;
+}
+
+}  // namespace
+
 std::string GameSession::HoldStick(Vector2 direction) {
-    Joystick* stick = engine_->FindObjectOfType<Joystick>();
+    std::optional<StickArea> stick = FindStick(*engine_);
     if (!stick) return "there is no joystick in this scene";
     InputSystem& input = engine_->Service<InputSystem>();
     if (!stickHeld_) {
-        stickDown_ = stick->TouchPoint();
+        stickDown_ = stick->touch;
         input.QueuePointer({kStickPointer, UiPointerPhase::Down, stickDown_});
         stickHeld_ = true;
     }
     // Well past the drag threshold and the knob's reach: only the direction counts.
-    float reach = static_cast<float>(engine_->Service<UiSystem>().dragThreshold()) + stick->KnobReach() + 1;
+    float reach = static_cast<float>(engine_->Service<UiSystem>().dragThreshold()) + stick->reach + 1;
     input.QueuePointer({kStickPointer, UiPointerPhase::Move, stickDown_ + direction.normalized() * reach});
     return {};
 }

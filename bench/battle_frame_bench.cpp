@@ -1,5 +1,5 @@
 // Frame cost of a stage fight: the hero against 30 melee enemies that chase it, swing at it
-// and take its swings, with damage numbers, the enemy list, lock-on and the battle HUD. The
+// and take its swings, with damage numbers, the enemy list, lock-on and the stage's battle HUD. The
 // hero never falls and a fallen enemy is replaced, so every frame has the whole crowd.
 #include <benchmark/benchmark.h>
 
@@ -10,14 +10,15 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
-#include "combat/party/battle_player_sound.h"
 #include "core/state/data_manager.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "prefabs/battle_fighters.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "prefabs/battle_hud.h"
+#include "prefabs/stage_enemies.h"
+#include "prefabs/stage_party.h"
 #include "skills/hud/ui_interface_manager.h"
 
 namespace vrpg {
@@ -47,16 +48,11 @@ struct BattleBenchStage {
         p.currentCriticalAmount = 5;
         p.quest_SelectNumber = 1;
 
-        GameObject* ui = NewObject("UI_Root");
-        ui->SetTag("UIManager");
-        ui->AddComponent<AudioSource>();
-        ui->AddComponent<BattlePlayerSound>();
-        ui->AddComponent<UI_InterFaceManager>().isInfinite = true;
-
-        hero = NewObject("Player");
-        BuildBattleHero(*hero, DamageNumberPrefab(true));
+        hero = &BuildStageParty({}).transform().Find("Player")->gameObject();
+        hero->GetComponent<NavMeshAgent>()->SetEnabled(true);
         hero->GetComponent<BattleAllyState>()->isInfinite = true;
-        enemyTemplate = MeleeEnemyPrefab(DamageNumberPrefab(false));
+        BuildBattleHud().GetComponent<UI_InterFaceManager>()->isInfinite = true;
+        enemyTemplate = MeleeEnemyPrefab(*FindMeleeKind("Goblin"));
         while (spawned < kEnemies) Spawn();
         engine.RunFrames(120);  // everyone has closed in
     }
@@ -69,6 +65,7 @@ struct BattleBenchStage {
         float radius = 6 + static_cast<float>(spawned % 5);
         GameObject* anchor = Instantiate(enemyTemplate, {radius * std::cos(angle), 0, radius * std::sin(angle)},
                                          Quaternion::identity());
+        anchor->GetComponentInChildren<NavMeshAgent>(true)->SetEnabled(true);
         auto* record = anchor->GetComponentInChildren<EnemyDieResult>();
         record->currentLevel = 20;
         record->hpValue = 1.5f;

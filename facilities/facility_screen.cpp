@@ -52,7 +52,7 @@ void FacilityScreen::StepJob() {
     isJobRunning = false;
     SetShown(blockWindow, false);
     SetFill(0);
-    ShowCaution();
+    if (showsCautionAtJobEnd()) ShowCaution();
     OnJobEnd();
     UIUpdateView();
 }
@@ -88,23 +88,26 @@ void FacilityScreen::Refuse(int description) {
     ShowCaution();
 }
 
-void FacilityScreen::ChargeGold(int price) {
+void FacilityScreen::Charge(int price, void (MoneyUIAnimation::*display)(int, bool), int PlayerState::*field) {
     if (MoneyUIAnimation* m = mAni.get()) {
-        m->MoneyCalculation(price, false);
+        (m->*display)(price, false);
     } else if (PlayerBaseData* p = pdata.get()) {
         // Without the display the charge still counts; it just is not animated.
         Log::Error(std::string(typeName()) + ": no currency display linked");
-        ApplyCurrencyChange(p->currentGold, price, false, true);
+        ApplyCurrencyChange(p->*field, price, false, true);
     }
 }
 
+void FacilityScreen::ChargeGold(int price) {
+    Charge(price, &MoneyUIAnimation::MoneyCalculation, &PlayerState::currentGold);
+}
+
 void FacilityScreen::ChargeSpiritExp(int price) {
-    if (MoneyUIAnimation* m = mAni.get()) {
-        m->ExpCalculation(price, false);
-    } else if (PlayerBaseData* p = pdata.get()) {
-        Log::Error(std::string(typeName()) + ": no currency display linked");
-        ApplyCurrencyChange(p->currentSpiritExp, price, false, true);
-    }
+    Charge(price, &MoneyUIAnimation::ExpCalculation, &PlayerState::currentSpiritExp);
+}
+
+void FacilityScreen::PlaySound(int index) {
+    if (SoundClipManager* s = sManager.get()) s->SFXPlayer(index);
 }
 
 void FacilityScreen::StartJob(int successDescription) {

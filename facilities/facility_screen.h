@@ -22,6 +22,7 @@ namespace vrpg {
 class Image;
 class MoneyUIAnimation;
 class PlayerBaseData;
+struct PlayerState;
 class SoundClipManager;
 class Text;
 
@@ -69,6 +70,8 @@ protected:
     virtual void OnJobEnd() {}
     // A few screens leave the caution window as it was when they close.
     virtual bool keepsCautionAtClose() const { return false; }
+    // Construction shows no caution window when its job ends.
+    virtual bool showsCautionAtJobEnd() const { return true; }
 
     // Shows the refusal and returns false when a check failed.
     bool Passes(const FacilityChecks& checks);
@@ -77,11 +80,14 @@ protected:
     void ShowCaution();
     void ChargeGold(int price);
     void ChargeSpiritExp(int price);
+    // An effect of the scene's sound player (none when the scene has no sound player).
+    void PlaySound(int index);
     // Sets the job running under the block window; the success text is written now and
     // shown with the caution window when the gauge is full (-1: none).
     void StartJob(int successDescription);
 
 private:
+    void Charge(int price, void (MoneyUIAnimation::*display)(int, bool), int PlayerState::*field);
     void PollWindow();
     void StepJob();
     float Fill() const;

@@ -10,6 +10,7 @@
 #include "combat/party/battle_frame_event.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/equipment_manager.h"
+#include "combat/party/find_weapon_position.h"
 #include "core/scene/delete_object.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -45,6 +46,27 @@ Prefab DamageNumberPrefab(bool isPlayer) {
     });
 }
 
+void BuildBattleHeroBody(GameObject& body) {
+    body.SetName(kPlayerMeshName);
+    auto& ani = body.AddComponent<Animation>();
+    for (const char* loop : {"Idle", "Run", "AttackIdle", "Defence"}) ani.AddClip(Clip(loop, 1, W::Loop));
+    for (const char* swing : {"Attack01", "Attack02", "Attack03"})
+        ani.AddClip(Clip(swing, 0.5f, W::Once, {{0.25f, "FrameEvent_NormalDamage", {}}}));
+    for (int k = 1; k <= 7; ++k) {
+        std::string digit = std::to_string(k);
+        ani.AddClip(Clip("Special0" + digit, 0.6f, W::Once, {{0.3f, "FrameEvent_SpecialAttack0" + digit + "Damage", {}}}));
+    }
+    ani.AddClip(Clip("DefenceHit", 0.4f));
+    ani.AddClip(Clip("Down", 1, W::Once, {{1, "FrameEvent_DownFinish", {}}}));
+    ani.AddClip(Clip("Die", 1.5f, W::ClampForever));
+    body.AddComponent<BattleFrameEvent>();
+    auto& points = body.AddComponent<FindWeaponPosition>();
+    points.weaponPosition = NewObject("WeaponPoint", &body.transform());
+    points.weaponPosition->transform().localPosition = {0.45f, 1.0f, 0.1f};
+    points.shieldPosition = NewObject("ShieldPoint", &body.transform());
+    points.shieldPosition->transform().localPosition = {-0.45f, 1.0f, 0.1f};
+}
+
 void BuildBattleHero(GameObject& hero, const Prefab& damageNumber) {
     hero.SetTag("Player");
     hero.AddComponent<NavMeshAgent>();
@@ -65,48 +87,42 @@ void BuildBattleHero(GameObject& hero, const Prefab& damageNumber) {
     player.levelUpText = &Child<Text>(hero, "LevelUpText");
 
     GameObject* body = NewObject(kPlayerMeshName, &hero.transform());
-    auto& ani = body->AddComponent<Animation>();
-    for (const char* loop : {"Idle", "Run", "AttackIdle", "Defence"}) ani.AddClip(Clip(loop, 1, W::Loop));
-    for (const char* swing : {"Attack01", "Attack02", "Attack03"})
-        ani.AddClip(Clip(swing, 0.5f, W::Once, {{0.25f, "FrameEvent_NormalDamage", {}}}));
-    for (int k = 1; k <= 7; ++k) {
-        std::string digit = std::to_string(k);
-        ani.AddClip(Clip("Special0" + digit, 0.6f, W::Once, {{0.3f, "FrameEvent_SpecialAttack0" + digit + "Damage", {}}}));
-    }
-    ani.AddClip(Clip("DefenceHit", 0.4f));
-    ani.AddClip(Clip("Down", 1, W::Once, {{1, "FrameEvent_DownFinish", {}}}));
-    ani.AddClip(Clip("Die", 1.5f, W::ClampForever));
-    body->AddComponent<BattleFrameEvent>();
+    BuildBattleHeroBody(*body);
+}
+
+GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber) {
+    GameObject* enemy = NewObject("Enemy", &anchor.transform());
+    enemy->SetTag("Enemy");
+    enemy->AddComponent<NavMeshAgent>().speed = 6;
+    auto& ani = enemy->AddComponent<Animation>();
+    ani.AddClip(Clip("Idle", 1, W::Loop));
+    ani.AddClip(Clip("Run", 1, W::Loop));
+    ani.AddClip(Clip("Hit", 0.4f));
+    ani.AddClip(Clip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
+    ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
+    enemy->AddComponent<EnemyDieResult>().damageTextPrefab = damageNumber;
+    NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
+    GameObject* plate = NewObject("EnemyHUD_Root", &enemy->transform());
+    auto& hud = plate->AddComponent<EnemyHUD>();
+    hud.propertyImages = {"element2", "element1", "element3"};
+    hud.baseImage = &Child<Image>(*plate, "Element");
+    hud.hpGauge = &Child<Image>(*plate, "Hp");
+    hud.nameText = &Child<Text>(*plate, "Name");
+    return *enemy;
 }
 
 Prefab MeleeEnemyPrefab(const Prefab& damageNumber) {
     return MakePrefab("MeleeEnemy", [damageNumber](GameObject& anchor) {
-        GameObject* enemy = NewObject("Enemy", &anchor.transform());
-        enemy->SetTag("Enemy");
-        enemy->AddComponent<NavMeshAgent>().speed = 6;
-        auto& ani = enemy->AddComponent<Animation>();
-        ani.AddClip(Clip("Idle", 1, W::Loop));
-        ani.AddClip(Clip("Run", 1, W::Loop));
-        ani.AddClip(Clip("Attack01", 1.0f, W::Once,
-                         {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
-                          {0.3f, "FrameEvent_StrongAttackOFinish", {}},
-                          {0.5f, "FrameEvent_Damage", {}}}));
-        ani.AddClip(Clip("Hit", 0.4f));
-        ani.AddClip(Clip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
-        ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
-        enemy->AddComponent<EnemyDieResult>().damageTextPrefab = damageNumber;
-        auto& ai = enemy->AddComponent<EnemyAI_Melee>();
+        GameObject& enemy = BuildEnemyBody(anchor, damageNumber);
+        enemy.GetComponent<Animation>()->AddClip(Clip("Attack01", 1.0f, W::Once,
+                                                      {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
+                                                       {0.3f, "FrameEvent_StrongAttackOFinish", {}},
+                                                       {0.5f, "FrameEvent_Damage", {}}}));
+        auto& ai = enemy.AddComponent<EnemyAI_Melee>();
         ai.chaseRadius = 12;
         ai.attackRadius = 2.5f;
         ai.selectMonsterSFX = {0, 1, 2};
-        NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
-        ai.backPoint = NewObject("BackPoint", &enemy->transform());
-        GameObject* plate = NewObject("EnemyHUD_Root", &enemy->transform());
-        auto& hud = plate->AddComponent<EnemyHUD>();
-        hud.propertyImages = {"element2", "element1", "element3"};
-        hud.baseImage = &Child<Image>(*plate, "Element");
-        hud.hpGauge = &Child<Image>(*plate, "Hp");
-        hud.nameText = &Child<Text>(*plate, "Name");
+        ai.backPoint = NewObject("BackPoint", &enemy.transform());
     });
 }
 

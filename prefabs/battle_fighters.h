@@ -12,10 +12,21 @@ class GameObject;
 // (`isPlayer`) are white, the enemy side's red.
 Prefab DamageNumberPrefab(bool isPlayer);
 
+// Fills a hero body "PlayerMesh": the swing, special, guard, down and death clips with their
+// events, the attack events' receiver, and the weapon and shield points. The stages' outfit
+// models are such bodies.
+void BuildBattleHeroBody(GameObject& body);
+
 // Fills the object tagged "Player": agent, health record, hero, three normal and five special
 // slots, the eight effect objects, the level-up text, the damage point, the skill attack point
 // and a body "PlayerMesh" with the swing, special, guard, down and death clips and their events.
 void BuildBattleHero(GameObject& hero, const Prefab& damageNumber);
+
+// What every enemy fighter's template holds under its spawn anchor: the fighter tagged "Enemy"
+// with its agent, the clips "Idle", "Run", "Hit", "BackJump" and "Die" with their events, the
+// health record, the damage point and the name plate. The caller adds the brain and its
+// attack clips to the returned fighter.
+GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber);
 
 // A melee enemy: the spawn anchor (the template's root) holding the fighter tagged "Enemy"
 // with its agent, clips and events, health record, brain (chase 12, reach 2.5), damage and

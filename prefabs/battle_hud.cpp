@@ -6,7 +6,6 @@
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "combat/party/equipment_manager.h"
-#include "prefabs/hero_models.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -120,7 +119,7 @@ GameObject& BuildBattleHud() {
     auto& items = ui.AddComponent<Item_Manager>();
     FillLootTemplates(items);
     BuildFoundWeaponWindow(ui, items);
-    FillHeroModels(ui.AddComponent<Equipment_Manager>());
+    FillStageHeroModels(ui.AddComponent<Equipment_Manager>());
     BuildQuitDialog(ui);
     return ui;
 }

@@ -53,7 +53,7 @@ EnemyAI_Boss& BossBrain(GameObject& root, GameObject& body) {
 }
 
 void BuildBoss(GameObject& root, const BossKind& kind) {
-    GameObject& body = BuildEnemyBody(root, kind.id, kind.nameIndex, kind.speed);
+    GameObject& body = BuildStageEnemyBody(root, kind.id, kind.nameIndex, kind.speed);
     auto& record = *body.GetComponent<EnemyDieResult>();
     record.isBoss = !kind.isMiddleBoss;
     record.isMiddleBoss = kind.isMiddleBoss;
@@ -85,7 +85,7 @@ void BuildBoss(GameObject& root, const BossKind& kind) {
 }
 
 void BuildFinalBoss(GameObject& root) {
-    GameObject& body = BuildEnemyBody(root, "DemonLord", kFinalBossName, 5);
+    GameObject& body = BuildStageEnemyBody(root, "DemonLord", kFinalBossName, 5);
     auto& record = *body.GetComponent<EnemyDieResult>();
     // Also a boss, so that its fourth attack plays above "Idle" like the others.
     record.isBoss = true;

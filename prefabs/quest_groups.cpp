@@ -51,11 +51,7 @@ Prefab SupplyCratePrefab(const std::string& questId) {
         GameObject* crate = root.engine().NewObject("Crate", &root.transform());
         auto& quest = crate->AddComponent<QuestCheckProcess>();
         quest.questId = questId;
-        for (const char* name : {"MarkerItem", "MarkerQuest", "MarkerNpcQuest"}) {
-            GameObject* marker = root.engine().NewObject(name, &crate->transform());
-            marker->SetActive(false);
-            quest.minimapImages.push_back(marker);
-        }
+        AddMinimapMarkers(quest);
         static const Prefab fx = EffectPrefab("SupplyTakenFx", 1.0f);
         crate->AddComponent<NormalQuestItemProcess>().dieFx = fx;
     });

@@ -21,7 +21,7 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
 }
 
 void BuildRanged(GameObject& root, const RangedKind& kind) {
-    GameObject& body = BuildEnemyBody(root, kind.id, kind.nameIndex, kind.speed);
+    GameObject& body = BuildStageEnemyBody(root, kind.id, kind.nameIndex, kind.speed);
     const char* shot = kind.lobs ? "FrameEvent_ParabolaShoot" : "FrameEvent_StraightShoot";
     auto& ani = *body.GetComponent<Animation>();
     ani.AddClip(MakeClip("Attack01", 1.0f, AnimationWrapMode::Once,

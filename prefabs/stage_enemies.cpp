@@ -4,77 +4,55 @@
 
 #include "combat/enemies/enemy_ai_melee.h"
 #include "combat/health/enemy_die_result.h"
-#include "combat/health/enemy_hud.h"
-#include "core/scene/delete_object.h"
-#include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "skills/hud/damage_text_process.h"
+#include "prefabs/battle_fighters.h"
 #include "stages/follow_object.h"
 #include "stages/quests/quest_check_process.h"
 
 namespace vrpg {
 namespace {
 
-GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
-    GameObject* o = parent.engine().NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
-    return *o;
+const Prefab& BaseMelee() {
+    static const Prefab number = DamageNumberPrefab(false);
+    static const Prefab base = MeleeEnemyPrefab(number);
+    return base;
 }
 
-void BuildMelee(GameObject& root, const MeleeKind& kind) {
-    GameObject& body = BuildEnemyBody(root, kind.id, kind.nameIndex, kind.speed);
-    body.GetComponent<Animation>()->AddClip(MakeClip("Attack01", 1.0f, AnimationWrapMode::Once,
-                                                     {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
-                                                      {0.3f, "FrameEvent_StrongAttackOFinish", {}},
-                                                      {0.5f, "FrameEvent_Damage", {}}}));
-    auto& ai = body.AddComponent<EnemyAI_Melee>();
-    ai.chaseRadius = kind.chaseRadius;
-    ai.attackRadius = 2.5f;
-    ai.selectMonsterSFX = {0, 1, 2};
-    ai.backPoint = &Child(body, "BackPoint");
+void BuildKind(GameObject& root, const MeleeKind& kind) {
+    BaseMelee()->build(root);
+    GameObject& body = root.transform().Find("Enemy")->gameObject();
+    body.GetComponent<EnemyAI_Melee>()->chaseRadius = kind.chaseRadius;
+    StampStageKind(root, body, kind.id, kind.nameIndex, kind.speed);
 }
 
 }  // namespace
 
-GameObject& BuildEnemyBody(GameObject& root, const std::string& questId, int nameIndex, float speed) {
-    GameObject& body = Child(root, "Enemy");
-    body.SetTag("Enemy");
-    auto& agent = body.AddComponent<NavMeshAgent>();
-    agent.SetEnabled(false);  // the spawner switches it on
-    agent.speed = speed;
-    auto& ani = body.AddComponent<Animation>();
-    using W = AnimationWrapMode;
-    ani.AddClip(MakeClip("Idle", 1, W::Loop));
-    ani.AddClip(MakeClip("Run", 1, W::Loop));
-    ani.AddClip(MakeClip("Hit", 0.4f));
-    ani.AddClip(MakeClip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
-    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
-    auto& record = body.AddComponent<EnemyDieResult>();
-    record.nameIndex = nameIndex;
-    record.damageTextPrefab = DamageNumberPrefab();
-    auto& quest = body.AddComponent<QuestCheckProcess>();
-    quest.questId = questId;
-    GameObject& markers = Child(body, "Minimap");
-    for (const char* name : {"MarkerEnemy", "MarkerQuest", "MarkerNpcQuest"}) {
-        GameObject& marker = Child(markers, name);
-        marker.SetActive(false);
-        quest.minimapImages.push_back(&marker);
-    }
-    Child(body, "DamageTextPoint", {0, 2, 0});
-    GameObject& plate = Child(body, "EnemyHUD_Root", {0, 2.5f, 0});
-    auto& hud = plate.AddComponent<EnemyHUD>();
-    hud.propertyImages = {"Element_2", "Element_1", "Element_3"};
-    hud.baseImage = &Child(plate, "Element").AddComponent<Image>();
-    hud.hpGauge = &Child(plate, "Hp").AddComponent<Image>();
-    hud.hpGauge->type = ImageType::Filled;
-    hud.nameText = &Child(plate, "Name").AddComponent<Text>();
-
-    GameObject& sw = Child(root, "DistanceSwitch");
-    sw.AddComponent<FollowObject>().target = &body;
+GameObject& BuildStageEnemyBody(GameObject& root, const std::string& id, int nameIndex, float speed) {
+    static const Prefab number = DamageNumberPrefab(false);
+    GameObject& body = BuildEnemyBody(root, number);
+    StampStageKind(root, body, id, nameIndex, speed);
     return body;
+}
+
+void StampStageKind(GameObject& root, GameObject& body, const std::string& id, int nameIndex, float speed) {
+    auto* agent = body.GetComponent<NavMeshAgent>();
+    agent->speed = speed;
+    agent->SetEnabled(false);  // the spawner switches it on
+    body.GetComponent<EnemyDieResult>()->nameIndex = nameIndex;
+    auto& quest = body.AddComponent<QuestCheckProcess>();
+    quest.questId = id;
+    AddMinimapMarkers(quest);
+    NewObject("DistanceSwitch", &root.transform())->AddComponent<FollowObject>().target = &body;
+}
+
+void AddMinimapMarkers(QuestCheckProcess& quest) {
+    GameObject* markers = NewObject("Minimap", &quest.transform());
+    for (const char* name : {"MarkerOrdinary", "MarkerQuest", "MarkerNpcQuest"}) {
+        GameObject* marker = NewObject(name, &markers->transform());
+        marker->SetActive(false);
+        quest.minimapImages.push_back(marker);
+    }
 }
 
 const std::vector<MeleeKind>& MeleeKinds() {
@@ -102,23 +80,13 @@ const MeleeKind* FindMeleeKind(std::string_view id) {
 const Prefab& MeleeEnemyPrefab(const MeleeKind& kind) {
     static std::map<std::string, Prefab> made;
     Prefab& p = made[kind.id];
-    if (!p) p = MakePrefab(kind.id, [kind](GameObject& root) { BuildMelee(root, kind); });
+    if (!p) p = MakePrefab(kind.id, [kind](GameObject& root) { BuildKind(root, kind); });
     return p;
 }
 
 const Prefab& TutorialMonsterPrefab() {
     static const MeleeKind dummy{"TutorialDummy", 47, 4, 12};
-    static const Prefab p = MakePrefab("TutorialMonster", [](GameObject& root) { BuildMelee(root, dummy); });
-    return p;
-}
-
-const Prefab& DamageNumberPrefab() {
-    static const Prefab p = MakePrefab("DamageNumber", [](GameObject& root) {
-        auto& number = root.AddComponent<DamageTextProcess>();
-        number.tMesh = &root.AddComponent<TextMesh>();
-        number.arc.speed = 2;
-        root.AddComponent<DeleteObject>().deleteTime = 2;
-    });
+    static const Prefab p = MakePrefab("TutorialMonster", [](GameObject& root) { BuildKind(root, dummy); });
     return p;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The hero's party in a stage: the root the stage set-up moves to the quest's spawn point,
-// with the hero (tag "Player": agent, health record, BattlePlayer with its attack slots and
-// effects, the body with its clips and attack events, speech and damage points), and the
-// body, weapon and shield models the equipment mounting hangs on it.
-#include "engine/core/prefab.h"
+// with the battle hero below it (tag "Player"), its speech point, its effect anchor
+// "BipRoot" and a collider for the scene's trigger boxes; and the outfit models the hero is
+// dressed in, which carry the battle clips.
 #include "engine/math/vector.h"
 
 namespace vrpg {
@@ -14,7 +13,7 @@ class GameObject;
 // "PlayerAllRoot" at `at` with the hero below it; the hero's agent starts switched off.
 GameObject& BuildStageParty(Vector3 at);
 
-// The hero's body: clips with the attack events, and the weapon and shield points.
-const Prefab& HeroBodyPrefab();
+// The weapon and shield models, and a battle body for every outfit.
+void FillStageHeroModels(Equipment_Manager& equipment);
 
 }  // namespace vrpg

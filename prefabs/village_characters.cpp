@@ -15,6 +15,7 @@ namespace vrpg {
 
 namespace {
 AnimationEvent Event(float time, const char* method) { return {time, method, {}}; }
+}  // namespace
 
 // The villagers' motion states by the animator's integer "state"; the two shop-talk clips
 // put the bubble up and take it down again.
@@ -66,7 +67,6 @@ void AddBody(GameObject& character, AnimatorControllerRef controller) {
     body.height = 1.8f;
     body.center = {0, 0.9f, 0};
 }
-}  // namespace
 
 VillagePlayer& BuildVillageAvatar(Vector3 position) {
     GameObject* hero = NewObject("Hero");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator_controller.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector.h"
 
 namespace vrpg {
@@ -28,5 +30,12 @@ struct VillagerSpec {
 // An ordinary villager (tag "NPC") under `parent` (its house, when it has one); a master
 // also gets its closed sign.
 NPCFSM& BuildVillager(Transform* parent, const VillagerSpec& spec);
+
+// Parts every village character template is made of: the animator of the motion states with
+// the body's collider, the speech bubble, and the route's points as scene objects.
+AnimatorControllerRef VillagerController();
+void AddBody(GameObject& character, AnimatorControllerRef controller);
+void AddSpeechBubble(GameObject& character);
+std::vector<Ref<GameObject>> WayPoints(const std::string& owner, const std::vector<Vector3>& points);
 
 }  // namespace vrpg

@@ -6,12 +6,14 @@
 #include "scenes/opening_scene.h"
 #include "scenes/stage_scene.h"
 #include "scenes/title_scene.h"
+#include "scenes/village_scene.h"
 
 namespace vrpg {
 
 void RegisterGameScenes(SceneRegistry& scenes) {
     scenes.Register(0, "TitleScene", BuildTitleScene);
     scenes.Register(-1, "LoadScene", BuildLoadScene);
+    scenes.Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
     scenes.Register(1, "OpeningScene", BuildOpeningScene);
     RegisterStageScenes(scenes);
     scenes.SetFallback(BuildNotBuiltScene);

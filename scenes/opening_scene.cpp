@@ -68,8 +68,13 @@ void BuildOpeningScene() {
     BuildBattleCamera(hero);
     BuildSoundManager("Opening");
     GameObject& ui = BuildBattleHud();
-    // The tutorial has no food time: it ends only through its gate.
-    ui.GetComponent<UI_InterFaceManager>()->isNotUseFoodTime = true;
+    // The tutorial has no food time and no quest: it ends only through its gate.
+    auto& hud = *ui.GetComponent<UI_InterFaceManager>();
+    hud.isNotUseFoodTime = true;
+    hud.setText[3] = nullptr;
+    hud.questGauge = nullptr;
+    for (const char* part : {"QuestText", "QuestGauge", "FoodTimeText", "FoodIcon", "FoodGauge"})
+        ui.transform().Find("StatusBar")->Find(part)->gameObject().SetActive(false);
 
     GameObject* root = Point("StageManager", kSecondDialogPoint);
     auto& box = root->AddComponent<BoxCollider>();

@@ -29,7 +29,7 @@ namespace {
 constexpr Vector3 kPartyStart{0, 0, -45};
 constexpr Vector3 kSpawnPoints[] = {{0, 0, -40}, {-34, 0, -10}, {34, 0, -10}};
 constexpr Vector3 kQuestPoint{0, 0, 18};
-constexpr Vector3 kMonsterGroups[] = {{-26, 0, -24}, {26, 0, -24}, {-28, 0, 34}, {28, 0, 34}};
+constexpr Vector3 kMonsterGroups[] = {{-20, 0, -28}, {20, 0, -28}, {-28, 0, 34}, {28, 0, 34}};
 constexpr float kGroupSearchRange = 18;
 constexpr int kMonstersPerGroup = 3;
 constexpr int kSpareTargets = 2;  // a hunt places a couple more than it asks for

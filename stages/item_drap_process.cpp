@@ -39,14 +39,13 @@ void ItemDrapProcess::Start() {
     }
     if (GameObject* hero = FindWithTag("Player")) {
         bPlayer = hero->GetComponent<BattlePlayer>();
-        if (Transform* point = hero->transform().Find("SpeechPosition")) speechPosition = &point->gameObject();
+        speechPosition = HeroSpeechPoint(*hero);
     }
     agent = GetComponent<NavMeshAgent>();
     if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
     GetNewPath();
     Invoke("agentOff", kPickupSlideSeconds);
-    if (PlayerBaseData* p = pdata.get())
-        maxWT = CarryLimit(DataManager::Tables().cookingData.Row(p->cookingLevel).MaxWeight, p->smithy_SelectArmor);
+    if (pdata) maxWT = PickupCarryLimit(*pdata);
 }
 
 void ItemDrapProcess::GetNewPath() {
@@ -59,11 +58,7 @@ void ItemDrapProcess::GetNewPath() {
     agent->SetDestination(itemPosition);
 }
 
-void ItemDrapProcess::agentOff() {
-    if (!agent) return;
-    agent->speed = 0;
-    agent->SetEnabled(false);
-}
+void ItemDrapProcess::agentOff() { StopSliding(agent.get()); }
 
 void ItemDrapProcess::Update() {
     BattlePlayer* hero = bPlayer.get();
@@ -135,12 +130,7 @@ void ItemDrapProcess::GetItemProcess() {
 }
 
 void ItemDrapProcess::FullItemProcess() {
-    PlayerBaseData* p = pdata.get();
-    if (!p) return;
-    if (ani) ani->Play("ItemDrop");
-    p->currentWeight = maxWT;
-    std::string text = p->GetPullItemDialog();
-    if (speechPosition) ShowHeroSpeech(speechPosition->transform(), playerSpeechPrefab, text);
+    if (pdata) RefuseForFullBag(*pdata, maxWT, ani.get(), speechPosition.get(), playerSpeechPrefab);
 }
 
 }  // namespace vrpg

@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include "core/state/data_manager.h"
+#include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/text.h"
+#include "stages/carry_limit.h"
 
 namespace vrpg {
 
@@ -42,6 +46,28 @@ void ShowHeroSpeech(Transform& speechPosition, const Prefab& bubble, const std::
     t.localScale = speechPosition.localScale;
     if (Text* label = speech->GetComponentInChildren<Text>(true)) label->text = text;
     speech->SetActive(true);
+}
+
+GameObject* HeroSpeechPoint(GameObject& hero) {
+    Transform* point = hero.transform().Find("SpeechPosition");
+    return point ? &point->gameObject() : nullptr;
+}
+
+int PickupCarryLimit(const PlayerBaseData& p) {
+    return CarryLimit(DataManager::Tables().cookingData.Row(p.cookingLevel).MaxWeight, p.smithy_SelectArmor);
+}
+
+void StopSliding(NavMeshAgent* agent) {
+    if (!agent) return;
+    agent->speed = 0;
+    agent->SetEnabled(false);
+}
+
+void RefuseForFullBag(PlayerBaseData& p, int maxWT, Animation* ani, GameObject* speechPosition, const Prefab& bubble) {
+    if (ani) ani->Play("ItemDrop");
+    p.currentWeight = maxWT;
+    std::string text = p.GetPullItemDialog();
+    if (speechPosition) ShowHeroSpeech(speechPosition->transform(), bubble, text);
 }
 
 }  // namespace vrpg

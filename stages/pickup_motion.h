@@ -8,6 +8,10 @@
 
 namespace vrpg {
 
+class Animation;
+class GameObject;
+class NavMeshAgent;
+class PlayerBaseData;
 class Transform;
 
 // The hero is within `reach`: true once per visit, and only after the hero has been `reach`
@@ -24,5 +28,15 @@ inline constexpr float kPickupSlideSeconds = 1.2f;
 // removed, then a new bubble is placed there with `text` in its first text.
 void ShowHeroSpeech(Transform& speechPosition, const Prefab& bubble, const std::string& text);
 void ClearSpeechPoint(Transform& speechPosition);
+// The hero's child "SpeechPosition", or null.
+GameObject* HeroSpeechPoint(GameObject& hero);
+
+// The carry limit a pick-up works with, from the live state.
+int PickupCarryLimit(const PlayerBaseData& p);
+// The end of the slide: the agent stops and is switched off where it is.
+void StopSliding(NavMeshAgent* agent);
+// A good the bag has no room for: the pick-up's "ItemDrop" clip, the weight set to the limit
+// (a weight above it comes down) and a bag-full line over the hero. The pick-up stays.
+void RefuseForFullBag(PlayerBaseData& p, int maxWT, Animation* ani, GameObject* speechPosition, const Prefab& bubble);
 
 }  // namespace vrpg

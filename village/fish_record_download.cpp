@@ -5,19 +5,15 @@
 #include "core/state/data_manager.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/net/web_service.h"
+#include "village/opening/scene_links.h"
 
 namespace vrpg {
 
 void FishRecordDownload::Awake() {
-    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "FishRecordDownload");
     isNetwork = IsReachable(Application::Current().internetReachability());
-    if (!pdata) {
-        Log::Error("FishRecordDownload: no player state on an object tagged DataManager");
-        return;
-    }
-    if (isNetwork) StartRoutine(FishingLoadWebData());
+    if (pdata && isNetwork) StartRoutine(FishingLoadWebData());
 }
 
 Routine FishRecordDownload::FishingLoadWebData() {

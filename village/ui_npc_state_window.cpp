@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "village/fish_record_download.h"
 #include "village/opening/scene_links.h"
 #include "village/opening/set_shown.h"
 
@@ -26,6 +27,8 @@ void UI_NpcStateWindow::Awake() {
     Hide(npcStateWindow);
     Hide(npcStateWindow02);
     HideWindow();
+    // The shared fish records are fetched at every village start.
+    if (!GetComponent<FishRecordDownload>()) gameObject().AddComponent<FishRecordDownload>();
 }
 
 Ref<GameObject>& UI_NpcStateWindow::FacilityWindowOf(int npcId) {
@@ -59,8 +62,16 @@ void UI_NpcStateWindow::HideWindow() {
 }
 
 void UI_NpcStateWindow::ShowNpcStateWindow(int npcId) {
+    // A new partner can take the avatar in the frame its last talk ended, before these
+    // windows withdrew: that is a new talk, not more of the old one.
+    if (isStop01 && npcId != stateShownFor) {
+        Hide(npcStateWindow);
+        Hide(npcStateWindow02);
+        isStop01 = false;
+    }
     isStateShow = true;
     if (!isStop01) {
+        stateShownFor = npcId;
         isStop01 = true;
         if (npcId >= 27 && npcId <= 30) {
             FillSpecialInfo(npcId);
@@ -104,9 +115,14 @@ void UI_NpcStateWindow::FillVillagerInfo(int npcId) {
 void UI_NpcStateWindow::ShowNpcTrafficWindow(int npcId) {
     PlayerBaseData* p = pdata.get();
     if (!p || p->gameOpeningCheck == 0) return;
+    if (isStop02 && npcId != trafficShownFor) {
+        HideWindow();
+        isStop02 = false;
+    }
     isTrafficShow = true;
     if (isStop02) return;
     isStop02 = true;
+    trafficShownFor = npcId;
     isHideWindow = true;
     Show(FacilityWindowOf(npcId));
 }

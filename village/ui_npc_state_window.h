@@ -2,7 +2,8 @@
 // The two small windows of a talk: the villager's info window and its facility window,
 // whose button opens that facility's screen. The talk partner asks for both every frame by
 // its npc id; each window is filled and shown once per talk and hidden in the frame after
-// the asking stops. No facility window opens during the opening phase.
+// the asking stops. No facility window opens during the opening phase. The same component
+// starts the fish record download when the village starts.
 #include <array>
 
 #include "engine/core/component.h"
@@ -33,6 +34,9 @@ class UI_NpcStateWindow : public Component {
     bool isStop01 = false;       // the info window was filled for this talk
     bool isStop02 = false;       // the facility window was filled for this talk
     bool isHideWindow = false;   // a facility window is up and goes when the asking stops
+    // The npc ids the two windows were filled for in this talk.
+    int stateShownFor = -1;
+    int trafficShownFor = -1;
 
     void Awake() override;
     void Update() override;

@@ -17,16 +17,23 @@
 namespace vrpg {
 
 namespace {
-template <class T>
-GameObject* PartnerObject(const std::vector<Ref<T>>& list) {
-    for (const Ref<T>& p : list)
-        if (T* t = p.get()) return &t->gameObject();
+Component* PartnerOf(const Ref<NPCFSM>& p) { return p.get(); }
+Component* PartnerOf(const Ref<LaraFSM>& p) { return p.get(); }
+Component* PartnerOf(const PartnerRef& p) { return p.component(); }
+TalkPartner* FlagOf(const Ref<NPCFSM>& p) { return p.get(); }
+TalkPartner* FlagOf(const Ref<LaraFSM>& p) { return p.get(); }
+TalkPartner* FlagOf(const PartnerRef& p) { return p.partner(); }
+
+template <class List>
+GameObject* PartnerObject(const List& list) {
+    for (const auto& p : list)
+        if (Component* c = PartnerOf(p)) return &c->gameObject();
     return nullptr;
 }
-template <class T>
-void Release(std::vector<Ref<T>>& list) {
-    for (Ref<T>& p : list)
-        if (auto* t = dynamic_cast<TalkPartner*>(p.get())) t->isTalkToPlayer = false;
+template <class List>
+void Release(List& list) {
+    for (const auto& p : list)
+        if (TalkPartner* t = FlagOf(p)) t->isTalkToPlayer = false;
     list.clear();
 }
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/scene/joystick_avatar.h"
 #include "engine/core/ref.h"
+#include "village/talk_partner.h"
 
 namespace vrpg {
 
@@ -36,10 +37,10 @@ class VillagePlayer : public JoystickAvatar {
     // derives from TalkPartner, whose flag the avatar clears when the talk ends.
     std::vector<Ref<NPCFSM>> DialogNPC;
     std::vector<Ref<LaraFSM>> DialogLara;
-    std::vector<Ref<Component>> DialogCaley;
-    std::vector<Ref<Component>> DialogAlbert;
-    std::vector<Ref<Component>> DialogDog;
-    std::vector<Ref<Component>> Crops;
+    std::vector<PartnerRef> DialogCaley;
+    std::vector<PartnerRef> DialogAlbert;
+    std::vector<PartnerRef> DialogDog;
+    std::vector<PartnerRef> Crops;
     // The opening guides (scene link); Caley's marker goes when a talk with her ends.
     Ref<GuidanceProcess> guidance;
     Ref<GameObject> target;  // the partner; empty while the avatar is free

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hierarchy_order.h"
@@ -29,19 +30,36 @@ constexpr TagKind kMapTags[] = {
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.
 constexpr std::string_view kButtonKeys = "1234567890bcefghijklmnoprtuvxyz";
 
+// The ground directions that point right and up on the screen, as the main camera sees the
+// scene (the sticks drive the hero the same way); world x and z without a camera.
+struct ScreenAxes {
+    Vector3 right{1, 0, 0}, up{0, 0, 1};
+};
+ScreenAxes GroundAxesOfCamera() {
+    ScreenAxes axes;
+    const Camera* cam = Camera::main();
+    if (!cam) return axes;
+    auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
+    Vector3 right = flat(cam->transform().right());
+    Vector3 up = flat(cam->transform().forward());
+    if (up.sqrMagnitude() < 1e-6f) up = flat(cam->transform().up());  // looking straight down
+    if (right.sqrMagnitude() < 1e-6f || up.sqrMagnitude() < 1e-6f) return axes;
+    return {right.normalized(), up.normalized()};
+}
+
 void AddMap(Engine& engine, FrontView& view) {
     GameObject* hero = engine.FindWithTag("Player");
     view.hasHero = hero != nullptr;
     if (!hero) return;
     Vector3 at = hero->transform().position();
+    view.heroAt = at;
+    ScreenAxes axes = GroundAxesOfCamera();
     for (const TagKind& t : kMapTags) {
         for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) {
             Vector3 d = o->transform().position() - at;
             d.y = 0;
             if (d.magnitude() > kMapRadius) continue;
-            // The camera looks at the village from its far side: screen right is world -x,
-            // screen up is world -z, as the joystick drives the hero.
-            view.map.push_back({o->name(), t.kind, -d.x, -d.z});
+            view.map.push_back({o->name(), t.kind, Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up)});
         }
     }
     std::stable_sort(view.map.begin(), view.map.end(), [](const MapMark& a, const MapMark& b) {
@@ -108,12 +126,15 @@ void AddWindows(Engine& engine, FrontView& view) {
         return false;
     };
     auto texts = VisibleTexts(engine);
+    int worldTexts = 0;
     for (const UiTextView& t : texts) {
         if (inControl(*t.object)) {
             windowFor(*t.object);
             continue;
         }
-        ScreenSpot at = SpotOf(*t.object);
+        if (t.plain.empty()) continue;  // shows nothing
+        // Texts in the world have no screen place: one row each, in hierarchy order.
+        ScreenSpot at = WindowOf(*t.object) ? SpotOf(*t.object) : ScreenSpot{-100.0f * static_cast<float>(worldTexts++), 0};
         windowFor(*t.object).texts.push_back({at.top, {t.plain, at}});
     }
     for (const UiButtonView& b : buttons) {

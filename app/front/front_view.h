@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/math/vector.h"
 
 namespace vrpg {
 
@@ -76,6 +77,7 @@ struct FrontView {
     std::string sceneName;
     std::vector<ViewWindow> windows;  // top to bottom
     bool hasHero = false;
+    Vector3 heroAt{};                  // world position, so a player sees the hero move
     std::vector<MapMark> map;          // nearest first, the hero excluded
 
     // Every visible text, button caption, field text and shown placeholder, for `expect-text`.

@@ -49,7 +49,9 @@ void PrintView(const FrontView& view, std::ostream& out) {
         }
     }
     if (view.hasHero) {
-        out << "  map around the hero:";
+        char at[64];
+        std::snprintf(at, sizeof at, " (at x %.1f, z %.1f)", view.heroAt.x, view.heroAt.z);
+        out << "  map around the hero" << at << ":";
         if (view.map.empty()) out << " nothing near";
         out << "\n";
         for (const MapMark& m : view.map) {

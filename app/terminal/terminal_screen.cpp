@@ -6,6 +6,7 @@
 #include <clocale>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/front/view_printer.h"
@@ -107,6 +108,7 @@ void TerminalScreen::LeaveField(bool keep) {
         std::string error = session_.Type(std::to_string(focused_ + 1), edit_);
         if (!error.empty()) Note(error);
     }
+    lastFocused_ = focused_;
     focused_ = -1;
     edit_.clear();
 }
@@ -119,7 +121,8 @@ void TerminalScreen::HandleKey(bool isCode, unsigned key) {
     }
     bool tab = !isCode && key == kTab, backTab = isCode && key == static_cast<unsigned>(KEY_BTAB);
     if (tab || backTab) {
-        int from = focused_;
+        // After Enter, Tab goes on to the field after the one just left.
+        int from = focused_ >= 0 ? focused_ : lastFocused_;
         LeaveField(true);
         view_ = session_.View();
         FocusField(from < 0 ? (tab ? 0 : -1) : from + (tab ? 1 : -1));
@@ -222,19 +225,35 @@ int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fie
 
 void TerminalScreen::DrawMap(const FrontView& view, int top, int left, int height, int width) {
     if (height < 5 || width < 12) return;
-    Put(top, left, "map (@ the hero)", width, A_BOLD);
+    char title[80];
+    std::snprintf(title, sizeof title, "map (@ the hero, at x %.1f z %.1f)", view.heroAt.x, view.heroAt.z);
+    Put(top, left, title, width, A_BOLD);
     ++top;
     --height;
-    int cx = left + width / 2, cy = top + height / 2;
+    int cx = width / 2, cy = height / 2;
     // Terminal cells are about twice as tall as wide.
     float sx = static_cast<float>(width / 2) / kMapRadius, sy = static_cast<float>(height / 2) / kMapRadius;
+    // Nearest first: a name is written only into free cells, so nothing overwrites a mark.
+    std::vector<std::string> used(static_cast<size_t>(height), std::string(static_cast<size_t>(width), ' '));
+    auto free = [&](int x, int y) { return x >= 0 && x < width && y >= 0 && y < height && used[y][x] == ' '; };
+    used[cy][cx] = '@';
+    Put(top + cy, left + cx, "@", 1, A_BOLD);
     for (const MapMark& m : view.map) {
         int x = cx + static_cast<int>(std::lround(m.right * sx));
         int y = cy - static_cast<int>(std::lround(m.up * sy));
-        if (x < left || x >= left + width || y < top || y >= top + height) continue;
-        Put(y, x, std::string(1, MapKindName(m.kind)[0]) + " " + m.name, left + width - x);
+        if (!free(x, y)) continue;
+        used[y][x] = '#';
+        Put(top + y, left + x, std::string(1, MapKindName(m.kind)[0]), 1, A_BOLD);
+        // The name after a blank, as far as the cells are free (one cell per letter, wide
+        // letters counted twice).
+        int room = 0;
+        while (free(x + 1 + room, y) && room < 16) ++room;
+        std::string name = FitColumns(m.name, room - 1);
+        int cols = TextColumns(name);
+        if (cols == 0) continue;
+        for (int i = 1; i <= cols + 1; ++i) used[y][x + i] = '#';
+        Put(top + y, left + x + 2, name, cols);
     }
-    Put(cy, cx, "@", 1, A_BOLD);
 }
 
 void TerminalScreen::Draw() {

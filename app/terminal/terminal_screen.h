@@ -42,6 +42,7 @@ private:
     // repeat keeps it held.
     std::chrono::steady_clock::time_point stickUntil_{};
     int focused_ = -1;      // input field being typed into, by its place in the view
+    int lastFocused_ = -1;  // the field Enter or Tab last left
     std::string edit_;      // what has been typed there so far
     std::deque<std::string> log_;
 };

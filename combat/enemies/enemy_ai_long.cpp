@@ -185,7 +185,7 @@ GameObject* EnemyAI_Long::SpawnShot() {
     return Instantiate(bulletPrefab, attackPoint->transform().position(), attackPoint->transform().rotation());
 }
 
-void EnemyAI_Long::TellShot(EnemyShotSpec& shot) const {
+void EnemyAI_Long::TellShot(EnemyShotData& shot) const {
     shot.enemyLevel = eResult->currentLevel;
     shot.attackKind = eResult->attackKind;
     shot.stunType = eResult->stunType;

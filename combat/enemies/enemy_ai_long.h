@@ -20,7 +20,7 @@ class BattlePlayer;
 class BattlePlayerSound;
 class EnemyDieResult;
 class NavMeshAgent;
-struct EnemyShotSpec;
+struct EnemyShotData;
 
 class EnemyAI_Long : public Component {
     VRPG_COMPONENT(EnemyAI_Long)
@@ -74,7 +74,7 @@ private:
     void RunOrIdle();
     GameObject* SpawnShot();
     // What the shot needs to know of its hit: level, kind and stun of this enemy.
-    void TellShot(EnemyShotSpec& shot) const;
+    void TellShot(EnemyShotData& shot) const;
 };
 
 }  // namespace vrpg

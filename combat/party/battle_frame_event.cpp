@@ -115,9 +115,6 @@ void BattleFrameEvent::FrameEvent_NormalDamage() {
 void BattleFrameEvent::NormalHitOn(EnemyDieResult& t) {
     BattlePlayer& hero = *bplayer;
     t.target = &hero.gameObject();
-    auto sound = [this](bool critical) {
-        if (bSound) bSound->SFXSound(critical ? 4 : 3);
-    };
     if (!t.isBoss) {
         const int fleeBelow = damage::Scaled(0.4f, t.maxHp);
         if (t.currentHp >= fleeBelow && !t.isAttack) t.isHit = true;
@@ -135,37 +132,24 @@ void BattleFrameEvent::NormalHitOn(EnemyDieResult& t) {
                 t.isHit = true;
             }
         }
-        if (!hero.targetEnemy) return;
-        if (hero.isIllusion) {
-            t.EnemyDamageFromPlayer(0, false);
-            return;
-        }
-        bool critical = CriticalCheck();
-        int b = BaseDamage();
-        if (critical) {
-            if (t.isPvp) t.EnemyDamageFromPlayer(damage::Scaled(0.4f, b), false);
-            else t.EnemyDamageFromPlayer(2 * b, true);
-        } else {
-            t.EnemyDamageFromPlayer(t.isPvp ? damage::Scaled(0.2f, b) : b, false);
-        }
-        sound(critical);
-        t.isCatch = true;
+        if (hero.targetEnemy && LandSwing(t, 0.4f, 0.2f)) t.isCatch = true;
         return;
     }
     if (!t.isAttack) t.isHit = true;
-    if (hero.isIllusion) {
+    LandSwing(t, 1.0f, 0.3f);
+}
+
+bool BattleFrameEvent::LandSwing(EnemyDieResult& t, float rivalCritical, float rivalPlain) {
+    if (bplayer->isIllusion) {
         t.EnemyDamageFromPlayer(0, false);
-        return;
+        return false;
     }
-    bool critical = CriticalCheck();
-    int b = BaseDamage();
-    if (critical) {
-        if (t.isPvp) t.EnemyDamageFromPlayer(b, false);
-        else t.EnemyDamageFromPlayer(2 * b, true);
-    } else {
-        t.EnemyDamageFromPlayer(t.isPvp ? damage::Scaled(0.3f, b) : b, false);
-    }
-    sound(critical);
+    const bool critical = CriticalCheck();
+    const int b = BaseDamage();
+    if (t.isPvp) t.EnemyDamageFromPlayer(damage::Scaled(critical ? rivalCritical : rivalPlain, b), false);
+    else t.EnemyDamageFromPlayer(critical ? 2 * b : b, critical);
+    if (bSound) bSound->SFXSound(critical ? 4 : 3);
+    return true;
 }
 
 void BattleFrameEvent::SpecialAttack(int index) {

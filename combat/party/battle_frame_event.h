@@ -61,6 +61,10 @@ private:
     void SpawnSkillFx(int index, Vector3 at, Quaternion rotation);
     void SpecialAttack(int index);
     void NormalHitOn(EnemyDieResult& foe);
+    // Illusion shows a 0; otherwise the critical roll and the base damage land: twice the base
+    // and marked when critical, the rival's own factors (never marked) against the rival.
+    // False under illusion.
+    bool LandSwing(EnemyDieResult& foe, float rivalCritical, float rivalPlain);
     int BaseAttack() const;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "stages/carry_limit.h"
 #include "stages/item_manager.h"
 #include "stages/pickup_motion.h"
 
@@ -17,7 +16,7 @@ void Item_Equipment::Start() {
     if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
     if (GameObject* hero = FindWithTag("Player")) {
         bPlayer = hero->GetComponent<BattlePlayer>();
-        if (Transform* point = hero->transform().Find("SpeechPosition")) speechPosition = &point->gameObject();
+        speechPosition = HeroSpeechPoint(*hero);
     }
     agent = GetComponent<NavMeshAgent>();
     for (const Ref<GameObject>& model : equepmentObj)
@@ -26,8 +25,7 @@ void Item_Equipment::Start() {
         equepmentObj[static_cast<size_t>(weaponType)]->SetActive(true);
     GetNewPath();
     Invoke("agentOff", kPickupSlideSeconds);
-    if (PlayerBaseData* p = pdata.get())
-        maxWT = CarryLimit(DataManager::Tables().cookingData.Row(p->cookingLevel).MaxWeight, p->smithy_SelectArmor);
+    if (pdata) maxWT = PickupCarryLimit(*pdata);
 }
 
 void Item_Equipment::GetNewPath() {
@@ -36,11 +34,7 @@ void Item_Equipment::GetNewPath() {
     if (agent) agent->SetDestination(itemPosition);
 }
 
-void Item_Equipment::agentOff() {
-    if (!agent) return;
-    agent->speed = 0;
-    agent->SetEnabled(false);
-}
+void Item_Equipment::agentOff() { StopSliding(agent.get()); }
 
 void Item_Equipment::Update() {
     BattlePlayer* hero = bPlayer.get();
@@ -59,12 +53,7 @@ void Item_Equipment::GetItemProcess() {
 }
 
 void Item_Equipment::FullItemProcess() {
-    PlayerBaseData* p = pdata.get();
-    if (!p) return;
-    if (ani) ani->Play("ItemDrop");
-    p->currentWeight = maxWT;
-    std::string text = p->GetPullItemDialog();
-    if (speechPosition) ShowHeroSpeech(speechPosition->transform(), playerSpeechPrefab, text);
+    if (pdata) RefuseForFullBag(*pdata, maxWT, ani.get(), speechPosition.get(), playerSpeechPrefab);
 }
 
 }  // namespace vrpg

@@ -10,13 +10,6 @@ float Joystick::KnobReach() const {
     return rt ? rt->rect().width * 0.25f : 0;
 }
 
-Vector2 Joystick::TouchPoint() const {
-    if (const auto* rt = GetComponent<RectTransform>(); rt && rt->worldRect().hasArea())
-        return rt->worldRect().center();
-    Vector3 p = transform().position();
-    return {p.x, p.y};
-}
-
 void Joystick::OnPointerDown(PointerEventData& e) {
     if (pad) {
         pad->transform().SetPosition({e.position.x, e.position.y, pad->transform().position().z});

@@ -35,8 +35,7 @@ class Joystick : public Component,
     void Movement();
     Routine ArriveOff();
 
-    // For front ends: where a finger goes down on the stick area, and how far the knob reaches.
-    Vector2 TouchPoint() const;
+    // How far the knob may go from the pad's centre: a quarter of the pad's width.
     float KnobReach() const;
 };
 

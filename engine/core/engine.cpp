@@ -415,9 +415,14 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
 void Engine::FreeObjects() {
     if (!needsFree_) return;
     needsFree_ = false;
+    // A scene torn down at once (LoadSceneNow) may free objects still queued for destroy.
+    std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
+    std::erase_if(componentDestroyQueue_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(components_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(startQueue_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });
+    // A load applied at once frees what was waiting for the end of the frame.
+    std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
     // Children are freed together with their roots; detach them first so no freed
     // object is left pointing at another.
     for (auto& o : objects_)

@@ -9,8 +9,6 @@ template <class Flags>
 bool InRange(const Flags& flags, int index) {
     return index >= 0 && index < static_cast<int>(flags.size());
 }
-constexpr int kRefusalGoldShort = 16;
-constexpr int kRefusalMaterialShort = 17;
 constexpr int kHouseSites = static_cast<int>(std::tuple_size_v<decltype(PlayerState::buildingHouse)>);
 }  // namespace
 
@@ -34,10 +32,8 @@ bool SiteBuilt(const BuildingSite& site, const PlayerState& p) {
     return site.isShop ? p.buildingShop[site.shopIndex] == 1 : p.buildingHouse[site.houseIndex] == 1;
 }
 
-int BuildingRefusal(const PlayerState& p, const BuildingCost& cost) {
-    if (p.currentGold < cost.gold) return kRefusalGoldShort;
-    if (p.wood < cost.wood || p.mine_Tool < cost.tools) return kRefusalMaterialShort;
-    return 0;
+FacilityChecks BuildingChecks(const PlayerState& p, const BuildingCost& cost) {
+    return FacilityChecks{}.Gold(p.currentGold, cost.gold).Material(p.wood, cost.wood).Material(p.mine_Tool, cost.tools);
 }
 
 std::string BuildingNeedLine(const std::string& label, int held, int need) {

@@ -5,6 +5,7 @@
 
 #include "core/state/player_state.h"
 #include "core/tables/level_tables.h"
+#include "facilities/facility_checks.h"
 
 namespace vrpg {
 
@@ -33,8 +34,8 @@ bool SiteIndexValid(const BuildingSite& site);
 // The site's own built flag is set. False for an invalid site.
 bool SiteBuilt(const BuildingSite& site, const PlayerState& p);
 
-// 0 when the build may start, else the refusal: 16 gold short, 17 wood or tools short.
-int BuildingRefusal(const PlayerState& p, const BuildingCost& cost);
+// The build request's checks in order: gold, then wood and tools.
+FacilityChecks BuildingChecks(const PlayerState& p, const BuildingCost& cost);
 
 // One line of the construction window: the label, the held amount (red when short), " / "
 // and the need.

@@ -27,7 +27,7 @@ class Bullet_EnemyParabola : public Component {
     bool isCheck = false;  // hit or landed: no further hit
     bool isHit = false;    // the end effect has run
     Ref<GameObject> StartPos, DestPos;  // set by the spawner
-    EnemyShotSpec shot;
+    EnemyShotData shot;
 
     void Start() override;
     void Update() override;

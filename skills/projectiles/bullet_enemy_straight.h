@@ -29,7 +29,7 @@ class Bullet_EnemyStraight : public Component {
     float distance = 0;
     bool isHit = false;   // blocks the miss
     bool isStop = false;  // the victim is chosen
-    EnemyShotSpec shot;
+    EnemyShotData shot;
     bool isTrap = false;
 
     void Start() override;

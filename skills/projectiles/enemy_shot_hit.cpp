@@ -15,11 +15,11 @@ GameObject* FirstPartyFighterWithin(Vector3 from, float radius) {
     return nullptr;
 }
 
-int EnemyShotHitDamage(const EnemyShotSpec& spec, BattleAllyState& target, const PlayerBaseData& pdata,
+int EnemyShotHitDamage(const EnemyShotData& shotData, BattleAllyState& target, const PlayerBaseData& pdata,
                        UI_InterFaceManager* hud, GameObject& shot) {
-    if (spec.attackKind != 0 && spec.attackKind != 1) return 0;
-    const bool strong = spec.attackKind == 1;
-    const int nomal = pdata.GetEnemyData(spec.enemyLevel).NomalDamage;
+    if (shotData.attackKind != 0 && shotData.attackKind != 1) return 0;
+    const bool strong = shotData.attackKind == 1;
+    const int nomal = pdata.GetEnemyData(shotData.enemyLevel).NomalDamage;
     int damage = damage::NormalHitRoll(Engine::Current()->random(), nomal);
     if (strong) damage *= 3;
     if (target.isShield) {
@@ -29,11 +29,11 @@ int EnemyShotHitDamage(const EnemyShotSpec& spec, BattleAllyState& target, const
         target.PlayerDamage(damage, false);
     } else if (!strong) {
         target.PlayerDamage(damage, false);
-        if (!spec.isNoneStun && target.isPlayer && hud) hud->NormalStunAttack(spec.stunType, spec.enemyLevel);
+        if (!shotData.isNoneStun && target.isPlayer && hud) hud->NormalStunAttack(shotData.stunType, shotData.enemyLevel);
     } else {
         target.PlayerDamage(damage, true);
         target.isDown = true;
-        if (!spec.isNoneStun && target.isPlayer && hud) hud->StrongStunAttack(spec.stunType, spec.enemyLevel);
+        if (!shotData.isNoneStun && target.isPlayer && hud) hud->StrongStunAttack(shotData.stunType, shotData.enemyLevel);
     }
     target.hitShieldTarget = &shot;
     return damage;

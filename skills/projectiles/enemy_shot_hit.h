@@ -11,7 +11,7 @@ class PlayerBaseData;
 class UI_InterFaceManager;
 
 // What the spawner tells a shot about its hit.
-struct EnemyShotSpec {
+struct EnemyShotData {
     int attackKind = 0;  // 0 normal, 1 strong; any other kind does nothing
     int enemyLevel = 1;  // the EnemyDataList level of the damage
     int stunType = 0;
@@ -24,7 +24,7 @@ GameObject* FirstPartyFighterWithin(Vector3 from, float radius);
 
 // The hit of a shot on one party fighter. A guarded hit is cut by the shield here and again
 // by the record's own guard defence. Returns the damage passed on (0 for an unknown kind).
-int EnemyShotHitDamage(const EnemyShotSpec& spec, BattleAllyState& target, const PlayerBaseData& pdata,
+int EnemyShotHitDamage(const EnemyShotData& shotData, BattleAllyState& target, const PlayerBaseData& pdata,
                        UI_InterFaceManager* hud, GameObject& shot);
 
 }  // namespace vrpg

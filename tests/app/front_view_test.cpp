@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -64,6 +65,11 @@ TEST(FrontView, GroupsWhatIsShownByWindowTopToBottomWithCaptionsOnButtons) {
 
 TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {
     Engine engine;
+    // The village camera looks toward world -z: screen right is world -x.
+    GameObject* camera = NewObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    camera->transform().SetEulerAngles({45, 180, 0});
     GameObject* hero = NewObject("Hero");
     hero->SetTag("Player");
     hero->transform().SetPosition({5, 0, 5});
@@ -80,10 +86,16 @@ TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {
     ASSERT_EQ(view.map.size(), 2u);
     EXPECT_EQ(view.map[0].name, "Caley");
     EXPECT_EQ(view.map[0].kind, MapKind::Villager);
-    EXPECT_FLOAT_EQ(view.map[0].right, 2);
-    EXPECT_FLOAT_EQ(view.map[0].up, 0);
+    EXPECT_NEAR(view.map[0].right, 2, 1e-5f);
+    EXPECT_NEAR(view.map[0].up, 0, 1e-5f);
     EXPECT_EQ(view.map[1].kind, MapKind::Enemy);
-    EXPECT_FLOAT_EQ(view.map[1].up, -4);
+    EXPECT_NEAR(view.map[1].up, -4, 1e-5f);
+
+    // A stage camera looks toward +z: the same things the other way round.
+    camera->transform().SetEulerAngles({50, 0, 0});
+    view = BuildFrontView(engine);
+    EXPECT_NEAR(view.map[0].right, -2, 1e-5f);
+    EXPECT_NEAR(view.map[1].up, 4, 1e-5f);
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_fighters.h"
+#include "prefabs/stage_enemies.h"
+#include "prefabs/stage_party.h"
+#include "stages/follow_object.h"
 
 namespace vrpg::testing {
 
@@ -44,7 +48,7 @@ DataTables MakeBattleTables() {
     Rows(t.questData, 97, [](auto& r, int i) {
         r.Cost = 100, r.Exp = 50, r.TargetAmount = 3, r.StageNumber = 10;
         r.TargetEng = "Wolves" + std::to_string(i);
-        r.TargetID = "wolf";
+        r.TargetID = "Goblin";
     });
     Rows(t.cookingData, 21, [](auto& r, int i) { r.Level = i, r.StayTime = 120, r.MaxWeight = 25; });
     Rows(t.golemData, 30, [](auto& r, int i) { r.Level = i + 1, r.MaxHp = 1.5f, r.MinAttack = 0.5f, r.MaxAttack = 1; });
@@ -71,8 +75,6 @@ BattleStage::BattleStage(uint64_t seed) : engine(EngineConfig{1.0f / 60.0f, seed
     p.quest_SelectNumber = 3, p.quest_ProgressCheck = 1;
 
     damageNumber = DamageNumberPrefab(false);
-    partyNumber = DamageNumberPrefab(true);
-    meleeEnemy = MeleeEnemyPrefab(damageNumber);
 }
 
 DataTables& BattleStage::tables() { return *DataManager::Instance(); }
@@ -117,9 +119,8 @@ GameObject* BattleStage::BuildHud() {
 }
 
 GameObject* BattleStage::BuildHero(Vector3 at) {
-    hero = NewObject("Player");
-    hero->transform().SetPosition(at);
-    BuildBattleHero(*hero, partyNumber);
+    hero = &BuildStageParty(at).transform().Find("Player")->gameObject();
+    hero->GetComponent<NavMeshAgent>()->SetEnabled(true);  // as the stage set-up does
     player = hero->GetComponent<BattlePlayer>();
     heroState = hero->GetComponent<BattleAllyState>();
     heroAni = hero->GetComponentInChildren<Animation>();
@@ -128,8 +129,11 @@ GameObject* BattleStage::BuildHero(Vector3 at) {
 }
 
 GameObject* BattleStage::SpawnMelee(Vector3 at, int level, float hpValue) {
-    GameObject* anchor = Instantiate(meleeEnemy, at, Quaternion::identity());
+    GameObject* anchor = Instantiate(MeleeEnemyPrefab(*FindMeleeKind("Goblin")), at, Quaternion::identity());
+    // Awake at any distance: the tests place the hero where they need it.
+    anchor->GetComponentInChildren<FollowObject>(true)->isDefence = true;
     GameObject* enemy = &anchor->transform().Find("Enemy")->gameObject();
+    enemy->GetComponent<NavMeshAgent>()->SetEnabled(true);
     auto& record = *enemy->GetComponent<EnemyDieResult>();
     record.currentLevel = level;
     record.hpValue = hpValue;

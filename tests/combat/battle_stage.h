@@ -41,7 +41,7 @@ struct BattleStage {
     BattlePlayerSound* sound = nullptr;
     GameObject* BuildHud();
 
-    // The hero with its health record, agent, body (clips and attack events) and attack slots.
+    // The stage's hero (under its party root) with its agent switched on.
     GameObject* hero = nullptr;
     BattlePlayer* player = nullptr;
     BattleAllyState* heroState = nullptr;
@@ -49,12 +49,11 @@ struct BattleStage {
     BattleFrameEvent* heroEvents = nullptr;
     GameObject* BuildHero(Vector3 at = {});
 
-    // A melee enemy under its own spawn anchor at `at`; returns the object tagged "Enemy".
+    // A goblin (chase 12, reach 2.5) under its spawn anchor at `at`, awake at any distance and
+    // with its agent on; returns the object tagged "Enemy".
     GameObject* SpawnMelee(Vector3 at, int level = 10, float hpValue = 1);
 
-    Prefab damageNumber;  // the enemy side's numbers (red), removed after 2 s
-    Prefab partyNumber;   // the party's numbers (white)
-    Prefab meleeEnemy;
+    Prefab damageNumber;  // the enemy side's damage number (red)
     int villageLoads = 0;  // loads of "LoadScene"
 
     void Run(float seconds) { engine.RunSeconds(seconds); }

@@ -336,6 +336,15 @@ TEST_F(EngineTest, SendMessageReachesEveryComponentWithTheMethodAndStartsRoutine
     EXPECT_EQ(events, (std::vector<std::string>{"a.Walk.begin", "b.Walk.begin"}));
 }
 
+TEST_F(EngineTest, ALoadAppliedAtOnceTakesAlongWhatWasWaitingToBeDestroyed) {
+    engine.scenes().Register(0, "Title", [this] { Spawn("title"); });
+    Probe& doomed = Spawn("doomed");
+    Destroy(&doomed.gameObject());
+    engine.LoadSceneNow(0);  // frees "doomed" before the end of the frame
+    engine.Step();
+    EXPECT_NE(engine.Find("title"), nullptr);
+}
+
 struct Keeper : Component {
     VRPG_COMPONENT(Keeper)
     int executionOrder() const override { return -100; }
@@ -376,6 +385,19 @@ TEST_F(EngineTest, SceneLoadAppliesAtEndOfFrameFirstRequestWinsAndPersistentObje
     engine.LoadScene("Nowhere");
     engine.Step();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(EngineTest, ALoadAppliedAtOnceDropsWhatTheOldSceneStillHadQueuedForDestruction) {
+    engine.scenes().Register(0, "Title", [this] { Spawn("title"); });
+    engine.scenes().Register(1, "Village", [this] {
+        Destroy(&Spawn("copy").gameObject());  // a scene's own duplicate goes at the frame's end
+        Destroy(&Spawn("part"));              // and so does a component
+    });
+    engine.LoadSceneNow(1);
+    engine.LoadSceneNow(0);  // frees both before the frame ends
+    engine.Step();           // must not touch them again
+    EXPECT_NE(engine.Find("title"), nullptr);
+    EXPECT_EQ(engine.Find("copy"), nullptr);
 }
 
 TEST_F(EngineTest, TransformHierarchyComposesPoses) {

@@ -8,63 +8,65 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "tests/village/opening/opening_fixture.h"
+#include "core/state/save_system.h"
+#include "tests/village/village_world.h"
 #include "village/opening/guidance_process.h"
 
 namespace vrpg {
 namespace {
 
-const Vector3 kFarAway{50, 0, 0};
-
-struct Board : testing::OpeningWorld {
+// The board stands at the origin; the avatar starts far from it.
+struct BoardScene : testing::VillageWorld {
     HexagonBoardController* board = nullptr;
     BoxCollider* trigger = nullptr;
     GuidanceProcess* guidance = nullptr;
-    GameObject* avatar = nullptr;
     Button* enter = nullptr;
     bool lobbyLoaded = false;
+    PlayerBaseData& p = player();
 
-    void Build(int openingCheck, int level, int activeCheck = 0) {
-        pdata->gameOpeningCheck = openingCheck;
-        pdata->currentLevel = level;
-        pdata->hexagonActiveCheck = activeCheck;
-        engine.scenes().Register(kRankedLobbyScene, "HexagonLobby", [this] { lobbyLoaded = true; });
+    BoardScene() { engine.scenes().Register(kRankedLobbyScene, "HexagonLobby", [this] { lobbyLoaded = true; }); }
 
-        guidance = &Object("Guidance")->AddComponent<GuidanceProcess>();
-        guidance->guide_Hexagon = Object("guide_Hexagon", false);
-
-        GameObject* root = Object("HexagonBoard");
-        trigger = &root->AddComponent<BoxCollider>();
-        trigger->isTrigger = true;
-        trigger->size = {2, 2, 2};
-        board = &root->AddComponent<HexagonBoardController>();
-        board->guidance = guidance;
-        board->hexagonFx = Object("Fx", false);
-        board->signBoardObj = Object("Sign", true);
-        board->hexagonWindow = Object("LockedWindow", true);
-        for (auto& line : board->boardText) line = &Object("Line", true, board->hexagonWindow.get())->AddComponent<Text>();
-        board->hexagonButton = Object("EnterButton", true);
-        enter = &board->hexagonButton->AddComponent<Button>();
-        enter->onClick.BindMethod(*board, "ButtonEvent_GoHexagonBattle");
-        board->cautionWindow = Object("Caution", false);
-        board->cautionText = &Object("CautionText", true, board->cautionWindow.get())->AddComponent<Text>();
-
-        avatar = Object("Avatar");
-        avatar->SetTag("Player");
-        avatar->AddComponent<BoxCollider>();
-        avatar->transform().SetPosition(kFarAway);
+    GameObject* Child(GameObject* parent, const char* name, bool shown) {
+        GameObject* o = NewObject(name, parent ? &parent->transform() : nullptr);
+        o->SetActive(shown);
+        return o;
+    }
+    // A fresh board (and markers) read the state at its first frame.
+    void BuildBoard(int openingCheck, int level, int activeCheck = 0) {
+        p.gameOpeningCheck = openingCheck;
+        p.currentLevel = level;
+        p.hexagonActiveCheck = activeCheck;
+        MoveAvatarTo(kFarAway);
+        Build([this] {
+            guidance = &NewObject("Guidance")->AddComponent<GuidanceProcess>();
+            guidance->guide_Hexagon = Child(nullptr, "guide_Hexagon", false);
+            GameObject* root = NewObject("HexagonBoard");
+            trigger = &root->AddComponent<BoxCollider>();
+            trigger->isTrigger = true;
+            trigger->size = {2, 2, 2};
+            board = &root->AddComponent<HexagonBoardController>();
+            board->guidance = guidance;
+            board->hexagonFx = Child(root, "Fx", false);
+            board->signBoardObj = Child(root, "Sign", true);
+            board->hexagonWindow = Child(nullptr, "LockedWindow", true);
+            for (auto& line : board->boardText) line = &Child(board->hexagonWindow.get(), "Line", true)->AddComponent<Text>();
+            board->hexagonButton = Child(nullptr, "EnterButton", true);
+            enter = &board->hexagonButton->AddComponent<Button>();
+            enter->onClick.BindMethod(*board, "ButtonEvent_GoHexagonBattle");
+            board->cautionWindow = Child(nullptr, "Caution", false);
+            board->cautionText = &Child(board->cautionWindow.get(), "CautionText", true)->AddComponent<Text>();
+        });
         engine.Step();
     }
     void Walk(Vector3 to) {
-        avatar->transform().SetPosition(to);
+        MoveAvatarTo(to);
         engine.Step();
     }
-    bool Shown(const Ref<GameObject>& o) const { return o->activeSelf(); }
+    static bool Shown(const Ref<GameObject>& o) { return o->activeSelf(); }
+    std::filesystem::path PlayerFile() const { return folder.path() / SaveSystem::kPlayerFileName; }
 };
 
-struct BoardScene : ::testing::Test, Board {};
-
-TEST(Board, TheFirstFrameDecidesHiddenLockedOrOpen) {
+TEST_F(BoardScene, TheFirstFrameDecidesHiddenLockedOrOpen) {
     struct Case {
         const char* what;
         int opening, level, active;
@@ -77,27 +79,26 @@ TEST(Board, TheFirstFrameDecidesHiddenLockedOrOpen) {
         {"level 30, entered before", 1, 30, 1, false, true, true, false, true},
     };
     for (const Case& c : cases) {
-        Board s;
-        s.Build(c.opening, c.level, c.active);
-        EXPECT_EQ(s.Shown(s.board->signBoardObj), c.sign) << c.what;
-        EXPECT_EQ(s.trigger->enabled(), c.collider) << c.what;
-        EXPECT_EQ(s.Shown(s.board->hexagonFx), c.fx) << c.what;
-        EXPECT_EQ(s.Shown(s.guidance->guide_Hexagon), c.guide) << c.what;
-        EXPECT_EQ(s.board->isCheck, c.open) << c.what;
-        EXPECT_FALSE(s.Shown(s.board->hexagonButton)) << c.what;
-        EXPECT_FALSE(s.Shown(s.board->hexagonWindow)) << c.what;
+        BuildBoard(c.opening, c.level, c.active);
+        EXPECT_EQ(Shown(board->signBoardObj), c.sign) << c.what;
+        EXPECT_EQ(trigger->enabled(), c.collider) << c.what;
+        EXPECT_EQ(Shown(board->hexagonFx), c.fx) << c.what;
+        EXPECT_EQ(Shown(guidance->guide_Hexagon), c.guide) << c.what;
+        EXPECT_EQ(board->isCheck, c.open) << c.what;
+        EXPECT_FALSE(Shown(board->hexagonButton)) << c.what;
+        EXPECT_FALSE(Shown(board->hexagonWindow)) << c.what;
     }
 }
 
 TEST_F(BoardScene, DuringTheOpeningPhaseWalkingOntoTheBoardDoesNothing) {
-    Build(0, 10);
+    BuildBoard(0, 10);
     Walk({});
     EXPECT_FALSE(Shown(board->hexagonButton));
     EXPECT_FALSE(Shown(board->hexagonWindow));
 }
 
 TEST_F(BoardScene, BelowLevelTenTheBoardShowsTheLockedNoticeUntilTheNextVillageLoad) {
-    Build(1, 9);
+    BuildBoard(1, 9);
     Walk({});
     ASSERT_TRUE(Shown(board->hexagonWindow));
     EXPECT_EQ(board->boardText[0]->text, Description(412));
@@ -106,14 +107,14 @@ TEST_F(BoardScene, BelowLevelTenTheBoardShowsTheLockedNoticeUntilTheNextVillageL
     Walk(kFarAway);
     EXPECT_FALSE(Shown(board->hexagonWindow));
     // Reaching level 10 in the same visit does not open it.
-    pdata->currentLevel = 10;
+    p.currentLevel = 10;
     Walk({});
     EXPECT_TRUE(Shown(board->hexagonWindow));
     EXPECT_FALSE(Shown(board->hexagonButton));
 }
 
 TEST_F(BoardScene, TheEnterButtonNeedsTheNetworkThenMarksTheModeAndLoadsTheLobby) {
-    Build(1, 10);
+    BuildBoard(1, 10);
     Walk({});
     ASSERT_TRUE(Shown(board->hexagonButton));
     EXPECT_FALSE(Shown(board->hexagonWindow));
@@ -124,13 +125,13 @@ TEST_F(BoardScene, TheEnterButtonNeedsTheNetworkThenMarksTheModeAndLoadsTheLobby
     EXPECT_TRUE(Shown(board->cautionWindow));
     EXPECT_EQ(board->cautionText->text, Description(442));
     EXPECT_FALSE(board->isNetwork);
-    EXPECT_EQ(pdata->hexagonActiveCheck, 0);
+    EXPECT_EQ(p.hexagonActiveCheck, 0);
     EXPECT_FALSE(lobbyLoaded);
 
     Application::Current().SetInternetReachability(NetworkReachability::CarrierDataNetwork);
     enter->Press();
     EXPECT_TRUE(board->isNetwork);
-    EXPECT_EQ(pdata->hexagonActiveCheck, 1);
+    EXPECT_EQ(p.hexagonActiveCheck, 1);
     EXPECT_FALSE(Shown(guidance->guide_Hexagon));
     engine.Step();
     EXPECT_TRUE(lobbyLoaded);
@@ -140,7 +141,7 @@ TEST_F(BoardScene, TheEnterButtonNeedsTheNetworkThenMarksTheModeAndLoadsTheLobby
 }
 
 TEST_F(BoardScene, LeavingTheOpenBoardTakesTheEnterButtonAway) {
-    Build(1, 12);
+    BuildBoard(1, 12);
     Walk({});
     ASSERT_TRUE(Shown(board->hexagonButton));
     Walk(kFarAway);

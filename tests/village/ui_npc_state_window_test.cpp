@@ -2,6 +2,7 @@
 #include "village/ui_npc_state_window.h"
 
 #include "core/state/data_manager.h"
+#include "engine/app/application.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_fixture.h"
 
@@ -13,6 +14,7 @@ struct NpcWindowsTest : testing::GameFixture {
     std::vector<Ref<GameObject>*> facilityWindows;
 
     void SetUp() override {
+        engine.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
         GameObject* hub = engine.NewObject("UIManager");
         hub->SetActive(false);
         w = &hub->AddComponent<UI_NpcStateWindow>();

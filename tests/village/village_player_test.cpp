@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "prefabs/village_characters.h"
 #include "tests/village/village_world.h"
+#include "village/opening/guidance_process.h"
 #include "village/villagers/npc_fsm.h"
 
 namespace vrpg {
@@ -19,6 +20,11 @@ std::vector<Vector3> Route(float z) {
     for (int i = 0; i < 10; ++i) r.push_back({i * 3.0f, 0, z});
     return r;
 }
+
+// A partner of another kind, as Caley or a crop plot joins the avatar.
+class StandingPartner : public Component, public TalkPartner {
+    VRPG_COMPONENT(StandingPartner)
+};
 
 struct TalkTest : testing::VillageWorld {
     NPCFSM* Villager(const std::string& name, float z, int first = 20, int end = 25) {
@@ -78,6 +84,27 @@ TEST_F(TalkTest, AVillagerNearTheAvatarStopsTurnsAndHoldsTheTalkUpToTwoUnits) {
     ASSERT_TRUE(RunUntil([&] { return v.state != CharacterMotion::Idle; }, 10));  // roams on
 }
 
+TEST_F(TalkTest, EndingATalkWithCaleyReleasesHerAndHidesHerGuideMarker) {
+    GameObject* caley = engine.NewObject("Caley");
+    caley->transform().SetPosition({10, 0, 10});
+    auto& partner = caley->AddComponent<StandingPartner>();
+    GameObject* marker = engine.NewObject("guide_Caley");
+    avatar->guidance = &engine.NewObject("Guidance")->AddComponent<GuidanceProcess>();
+    avatar->guidance->guide_Caley = marker;
+    // Caley joins the avatar as every partner does.
+    MoveAvatarTo({11, 0, 10});
+    avatar->DialogCaley.emplace_back(&partner);
+    partner.isTalkToPlayer = true;
+    avatar->isTalk = true;
+    engine.Step();
+    EXPECT_EQ(avatar->target.get(), caley);
+    EXPECT_TRUE(marker->activeSelf());
+    WalkAway();
+    EXPECT_FALSE(partner.isTalkToPlayer);
+    EXPECT_TRUE(avatar->DialogCaley.empty());
+    EXPECT_FALSE(marker->activeSelf());
+}
+
 TEST_F(TalkTest, ASecondVillagerInReachWaitsUntilTheFirstTalkEnds) {
     NPCFSM& a = *Villager("Ann", 20);
     NPCFSM& b = *Villager("Bob", 21.5f);
@@ -88,6 +115,32 @@ TEST_F(TalkTest, ASecondVillagerInReachWaitsUntilTheFirstTalkEnds) {
     engine.RunFrames(3);
     EXPECT_EQ(a.isTalkToPlayer + b.isTalkToPlayer, 1);
     ASSERT_EQ(avatar->DialogNPC.size(), 1u);
+}
+
+TEST_F(TalkTest, AVillagerWhoTakesOverInTheFrameTheLastTalkEndedGetsItsOwnWindows) {
+    // The windows need the labels to show a villager's name.
+    GameObject* info = engine.NewObject("npcStateWindow");
+    windows->npcStateWindow = info;
+    windows->npcName = &MakeText("npcName", info);
+    windows->npcTrafficWindow = engine.NewObject("npcTrafficWindow");
+    windows->npcSmithyWindow = engine.NewObject("npcSmithyWindow");
+    NPCFSM& a = *Villager("Ann", 20);
+    NPCFSM& b = *Villager("Bob", 30);
+    a.isTrafficMode = b.isTrafficMode = true;
+    b.npcID = 8;
+    WalkUpTo(a);
+    engine.Step();
+    ASSERT_EQ(windows->npcName->text, player().GetNpcName(9));
+    ASSERT_TRUE(windows->npcTrafficWindow->activeSelf());
+    // One step takes the avatar from Ann to Bob: Ann's talk ends and Bob's starts at once.
+    WalkUpTo(b);
+    EXPECT_TRUE(b.isTalkToPlayer);
+    EXPECT_EQ(windows->npcName->text, player().GetNpcName(8));
+    EXPECT_TRUE(windows->npcSmithyWindow->activeSelf());
+    EXPECT_FALSE(windows->npcTrafficWindow->activeSelf());
+    engine.Step();
+    EXPECT_TRUE(windows->npcStateWindow->activeSelf());
+    EXPECT_TRUE(windows->npcSmithyWindow->activeSelf());
 }
 
 TEST_F(TalkTest, TalkLinesComeFromTheOpeningRowsOrTheVillagersOwnRange) {

@@ -1,6 +1,7 @@
 #include "tests/village/village_world.h"
 
 #include "combat/party/equipment_manager.h"
+#include "engine/app/application.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/sound_manager_prefab.h"
@@ -9,6 +10,8 @@
 namespace vrpg::testing {
 
 VillageWorld::VillageWorld() {
+    // The villager windows would fetch the fish records; these tests talk to no service.
+    engine.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
     player().gameOpeningCheck = 1;
     Build([this] {
         BuildSoundManager();

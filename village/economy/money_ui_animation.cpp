@@ -17,6 +17,7 @@ void MoneyUIAnimation::Awake() {
     pdata = FindOnTag<PlayerBaseData>("DataManager", "MoneyUIAnimation");
     if (GameObject* o = Find("SoundManager")) sManager = o->GetComponent<SoundClipManager>();
     WriteCounters();
+    ShowOpeningWindow();
 }
 
 void MoneyUIAnimation::WriteCounters() {

@@ -11,12 +11,16 @@
 namespace vrpg {
 
 class Animation;
+class GuidanceProcess;
 class PlayerBaseData;
 class SoundClipManager;
 class Text;
 
 class MoneyUIAnimation : public Component {
     VRPG_COMPONENT(MoneyUIAnimation)
+    static void RegisterMethods(MethodTable& t) {
+        t.Add("ButtonEvent_OpeningWindowClose", &MoneyUIAnimation::ButtonEvent_OpeningWindowClose);
+    }
     static constexpr int kGoldSlot = 0, kSpiritExpSlot = 1, kBaitSlot = 2;
     static constexpr int kGoldAddSound = 9, kGoldSpendSound = 10;
     static constexpr const char* kPopupClip = "Money_Ani";
@@ -26,6 +30,11 @@ class MoneyUIAnimation : public Component {
     std::array<Ref<Text>, 3> aniText;
     Ref<PlayerBaseData> pdata;
     Ref<SoundClipManager> sManager;
+    // The opening window, shown over a full-screen block while the opening phase runs.
+    Ref<GuidanceProcess> guidance;
+    Ref<GameObject> allBlockWindow;
+    Ref<GameObject> openingWindow;
+    Ref<Text> openingText;
 
     void Awake() override;
 
@@ -36,6 +45,11 @@ class MoneyUIAnimation : public Component {
 
     // Rewrites the three counters from the state, without pop-ups.
     void WriteCounters();
+
+    // Shows the opening window during the opening phase and hides it otherwise.
+    void ShowOpeningWindow();
+    // Its close button: both windows go and Caley's marker shows.
+    void ButtonEvent_OpeningWindowClose();
 
 private:
     void Change(int slot, int& field, int amount, bool check, bool floorAtZero);

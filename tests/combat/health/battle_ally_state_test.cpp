@@ -26,7 +26,7 @@ struct AllyStage : BattleStage {
         GameObject* o = NewObject("Fighter");
         NewObject("DamageTextPoint", &o->transform());
         auto& s = o->AddComponent<BattleAllyState>();
-        s.damageTextPrefab = partyNumber;
+        s.damageTextPrefab = damageNumber;
         editor(s);
         engine.Step();
         return s;
@@ -59,7 +59,7 @@ TEST(BattleAllyState, HitsLoseTheOutfitAndGuardSharesEachTruncated) {
         int before = s.heroState->currentHp;
         s.heroState->PlayerDamage(c.hit, false);
         EXPECT_EQ(before - s.heroState->currentHp, c.taken) << c.hit;
-        EXPECT_EQ(s.LastNumber(), "<color=#FFFFFF>" + std::to_string(c.taken) + "</color>");
+        EXPECT_EQ(s.LastNumber(), "<color=#FFFFFF>" + std::to_string(c.taken) + "</color>") << "the party's white";
         EXPECT_EQ(s.hud->setText[0]->text, std::to_string(s.heroState->currentHp) + " / 380");
     }
 }

@@ -176,8 +176,7 @@ TEST(EnemyDieResult, DeathClipCountsTheKillAndDropsByKind) {
         for (int i = 0; i < 2; ++i) drops.dieFxs.push_back(MakePrefab("DieFx", [&fx, i](GameObject&) { ++fx[i]; }));
         drops.weaponItem = MakePrefab("Weapon", [&](GameObject&) { ++weapons; });
         GameObject* enemy = s.SpawnMelee({20, 0, 0});
-        auto& quest = enemy->AddComponent<QuestCheckProcess>();
-        quest.questId = "wolf";  // the running quest's target
+        auto& quest = *enemy->GetComponent<QuestCheckProcess>();  // a goblin, the running quest's target
         quest.isNpcQuest = c.npcQuest;
         auto& r = *enemy->GetComponent<EnemyDieResult>();
         if (c.editor) c.editor(r);

@@ -21,8 +21,7 @@ struct StunStage : BattleStage {
     StunStage() {
         BuildHud();
         hud->stunprefabs = StunIconPrefabs();
-        BuildHero();
-        BuildStunBodies(*hero);
+        BuildHero();  // the stage party carries the stun bodies
         engine.Step();
     }
     // An icon of `kind` placed as the HUD places it, with its own time.

@@ -64,6 +64,35 @@ TEST(HeroAttack, NormalHitOnAHealthyFoe) {
     }
 }
 
+TEST(HeroAttack, BaseDamageFromTheWeaponAndOutfitRows) {
+    // Hero level 10: B = 19. Outfit rows 1..10 add int(0.1 x 19) = 1.
+    struct Case {
+        int weaponType, weaponAttack, armour;
+        int low, high;
+    } cases[] = {
+        {0, 5, 0, 22, 23},  // sword [3, 4]
+        {0, 5, 1, 23, 24},
+        {1, 10, 0, 24, 28},  // axe [5, 9]
+        {2, 5, 4, 22, 25},  // mace [2, 5], + 1
+        {7, 50, 0, 19, 19},  // no such weapon type: no weapon part
+    };
+    for (const Case& c : cases) {
+        EventStage s;
+        s.pdata->currentWeaponType = c.weaponType;
+        s.pdata->currentWeaponAttack = c.weaponAttack;
+        s.pdata->smithy_SelectArmor = c.armour;
+        s.engine.Step();
+        int lo = 1 << 30, hi = 0;
+        for (int i = 0; i < 400; ++i) {
+            int b = s.heroEvents->BaseDamage();
+            lo = std::min(lo, b), hi = std::max(hi, b);
+        }
+        EXPECT_EQ(lo, c.low) << c.weaponType << "/" << c.armour;
+        EXPECT_GE(hi, c.high - 1) << "the top needs a draw of exactly 1";
+        EXPECT_LE(hi, c.high);
+    }
+}
+
 TEST(HeroAttack, WoundedFoeFleesOneTimeInSeven) {
     int fled = 0, hit = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {

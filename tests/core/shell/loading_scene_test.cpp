@@ -27,8 +27,10 @@ TEST(LoadingScene, TheGaugeIsFullOnceProgressReachesNineTenths) {
 
 struct LoadingTest : testing::GameFixture {
     LoadingTest() { RegisterGameScenes(engine.scenes()); }
+    // Through a frame, as the game loads scenes.
     LoadingScene* Open() {
-        engine.LoadSceneNow("LoadScene");
+        engine.LoadScene("LoadScene");
+        engine.Step();
         return engine.FindObjectOfType<LoadingScene>();
     }
     std::vector<int> Shown(const LoadingScene& s) const {

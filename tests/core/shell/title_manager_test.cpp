@@ -17,8 +17,10 @@ struct TitleTest : testing::GameFixture {
     TitleManager* title = nullptr;
 
     TitleTest() { RegisterGameScenes(engine.scenes()); }
+    // Through a frame, as the game loads scenes.
     void OpenTitle() {
-        engine.LoadSceneNow(0);
+        engine.LoadScene(0);
+        engine.Step();
         title = engine.FindObjectOfType<TitleManager>();
         ASSERT_NE(title, nullptr);
     }
@@ -170,7 +172,7 @@ TEST_F(TitleTest, StartLeadsToTheOpeningThenThroughTheLoadingSceneToTheVillageWi
     Type("Hong", "Bori", "Oakvale");
     ASSERT_TRUE(Press("ButtonEvent_Apply"));
     Remove("playersave.sav");
-    LogCapture log;  // the opening and village scenes are not built here
+    LogCapture log;  // the village's web requests fail here
 
     ASSERT_TRUE(Press("ButtonEvent_GameStart"));
     engine.Step();

@@ -48,7 +48,8 @@ TEST(BuildingSite, OnlyTheFirstFailingCheckRefuses) {
     for (const Case& c : cases) {
         PlayerState p;
         p.currentGold = c.gold, p.wood = c.wood, p.mine_Tool = c.tools;
-        EXPECT_EQ(BuildingRefusal(p, cost), c.refusal) << c.gold << " " << c.wood << " " << c.tools;
+        const FacilityChecks checks = BuildingChecks(p, cost);
+        EXPECT_EQ(checks.passed() ? 0 : checks.refusal(), c.refusal) << c.gold << " " << c.wood << " " << c.tools;
     }
 }
 

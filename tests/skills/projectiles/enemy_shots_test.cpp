@@ -156,10 +156,10 @@ TEST(EnemyShotHit, GuardedShotsAreCutTwiceStrongOnesKnockDown) {
         s.pdata->currentShieldDefence = 0.5f;
         s.heroState->isShield = c.guard;
         s.heroState->shieldHitState = -1;
-        EnemyShotSpec spec{c.strong ? 1 : 0, 10, 1, c.noneStun};
+        EnemyShotData shotData{c.strong ? 1 : 0, 10, 1, c.noneStun};
         GameObject* shot = NewObject("Shot");
         const int before = s.heroState->currentHp;
-        int passed = EnemyShotHitDamage(spec, *s.heroState, *s.pdata, s.hud, *shot);
+        int passed = EnemyShotHitDamage(shotData, *s.heroState, *s.pdata, s.hud, *shot);
         if (c.guard && c.strong) {
             EXPECT_TRUE(passed == 15 || passed == 17 || passed == 18) << passed;  // 30, 33, 36 less half
         }

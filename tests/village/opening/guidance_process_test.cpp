@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/village/opening/opening_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace vrpg {
 namespace {
@@ -30,14 +30,14 @@ TEST(GuideOrder, TheNextMarkerIsTheFirstUnbuiltShopOfTheGuideList) {
     }
 }
 
-struct GuidanceScene : ::testing::Test, testing::OpeningWorld {
+struct GuidanceScene : testing::GameFixture {
     GuidanceProcess* guidance = nullptr;
+    PlayerBaseData& p = player();
 
     void Build() {
-        GameObject* root = Object("Guidance");
-        guidance = &root->AddComponent<GuidanceProcess>();
-        guidance->guide_Caley = Object("guide_Caley", false);
-        for (int i = 0; i < kGuideCount; ++i) guidance->guides[i] = Object("guide", true);
+        guidance = &engine.NewObject("Guidance")->AddComponent<GuidanceProcess>();
+        guidance->guide_Caley = MakeWindow("guide_Caley");
+        for (int i = 0; i < kGuideCount; ++i) guidance->guides[i] = engine.NewObject("guide");
     }
     std::vector<int> Shown() const {
         std::vector<int> shown;
@@ -48,8 +48,8 @@ struct GuidanceScene : ::testing::Test, testing::OpeningWorld {
 };
 
 TEST_F(GuidanceScene, AfterTheOpeningPhaseOnlyTheNextShopsMarkerAndTheFirstSitesShow) {
-    pdata->gameOpeningCheck = 1;
-    pdata->buildingShop[0] = pdata->buildingShop[2] = pdata->buildingShop[3] = 1;
+    p.gameOpeningCheck = 1;
+    p.buildingShop[0] = p.buildingShop[2] = p.buildingShop[3] = 1;
     Build();
     engine.Step();
     // guides[0] is the first site's marker: left as the scene had it.
@@ -59,11 +59,11 @@ TEST_F(GuidanceScene, AfterTheOpeningPhaseOnlyTheNextShopsMarkerAndTheFirstSites
 }
 
 TEST_F(GuidanceScene, DuringTheOpeningPhaseTheMarkersStayAsTheSceneHasThem) {
-    pdata->gameOpeningCheck = 0;
+    p.gameOpeningCheck = 0;
     Build();
     engine.Step();
     EXPECT_EQ(Shown().size(), static_cast<size_t>(kGuideCount));
-    EXPECT_EQ(guidance->pdata.get(), pdata);
+    EXPECT_EQ(guidance->pdata.get(), &p);
 }
 
 }  // namespace

@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
-#include "tests/village/opening/opening_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace vrpg {
 namespace {
 
-struct MarkerScene : ::testing::Test, testing::OpeningWorld {
+struct MarkerScene : testing::GameFixture {
     GuidanceText& Marker(bool shown) {
-        GameObject* marker = Object("guide", shown);
+        GameObject* marker = shown ? engine.NewObject("guide") : MakeWindow("guide");
         auto& texts = marker->AddComponent<GuidanceText>();
         texts.titleTextNumber = 455;
         texts.inFoTextNumber = 413;
-        for (auto& line : texts.guideText) line = &Object("Line", true, marker)->AddComponent<Text>();
+        for (auto& line : texts.guideText) line = &MakeText("Line", marker);
         return texts;
     }
 };

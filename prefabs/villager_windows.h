@@ -1,0 +1,15 @@
+#pragma once
+// The villager windows on the hub: the two info windows and the facility windows, filled
+// by UI_NpcStateWindow. A facility window whose screen exists gets a button that opens it.
+#include <string>
+
+namespace vrpg {
+
+class GameObject;
+class UI_NpcStateWindow;
+
+UI_NpcStateWindow& BuildVillagerWindows(GameObject& hub);
+// Gives the facility window of `npcId` a button (named `buttonName`) that shows `screen`.
+void LinkFacilityScreen(UI_NpcStateWindow& windows, int npcId, GameObject& screen, const std::string& buttonName);
+
+}  // namespace vrpg

@@ -1,0 +1,201 @@
+#include "scenes/village_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "combat/party/equipment_manager.h"
+#include "core/scene/camera_move_smooth.h"
+#include "core/scene/joystick.h"
+#include "core/scene/touch_sensitivity.h"
+#include "core/state/data_manager.h"
+#include "engine/animation/animation.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "facilities/manager_dog.h"
+#include "facilities/manager_golem.h"
+#include "facilities/manager_pet.h"
+#include "facilities/manager_quest.h"
+#include "facilities/manager_restaurant.h"
+#include "facilities/manager_smithy.h"
+#include "facilities/manager_training.h"
+#include "prefabs/currency_hud.h"
+#include "prefabs/dog_trainer_screen.h"
+#include "prefabs/golem_workshop_screen.h"
+#include "prefabs/hero_models.h"
+#include "prefabs/magicmon_shop_screen.h"
+#include "prefabs/quest_board_screen.h"
+#include "prefabs/quit_dialog.h"
+#include "prefabs/restaurant_screen.h"
+#include "prefabs/smithy_screen.h"
+#include "prefabs/sound_manager_prefab.h"
+#include "prefabs/training_ground_screen.h"
+#include "prefabs/ui_kit.h"
+#include "prefabs/village_characters.h"
+#include "prefabs/village_gate.h"
+#include "prefabs/village_house.h"
+#include "prefabs/villager_windows.h"
+#include "scenes/village_opening_parts.h"
+#include "village/economy/money_ui_animation.h"
+#include "village/ui_npc_state_window.h"
+#include "village/village_player.h"
+#include "village/villagers/npc_fsm.h"
+
+namespace vrpg {
+
+namespace {
+
+// The street runs along x; the houses face it from the north (z 14) and the south (z -8),
+// the shop stands at its east end, the gate in the south wall at x 0.
+constexpr Vector3 kHeroStart{0, 0, -2};
+constexpr Vector3 kShopCounter{26, 0, 1};
+constexpr Vector3 kGate{0, 0, -20};
+constexpr Vector3 kQuestBoard{5, 0, -15};
+constexpr Vector3 kCameraOffset{0, 14, 12};
+
+struct Resident {
+    const char* name;
+    int npcID;
+    int dialogFirst, dialogEnd;
+    bool master;
+    bool noHome;
+};
+// Facility owners first, then the other villagers.
+constexpr Resident kResidents[] = {
+    {"Gregory", 2, 70, 73, true, false},  {"Hannah", 3, 73, 76, true, false},  {"Marco", 4, 76, 79, true, false},
+    {"Eliza", 5, 79, 82, true, false},    {"Pippi", 6, 82, 85, true, false},   {"Bruno", 7, 85, 88, true, false},
+    {"Vulcan", 8, 88, 91, true, false},   {"Hawk", 10, 91, 94, true, false},   {"Oscar", 11, 94, 97, true, false},
+    {"Rayna", 12, 97, 100, true, false},  {"Doug", 14, 112, 115, true, false}, {"Tommy", 0, 0, 5, false, false},
+    {"Betty", 1, 5, 10, false, false},    {"Lucy", 9, 10, 15, false, true},    {"Noah", 13, 20, 25, false, false},
+    {"Emily", 15, 25, 30, false, false},  {"Sam", 16, 30, 35, false, false},   {"Clara", 17, 35, 40, false, false},
+    {"Ben", 18, 40, 45, false, false},    {"Mia", 19, 45, 50, false, false},   {"Jack", 20, 50, 55, false, false},
+    {"Olivia", 21, 55, 60, false, false}, {"Harry", 22, 115, 120, false, true},
+};
+constexpr int kNorthHouses = 12;
+// The south row leaves the way to the gate free.
+constexpr float kSouthHouseX[] = {-26, -22, -18, -14, -10, -6, 6, 10, 14, 18, 22};
+
+struct HousePlace {
+    Vector3 house, door;
+    float streetZ;
+};
+HousePlace PlaceOf(int i) {
+    if (i < kNorthHouses) {
+        const float x = -22 + 4.0f * static_cast<float>(i);
+        return {{x, 0, 14}, {x, 0, 11}, 4 + 1.2f * static_cast<float>(i % 2)};
+    }
+    const float x = kSouthHouseX[i - kNorthHouses];
+    return {{x, 0, -8}, {x, 0, -5}, -1 - 1.2f * static_cast<float>(i % 2)};
+}
+
+// Point 0 at the door, 1 to 8 along the street before the house, 9 at the shop counter.
+std::vector<Vector3> RouteOf(const HousePlace& p) {
+    std::vector<Vector3> route{p.door};
+    for (int j = 1; j <= 8; ++j) route.push_back({p.house.x + (static_cast<float>(j) - 4.5f) * 2.4f, 0, p.streetZ});
+    route.push_back(kShopCounter);
+    return route;
+}
+
+GameObject& Marker(const std::string& name, Vector3 at, Transform* parent = nullptr) {
+    GameObject* o = NewObject(name, parent);
+    o->transform().SetPosition(at);
+    return *o;
+}
+
+GameObject& Trigger(const std::string& name, Vector3 at, Vector3 size) {
+    GameObject& o = Marker(name, at);
+    auto& box = o.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = size;
+    box.center = {0, size.y / 2, 0};
+    return o;
+}
+
+struct Hub {
+    GameObject* ui = nullptr;
+    UI_NpcStateWindow* windows = nullptr;
+    Manager_Quest* quest = nullptr;
+};
+
+Hub BuildHub() {
+    Hub h;
+    GameObject& ui = UiRoot("UIManager");
+    ui.SetTag("UIManager");
+    h.ui = &ui;
+    if (Transform* es = ui.transform().Find("EventSystem"))
+        ui.AddComponent<TouchSensitivity>().eventSystem = es->gameObject().GetComponent<EventSystem>();
+    FillHeroModels(ui.AddComponent<Equipment_Manager>());
+
+    // The stick's area lies under every window, so a window takes the taps on it.
+    GameObject& area = UiPanel(ui, "StickArea", {320, 200}, {640, 400});
+    Joystick& stick = area.AddComponent<Joystick>();
+    GameObject& pad = UiPanel(area, "Pad", {200, 200}, {200, 200});
+    stick.stick = &UiPanel(pad, "Knob", {200, 200}, {70, 70});
+    stick.pad = &pad;
+    pad.SetActive(false);
+
+    MoneyUIAnimation& money = BuildCurrencyHud(ui);
+    h.windows = &BuildVillagerWindows(ui);
+    h.quest = &BuildQuestBoardScreen(ui);
+    h.quest->mAni = &money;
+    LinkFacilityScreen(*h.windows, 27, *h.quest->questWindow, "QuestBoardButton");
+    LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow, "TrainingGroundButton");
+    LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
+    LinkFacilityScreen(*h.windows, 6, *BuildMagicmonShopScreen(ui, money).magicmonWindow, "MagicmonShopButton");
+    LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow, "GolemWorkshopButton");
+    LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
+    LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
+    BuildQuitDialog(ui);
+    return h;
+}
+
+void BuildHero(Hub& hub) {
+    VillagePlayer& hero = BuildVillageAvatar(kHeroStart);
+    GameObject* camTarget = NewObject("CameraTarget", &hero.transform());
+    camTarget->SetTag("Cam");
+    if (Joystick* stick = hub.ui->GetComponentInChildren<Joystick>(true)) stick->player = &hero;
+
+    GameObject& camera = Marker("Main Camera", kHeroStart + kCameraOffset);
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
+    camera.transform().LookAt(kHeroStart);
+    camera.AddComponent<CameraMoveSmooth>();
+}
+
+void BuildResidents(GameObject& shopCounter) {
+    int i = 0;
+    for (const Resident& r : kResidents) {
+        const HousePlace place = PlaceOf(i++);
+        GameObject& house = BuildHouse(std::string(r.name) + "House", place.house, place.door, r.master ? 10.0f : 20.0f);
+        VillagerSpec spec{r.name, r.npcID, r.dialogFirst, r.dialogEnd, r.master, r.noHome, RouteOf(place)};
+        BuildVillager(&house.transform(), spec).laraPosition = &shopCounter;
+    }
+}
+
+void BuildQuestGate(Hub& hub) {
+    Marker("QuestBoard", kQuestBoard);
+    VillageGate gate = BuildVillageGate(kGate);
+    hub.quest->gateFx = gate.gateFx;
+    hub.quest->ani = gate.ani;
+}
+
+}  // namespace
+
+void BuildVillageScene() {
+    BuildStateObject(*NewObject("DataManager"));
+    BuildSoundManager();
+    Hub hub = BuildHub();
+    BuildHero(hub);
+
+    // The shop: the counter where customers stand, and the keeper's two triggers.
+    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0));
+    GameObject& counter = Marker("ShopCounter", kShopCounter + Vector3(2, 0, 0));
+    Trigger("BusinessStartCheck", kShopCounter + Vector3(1, 0, 0), {1.5f, 2, 1.5f});
+    Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
+    BuildResidents(counter);
+    BuildQuestGate(hub);
+    BuildVillageOpeningParts(*hub.ui);
+}
+
+}  // namespace vrpg

@@ -1,0 +1,83 @@
+// The stage scenes: every quest's stage exists; a stage places the party and, 2 s later, the
+// quest's group, whose enemies sleep until the hero comes near.
+#include "scenes/stage_scene.h"
+
+#include "combat/health/enemy_die_result.h"
+#include "engine/core/scene.h"
+#include "scenes/game_scenes.h"
+#include "scenes/stage_catalogue.h"
+#include "stages/item_manager.h"
+#include "stages/quests/quest_check_process.h"
+#include "tests/support/game_fixture.h"
+
+namespace vrpg {
+namespace {
+
+class StageSceneTest : public testing::GameFixture {
+protected:
+    StageSceneTest() { RegisterGameScenes(engine.scenes()); }
+    void Enter(int quest) {
+        player().quest_SelectNumber = quest;
+        player().quest_ProgressCheck = 1;
+        engine.LoadSceneNow(player().GetQuestData(quest).StageNumber);
+        engine.Step();
+    }
+    GameObject& Hero() { return *FindWithTag("Player"); }
+    std::vector<EnemyDieResult*> Enemies() { return engine.FindObjectsOfType<EnemyDieResult>(true); }
+    // The enemies of the quest's group: every stage also has its boss.
+    std::vector<EnemyDieResult*> GroupEnemies() {
+        std::vector<EnemyDieResult*> out;
+        for (EnemyDieResult* e : Enemies())
+            if (!e->isBoss && !e->isMiddleBoss) out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(StageSceneTest, EveryQuestLeadsToAStageSceneWithItsSpawnPoint) {
+    const auto& quests = DataManager::Instance()->questData.sheets.front().list;
+    for (size_t q = 0; q < quests.size(); ++q) {
+        const StageInfo* stage = FindStage(quests[q].StageNumber);
+        ASSERT_NE(stage, nullptr) << "quest " << q;
+        EXPECT_NE(engine.scenes().ByIndex(stage->number), nullptr) << "quest " << q;
+        EXPECT_GE(quests[q].SpawnPoint, 0);
+        EXPECT_LT(quests[q].SpawnPoint, 3) << "quest " << q;
+    }
+}
+
+TEST_F(StageSceneTest, TheQuestsGroupArrivesAfterTwoSecondsAndSleepsUntilTheHeroIsNear) {
+    Enter(1);  // eight wild hares, spawn point 1
+    const auto& quest = player().GetQuestData(1);
+    EXPECT_EQ(Hero().transform().position(), engine.Find("PlayerSpawnPoint1")->transform().position());
+    EXPECT_EQ(FindWithTag("UIManager")->GetComponent<Item_Manager>()->itemLength, FindStage(3)->itemLength);
+    EXPECT_TRUE(Enemies().empty());
+    engine.RunSeconds(2.1f);
+    auto enemies = GroupEnemies();
+    ASSERT_EQ(static_cast<int>(enemies.size()), quest.TargetAmount + 2);
+    for (EnemyDieResult* e : enemies) {
+        EXPECT_EQ(e->GetComponent<QuestCheckProcess>()->questId, quest.TargetID);
+        EXPECT_GE(e->currentLevel, 1);
+        EXPECT_LE(e->currentLevel, player().currentLevel + 2);
+        EXPECT_FALSE(e->gameObject().activeSelf()) << "far from the hero";
+    }
+    // The hero walks up to the quest point: the hares within 28 units wake.
+    Hero().transform().SetPosition(engine.Find("QuestPoint")->transform().position());
+    engine.Step();
+    for (EnemyDieResult* e : Enemies()) EXPECT_TRUE(e->gameObject().activeSelf());
+}
+
+TEST_F(StageSceneTest, ASupplyQuestScattersItsCratesAndABossQuestFindsOnlyTheStagesBoss) {
+    Enter(2);  // five supplies
+    engine.RunSeconds(2.1f);
+    int crates = 0;
+    for (QuestCheckProcess* q : engine.FindObjectsOfType<QuestCheckProcess>(true)) crates += q->questId == "Supply3";
+    EXPECT_EQ(crates, player().GetQuestData(2).TargetAmount + 1);
+
+    engine.LoadSceneNow(3);
+    player().quest_SelectNumber = 5;  // the King Slime
+    engine.RunSeconds(2.1f);
+    ASSERT_EQ(Enemies().size(), 1u) << "no group: the stage's boss is the target";
+    EXPECT_EQ(Enemies()[0]->GetComponent<QuestCheckProcess>()->questId, "KingSlime");
+}
+
+}  // namespace
+}  // namespace vrpg

@@ -1,0 +1,140 @@
+// The village scene as a player finds it: everyone in place and named, the villagers on the
+// move, talks opening the windows, and nothing logged as wrong along the way.
+#include "scenes/village_scene.h"
+
+#include <set>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/text.h"
+#include "facilities/manager_dog.h"
+#include "facilities/manager_golem.h"
+#include "facilities/manager_pet.h"
+#include "facilities/manager_quest.h"
+#include "facilities/manager_restaurant.h"
+#include "facilities/manager_smithy.h"
+#include "facilities/manager_training.h"
+#include "tests/support/game_fixture.h"
+#include "village/ui_npc_state_window.h"
+#include "village/village_player.h"
+#include "village/villagers/npc_fsm.h"
+
+namespace vrpg {
+namespace {
+
+// A facility screen by the name of the object carrying it.
+template <class Screen>
+FacilityScreen* ScreenOn(Engine& engine, const char* holder) {
+    GameObject* o = engine.Find(holder);
+    return o ? o->GetComponent<Screen>() : nullptr;
+}
+
+struct VillageSceneTest : testing::GameFixture {
+    void SetUp() override {
+        engine.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
+        player().gameOpeningCheck = 1;
+        engine.scenes().Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
+        engine.LoadSceneNow(kVillageSceneIndex);
+    }
+    GameObject* Hero() { return engine.FindWithTag("Player"); }
+    void PutHeroBeside(GameObject& o) {
+        Hero()->GetComponent<NavMeshAgent>()->Warp(o.transform().position() + Vector3(1.2f, 0, 0));
+    }
+};
+
+TEST_F(VillageSceneTest, EveryoneIsInPlaceAndTheVillageRunsWithoutComplaint) {
+    for (const char* name : {"UIManager", "SoundManager", "Main Camera", "Hero", "VillageGate", "QuestBoard",
+                             "LaraShop", "ShopCounter", "BusinessStartCheck", "BusinessFinishCheck", "Image_Gold",
+                             "Caley", "Albert", "Dog"})
+        EXPECT_NE(engine.Find(name), nullptr) << name;
+    EXPECT_EQ(engine.Find("GateFx"), nullptr);  // hidden until the gate opens
+    EXPECT_EQ(engine.FindObjectsOfType<DataManager>().size(), 1u);  // the scene's copy gave way
+
+    std::vector<GameObject*> villagers = engine.FindGameObjectsWithTag("NPC");
+    ASSERT_EQ(villagers.size(), 23u);
+    std::set<int> ids;
+    std::vector<Vector3> start;
+    for (GameObject* v : villagers) {
+        ids.insert(v->GetComponent<NPCFSM>()->npcID);
+        start.push_back(v->transform().position());
+    }
+    EXPECT_EQ(ids.size(), villagers.size());
+
+    LogCapture log;
+    engine.RunSeconds(40);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    int moved = 0;
+    for (size_t i = 0; i < villagers.size(); ++i)
+        if (Vector3::Distance(villagers[i]->transform().position(), start[i]) > 1) ++moved;
+    EXPECT_GT(moved, 15);
+}
+
+TEST_F(VillageSceneTest, TalkingToTheSmithShowsItsWindowsAndWalkingAwayHidesThem) {
+    engine.RunFrames(2);
+    auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
+    GameObject* smith = engine.Find("Vulcan");
+    PutHeroBeside(*smith);
+    engine.RunFrames(2);
+    EXPECT_TRUE(windows->npcStateWindow->activeSelf());
+    EXPECT_TRUE(windows->npcSmithyWindow->activeSelf());
+    Hero()->GetComponent<NavMeshAgent>()->Warp({0, 0, -2});
+    engine.RunFrames(2);
+    EXPECT_FALSE(windows->npcStateWindow->activeSelf());
+    EXPECT_FALSE(windows->npcSmithyWindow->activeSelf());
+}
+
+TEST_F(VillageSceneTest, TheQuestWindowsButtonOpensTheQuestBoard) {
+    engine.RunFrames(2);
+    auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
+    auto* board = engine.Find("UIManager")->GetComponent<Manager_Quest>();
+    windows->ShowNpcTrafficWindow(27);
+    ASSERT_TRUE(windows->npcQuestWindow->activeSelf());
+    ASSERT_EQ(PressButton(engine, "QuestBoardButton"), UiPressResult::Pressed);
+    engine.Step();
+    EXPECT_TRUE(board->questWindow->activeSelf());
+    EXPECT_EQ(board->explanText[1]->text, player().GetQuestDescription(0, 1));
+    ASSERT_EQ(PressButton(engine, "ButtonEvent_ProgressQuest"), UiPressResult::Pressed);
+    EXPECT_EQ(player().quest_ProgressCheck, 1);
+    ASSERT_EQ(PressButton(engine, "QuestCloseButton"), UiPressResult::Pressed);
+    engine.Step();
+    EXPECT_FALSE(board->questWindow->activeSelf());
+}
+
+TEST_F(VillageSceneTest, EveryFacilityWindowsButtonOpensItsScreen) {
+    engine.RunFrames(2);
+    auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
+    struct Case {
+        FacilityScreen* screen;
+        int npcId;
+        const char* button;
+    } cases[] = {
+        {ScreenOn<Manager_Training>(engine, "trainingScreen"), 2, "TrainingGroundButton"},
+        {ScreenOn<Manager_Restaurant>(engine, "restaurantScreen"), 4, "RestaurantButton"},
+        {ScreenOn<Manager_Pet>(engine, "magicmonScreen"), 6, "MagicmonShopButton"},
+        {ScreenOn<Manager_Golem>(engine, "golemScreen"), 7, "GolemWorkshopButton"},
+        {ScreenOn<Manager_Smithy>(engine, "smithyScreen"), 8, "SmithyButton"},
+        {ScreenOn<Manager_Dog>(engine, "dogScreen"), 29, "DogTrainerButton"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.screen, nullptr) << c.button;
+        EXPECT_TRUE(c.screen->mAni) << c.button;
+        windows->ShowNpcTrafficWindow(c.npcId);
+        ASSERT_EQ(PressButton(engine, c.button), UiPressResult::Pressed) << c.button;
+        engine.Step();
+        EXPECT_TRUE(c.screen->isCheck) << c.button;  // the screen saw its window open
+        // The talk ends and the screen is closed with its close button.
+        windows->isTrafficShow = false;
+        c.screen->screenWindow()->SetActive(false);
+        engine.Step();
+        EXPECT_FALSE(c.screen->isCheck) << c.button;
+    }
+    // Partners found when the village woke.
+    EXPECT_TRUE(engine.Find("magicmonScreen")->GetComponent<Manager_Pet>()->vPlayer);
+    EXPECT_TRUE(engine.Find("smithyScreen")->GetComponent<Manager_Smithy>()->eManager);
+}
+
+}  // namespace
+}  // namespace vrpg
