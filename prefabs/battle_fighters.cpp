@@ -90,34 +90,39 @@ void BuildBattleHero(GameObject& hero, const Prefab& damageNumber) {
     BuildBattleHeroBody(*body);
 }
 
+GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber) {
+    GameObject* enemy = NewObject("Enemy", &anchor.transform());
+    enemy->SetTag("Enemy");
+    enemy->AddComponent<NavMeshAgent>().speed = 6;
+    auto& ani = enemy->AddComponent<Animation>();
+    ani.AddClip(Clip("Idle", 1, W::Loop));
+    ani.AddClip(Clip("Run", 1, W::Loop));
+    ani.AddClip(Clip("Hit", 0.4f));
+    ani.AddClip(Clip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
+    ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
+    enemy->AddComponent<EnemyDieResult>().damageTextPrefab = damageNumber;
+    NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
+    GameObject* plate = NewObject("EnemyHUD_Root", &enemy->transform());
+    auto& hud = plate->AddComponent<EnemyHUD>();
+    hud.propertyImages = {"element2", "element1", "element3"};
+    hud.baseImage = &Child<Image>(*plate, "Element");
+    hud.hpGauge = &Child<Image>(*plate, "Hp");
+    hud.nameText = &Child<Text>(*plate, "Name");
+    return *enemy;
+}
+
 Prefab MeleeEnemyPrefab(const Prefab& damageNumber) {
     return MakePrefab("MeleeEnemy", [damageNumber](GameObject& anchor) {
-        GameObject* enemy = NewObject("Enemy", &anchor.transform());
-        enemy->SetTag("Enemy");
-        enemy->AddComponent<NavMeshAgent>().speed = 6;
-        auto& ani = enemy->AddComponent<Animation>();
-        ani.AddClip(Clip("Idle", 1, W::Loop));
-        ani.AddClip(Clip("Run", 1, W::Loop));
-        ani.AddClip(Clip("Attack01", 1.0f, W::Once,
-                         {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
-                          {0.3f, "FrameEvent_StrongAttackOFinish", {}},
-                          {0.5f, "FrameEvent_Damage", {}}}));
-        ani.AddClip(Clip("Hit", 0.4f));
-        ani.AddClip(Clip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
-        ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
-        enemy->AddComponent<EnemyDieResult>().damageTextPrefab = damageNumber;
-        auto& ai = enemy->AddComponent<EnemyAI_Melee>();
+        GameObject& enemy = BuildEnemyBody(anchor, damageNumber);
+        enemy.GetComponent<Animation>()->AddClip(Clip("Attack01", 1.0f, W::Once,
+                                                      {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
+                                                       {0.3f, "FrameEvent_StrongAttackOFinish", {}},
+                                                       {0.5f, "FrameEvent_Damage", {}}}));
+        auto& ai = enemy.AddComponent<EnemyAI_Melee>();
         ai.chaseRadius = 12;
         ai.attackRadius = 2.5f;
         ai.selectMonsterSFX = {0, 1, 2};
-        NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
-        ai.backPoint = NewObject("BackPoint", &enemy->transform());
-        GameObject* plate = NewObject("EnemyHUD_Root", &enemy->transform());
-        auto& hud = plate->AddComponent<EnemyHUD>();
-        hud.propertyImages = {"element2", "element1", "element3"};
-        hud.baseImage = &Child<Image>(*plate, "Element");
-        hud.hpGauge = &Child<Image>(*plate, "Hp");
-        hud.nameText = &Child<Text>(*plate, "Name");
+        ai.backPoint = NewObject("BackPoint", &enemy.transform());
     });
 }
 

@@ -22,6 +22,12 @@ void BuildBattleHeroBody(GameObject& body);
 // and a body "PlayerMesh" with the swing, special, guard, down and death clips and their events.
 void BuildBattleHero(GameObject& hero, const Prefab& damageNumber);
 
+// What every enemy fighter's template holds under its spawn anchor: the fighter tagged "Enemy"
+// with its agent, the clips "Idle", "Run", "Hit", "BackJump" and "Die" with their events, the
+// health record, the damage point and the name plate. The caller adds the brain and its
+// attack clips to the returned fighter.
+GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber);
+
 // A melee enemy: the spawn anchor (the template's root) holding the fighter tagged "Enemy"
 // with its agent, clips and events, health record, brain (chase 12, reach 2.5), damage and
 // back points, and name plate.

@@ -16,6 +16,7 @@
 #include "prefabs/quit_dialog.h"
 #include "prefabs/stage_loot.h"
 #include "prefabs/stage_party.h"
+#include "prefabs/stun_effects.h"
 #include "prefabs/ui_kit.h"
 #include "skills/hud/ui_interface_manager.h"
 #include "stages/item_manager.h"
@@ -58,8 +59,7 @@ void BuildLines(GameObject& canvas, UI_InterFaceManager& hud) {
         map.SetActive(i != 1);
     }
     hud.panal_Contents = &UiPanel(canvas, "StunIcons", {640, 620}, {400, 40});
-    for (int type = 0; type < 5; ++type)
-        hud.stunprefabs.push_back(MakePrefab("StunIcon" + std::to_string(type), [](GameObject&) {}));
+    hud.stunprefabs = StunIconPrefabs();
     hud.stunSprites = {"Button_Hard", "Button_Illusion", "Button_Curse"};
     for (int i = 0; i < 5; ++i) {
         GameObject& button = UiPanel(canvas, "SkillButtonBase" + std::to_string(i),

@@ -37,7 +37,10 @@ QuestGroupProcess& GroupRoot(GameObject& root) {
 }  // namespace
 
 Prefab HuntQuestGroup(const MeleeKind& kind, const std::string& questId, int count) {
-    const Prefab& enemy = MeleeEnemyPrefab(kind);
+    return HuntQuestGroup(MeleeEnemyPrefab(kind), questId, count);
+}
+
+Prefab HuntQuestGroup(const Prefab& enemy, const std::string& questId, int count) {
     return MakePrefab("QuestGroup_" + questId, [enemy, questId, count](GameObject& root) {
         QuestGroupProcess& group = GroupRoot(root);
         group.enemyType01 = enemy;

@@ -12,6 +12,8 @@ struct MeleeKind;
 // `count` enemies of `kind` in a ring around the group, awake at once, half as tough as a
 // roaming monster and counting for `questId`.
 Prefab HuntQuestGroup(const MeleeKind& kind, const std::string& questId, int count);
+// The same for any enemy template (the ranged kinds).
+Prefab HuntQuestGroup(const Prefab& enemy, const std::string& questId, int count);
 // `count` supply crates in a wider ring, each counting for `questId` when the hero walks
 // into it, watched by three enemies of `guard` that count for nothing but themselves.
 Prefab SupplyQuestGroup(const std::string& questId, int count, const MeleeKind& guard);

@@ -22,18 +22,29 @@ const Prefab& BaseMelee() {
 void BuildKind(GameObject& root, const MeleeKind& kind) {
     BaseMelee()->build(root);
     GameObject& body = root.transform().Find("Enemy")->gameObject();
-    auto* agent = body.GetComponent<NavMeshAgent>();
-    agent->speed = kind.speed;
-    agent->SetEnabled(false);  // the spawner switches it on
-    body.GetComponent<EnemyDieResult>()->nameIndex = kind.nameIndex;
     body.GetComponent<EnemyAI_Melee>()->chaseRadius = kind.chaseRadius;
-    auto& quest = body.AddComponent<QuestCheckProcess>();
-    quest.questId = kind.id;
-    AddMinimapMarkers(quest);
-    NewObject("DistanceSwitch", &root.transform())->AddComponent<FollowObject>().target = &body;
+    StampStageKind(root, body, kind.id, kind.nameIndex, kind.speed);
 }
 
 }  // namespace
+
+GameObject& BuildStageEnemyBody(GameObject& root, const std::string& id, int nameIndex, float speed) {
+    static const Prefab number = DamageNumberPrefab(false);
+    GameObject& body = BuildEnemyBody(root, number);
+    StampStageKind(root, body, id, nameIndex, speed);
+    return body;
+}
+
+void StampStageKind(GameObject& root, GameObject& body, const std::string& id, int nameIndex, float speed) {
+    auto* agent = body.GetComponent<NavMeshAgent>();
+    agent->speed = speed;
+    agent->SetEnabled(false);  // the spawner switches it on
+    body.GetComponent<EnemyDieResult>()->nameIndex = nameIndex;
+    auto& quest = body.AddComponent<QuestCheckProcess>();
+    quest.questId = id;
+    AddMinimapMarkers(quest);
+    NewObject("DistanceSwitch", &root.transform())->AddComponent<FollowObject>().target = &body;
+}
 
 void AddMinimapMarkers(QuestCheckProcess& quest) {
     GameObject* markers = NewObject("Minimap", &quest.transform());

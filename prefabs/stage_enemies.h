@@ -10,6 +10,7 @@
 
 namespace vrpg {
 
+class GameObject;
 class QuestCheckProcess;
 
 struct MeleeKind {
@@ -25,6 +26,14 @@ const MeleeKind* FindMeleeKind(std::string_view id);
 
 // One template per kind (made once).
 const Prefab& MeleeEnemyPrefab(const MeleeKind& kind);
+// What makes a fighter under `root` a stage kind: its speed, name row and quest counter for
+// `id` (with the minimap markers), its agent left off for the spawner, and beside the body its
+// distance switch.
+void StampStageKind(GameObject& root, GameObject& body, const std::string& id, int nameIndex, float speed);
+// A stage enemy's body without a brain (the ranged enemies and bosses add theirs): the
+// fighters' enemy body stamped as kind `id`.
+GameObject& BuildStageEnemyBody(GameObject& root, const std::string& id, int nameIndex, float speed);
+
 // The three minimap markers of a countable thing (ordinary, quest target, field quest), all
 // off until its quest counter picks one.
 void AddMinimapMarkers(QuestCheckProcess& quest);

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "prefabs/battle_fighters.h"
 #include "prefabs/hero_models.h"
+#include "prefabs/stun_effects.h"
 
 namespace vrpg {
 namespace {
@@ -24,6 +25,7 @@ GameObject& BuildStageParty(Vector3 at) {
     GameObject& hero = Child(*root, "Player", {});
     static const Prefab number = DamageNumberPrefab(true);
     BuildBattleHero(hero, number);
+    BuildStunBodies(hero);
     // The stage set-up switches the agent on once the party stands at its spawn point.
     hero.GetComponent<NavMeshAgent>()->SetEnabled(false);
     hero.AddComponent<CapsuleCollider>();

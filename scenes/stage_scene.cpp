@@ -11,9 +11,11 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_hud.h"
 #include "prefabs/quest_groups.h"
+#include "prefabs/ranged_enemies.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
 #include "scenes/battle_scene_parts.h"
+#include "scenes/stage_boss.h"
 #include "scenes/stage_catalogue.h"
 #include "stages/quests/quest_manager.h"
 #include "stages/spawn_monster.h"
@@ -52,8 +54,8 @@ void AddMonsterGroups(StageManager& stage) {
     }
 }
 
-// The group of one quest row, or none when its target is not a melee kind or supplies (its
-// boss or ranged target comes with those enemies).
+// The group of one quest row, or none when its target is no melee or ranged kind nor supplies
+// (a boss is placed by the stage set-up).
 Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) {
     if (quest.TargetID.rfind("Supply", 0) == 0) {
         const MeleeKind* guard = FindMeleeKind(stage.kinds.front());
@@ -61,6 +63,8 @@ Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) 
     }
     if (const MeleeKind* kind = FindMeleeKind(quest.TargetID))
         return HuntQuestGroup(*kind, quest.TargetID, quest.TargetAmount + kSpareTargets);
+    if (const RangedKind* kind = FindRangedKind(quest.TargetID))
+        return HuntQuestGroup(RangedEnemyPrefab(*kind), quest.TargetID, quest.TargetAmount + kSpareTargets);
     return nullptr;
 }
 
@@ -104,8 +108,9 @@ void BuildStageScene(const StageInfo& stage) {
         Log::Error("Stage " + stage.name + " has fewer than two monster kinds");
         return;
     }
-    // Trees, boxes, hidden items, bosses and the rival come with their own templates.
+    // Trees, boxes, hidden items and the rival come with their own templates.
     AddMonsterGroups(manager);
+    AddStageBoss(manager, stage);
     quests.questPoint = Point("QuestPoint", kQuestPoint);
     AddQuestGroups(quests, stage);
 }

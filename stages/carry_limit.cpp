@@ -1,17 +1,11 @@
 #include "stages/carry_limit.h"
 
-#include "engine/math/mathf.h"
+#include "combat/health/armor_bonus.h"
 
 namespace vrpg {
 
-int CarryLimit(int maxWeight, int armour) {
-    if (armour == 3 || armour == 7) return maxWeight + Mathf::Truncate(static_cast<float>(maxWeight) * 0.3f);
-    return maxWeight;
-}
+int CarryLimit(int maxWeight, int armour) { return armor_bonus::PickUpCarryLimit(armour, maxWeight); }
 
-int GoldWithOutfit(int gold, int armour) {
-    if (armour == 2) return gold + Mathf::Truncate(static_cast<float>(gold) * 0.5f);
-    return gold;
-}
+int GoldWithOutfit(int gold, int armour) { return armor_bonus::GoldPickUp(armour, gold); }
 
 }  // namespace vrpg

@@ -1,5 +1,6 @@
 #include "combat/health/battle_ally_state.h"
 
+#include "combat/health/armor_bonus.h"
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_hud.h"
 #include "combat/health/golem_hud.h"
@@ -71,8 +72,7 @@ void BattleAllyState::StateIni() {
         }
         int golemLevel = pdata->golem_Level[kind - 1];
         int hp = damage::Scaled(DataManager::Tables().golemData.Row(golemLevel - 1).MaxHp, heroMaxHp);
-        int armour = pdata->smithy_SelectArmor;
-        if (armour == 5 || armour == 10) hp += damage::Scaled(0.3f, hp);
+        hp = armor_bonus::GolemMaxHp(pdata->smithy_SelectArmor, hp);
         currentHp = maxHp = hp;
         if (golemHUD) {
             golemHUD->HUDUpdateView(golemLevel, pdata->GetDescription(kGolemNameBase + kind));

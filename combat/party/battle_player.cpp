@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "combat/health/armor_bonus.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/attack_state.h"
@@ -16,8 +17,6 @@
 namespace vrpg {
 
 namespace {
-
-bool FastOutfit(int armour) { return armour == 1 || armour == 8; }
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -47,7 +46,7 @@ void BattlePlayer::Start() {
         if (AnimationState* s = ani->State("DefenceHit")) s->layer = 2;
     }
     DealNormalSlots();
-    speed = pdata && FastOutfit(pdata->smithy_SelectArmor) ? 8.4f : 7.0f;
+    speed = armor_bonus::RunSpeed(pdata ? pdata->smithy_SelectArmor : 0, true);
 }
 
 void BattlePlayer::DealNormalSlots() {
@@ -107,7 +106,7 @@ void BattlePlayer::Update() {
         if (!isSpecial) {
             if (isSlow) speed = 3;
             else if (isHard) speed = 0;
-            else speed = pdata && FastOutfit(pdata->smithy_SelectArmor) ? 8.5f : 7.0f;
+            else speed = armor_bonus::RunSpeed(pdata ? pdata->smithy_SelectArmor : 0, false);
         }
         if (targetEnemy && !isAttackRangeIn) CrossFade("Idle");
         return;

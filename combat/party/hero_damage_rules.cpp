@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/health/armor_bonus.h"
 #include "combat/health/damage_rules.h"
 #include "engine/math/mathf.h"
 
@@ -9,7 +10,7 @@ namespace vrpg::hero_damage {
 
 int CriticalCount(int criticalAmount, int armour) {
     int n = criticalAmount;
-    if (armour == 6 || armour == 9) n += 3;
+    n += armor_bonus::CriticalBonus(armour);
     return Mathf::Clamp(n, 0, kCriticalPool);
 }
 

@@ -1,7 +1,9 @@
 #include "skills/hud/ui_interface_manager.h"
 
+#include "combat/health/armor_bonus.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/gauge_fill.h"
+#include "combat/health/stun_process.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "core/state/data_manager.h"
@@ -66,9 +68,7 @@ void UI_InterFaceManager::Start() {
     if (cooking >= 0 && cooking < static_cast<int>(foodSprites.size()))
         for (Ref<Image>& image : foodImages)
             if (image) image->sprite = foodSprites[cooking];
-    maxWeight = static_cast<float>(food.MaxWeight);
-    const int armour = pdata->smithy_SelectArmor;
-    if (armour == 3 || armour == 7) maxWeight = maxWeight * 0.3f + maxWeight;
+    maxWeight = armor_bonus::HudCarryLimit(pdata->smithy_SelectArmor, food.MaxWeight);
     pdata->currentWeight = 0;
     if (!isNoWTWnidow) Show(wtWindow, false);
     UIUpdateView();
@@ -221,14 +221,16 @@ void UI_InterFaceManager::ReturnToVillage() {
     LoadScene("LoadScene");
 }
 
-void UI_InterFaceManager::SpawnStun(int selectStun, [[maybe_unused]] int enemyLevel) {
+void UI_InterFaceManager::SpawnStun(int selectStun, int enemyLevel) {
     if (selectStun < 0 || selectStun >= static_cast<int>(stunprefabs.size()) || !stunprefabs[selectStun]) {
         Log::Warning("Battle HUD: no stun icon for stun type " + std::to_string(selectStun));
         return;
     }
-    Instantiate(stunprefabs[selectStun], &panal_Contents->transform());
-    // The icon's StunProcess gets enemyLevel and maxTime (EnemyDataList StunTime of
-    // enemyLevel) here once stun effects exist.
+    GameObject* icon = Instantiate(stunprefabs[selectStun], &panal_Contents->transform());
+    if (auto* stun = icon->GetComponentInChildren<StunProcess>(true)) {
+        stun->enemyLevel = enemyLevel;
+        stun->maxTime = pdata ? pdata->GetEnemyData(enemyLevel).StunTime : 0;
+    }
 }
 
 // At most four icons: with four on screen no roll is made.

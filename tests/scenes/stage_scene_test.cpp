@@ -24,6 +24,13 @@ protected:
     }
     GameObject& Hero() { return *FindWithTag("Player"); }
     std::vector<EnemyDieResult*> Enemies() { return engine.FindObjectsOfType<EnemyDieResult>(true); }
+    // The enemies of the quest's group: every stage also has its boss.
+    std::vector<EnemyDieResult*> GroupEnemies() {
+        std::vector<EnemyDieResult*> out;
+        for (EnemyDieResult* e : Enemies())
+            if (!e->isBoss && !e->isMiddleBoss) out.push_back(e);
+        return out;
+    }
 };
 
 TEST_F(StageSceneTest, EveryQuestLeadsToAStageSceneWithItsSpawnPoint) {
@@ -44,7 +51,7 @@ TEST_F(StageSceneTest, TheQuestsGroupArrivesAfterTwoSecondsAndSleepsWhileTheHero
     EXPECT_EQ(FindWithTag("UIManager")->GetComponent<Item_Manager>()->itemLength, FindStage(3)->itemLength);
     EXPECT_TRUE(Enemies().empty());
     engine.RunSeconds(2.1f);
-    auto enemies = Enemies();
+    auto enemies = GroupEnemies();
     ASSERT_EQ(static_cast<int>(enemies.size()), quest.TargetAmount + 2);
     for (EnemyDieResult* e : enemies) {
         EXPECT_EQ(e->GetComponent<QuestCheckProcess>()->questId, quest.TargetID);
@@ -78,7 +85,7 @@ TEST_F(StageSceneTest, AMonsterGroupPlacesItsMonstersWhenTheHeroComesNear) {
     EXPECT_EQ(Enemies().size(), questEnemies + 3);
 }
 
-TEST_F(StageSceneTest, ASupplyQuestScattersItsCratesAndABossQuestPlacesNothingYet) {
+TEST_F(StageSceneTest, ASupplyQuestScattersItsCratesAndABossQuestFindsOnlyTheStagesBoss) {
     Enter(2);  // five supplies
     engine.RunSeconds(2.1f);
     int crates = 0;
@@ -88,7 +95,8 @@ TEST_F(StageSceneTest, ASupplyQuestScattersItsCratesAndABossQuestPlacesNothingYe
     engine.LoadSceneNow(3);
     player().quest_SelectNumber = 5;  // the King Slime
     engine.RunSeconds(2.1f);
-    EXPECT_TRUE(Enemies().empty());
+    ASSERT_EQ(Enemies().size(), 1u) << "no group: the stage's boss is the target";
+    EXPECT_EQ(Enemies()[0]->GetComponent<QuestCheckProcess>()->questId, "KingSlime");
 }
 
 }  // namespace
