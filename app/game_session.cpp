@@ -180,8 +180,21 @@ void GameSession::ReleaseStick() {
 std::string GameSession::Goto(const std::string& name) {
     GameObject* hero = engine_->FindWithTag("Player");
     if (!hero) return "there is no hero (no object tagged Player) in this scene";
-    GameObject* target = engine_->Find(name);
-    if (!target) target = engine_->FindWithTag(name);
+    // The nearest of the active objects of that name, or else of that tag: in a stage full of
+    // "Enemy" bodies the hero walks to the closest, as a player would.
+    Vector3 from = hero->transform().position();
+    auto nearest = [&](auto matches) {
+        GameObject* best = nullptr;
+        float bestDistance = 0;
+        for (GameObject* o : engine_->AllObjects()) {
+            if (o == hero || !o->activeInHierarchy() || o->destroyPending() || !matches(*o)) continue;
+            float d = (o->transform().position() - from).sqrMagnitude();
+            if (!best || d < bestDistance) best = o, bestDistance = d;
+        }
+        return best;
+    };
+    GameObject* target = nearest([&](const GameObject& o) { return o.name() == name; });
+    if (!target) target = nearest([&](const GameObject& o) { return o.CompareTag(name); });
     if (!target) return "no active object named or tagged " + name;
     Vector3 at = target->transform().position();
     Vector3 side = hero->transform().position() - at;
