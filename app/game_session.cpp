@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "app/front/state_fields.h"
 #include "combat/party/battle_joystick.h"
+#include "combat/party/battle_player.h"
 #include "core/scene/joystick.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
@@ -22,6 +23,29 @@ namespace vrpg {
 namespace {
 // The finger on the stick; other fingers are not used by the front ends.
 constexpr int kStickPointer = 1;
+// Where the hero stands to reach `target`: kGotoDistance away on the side it comes from, or,
+// when a villager (or another object of the target's kind) stands within talking reach of
+// that spot, the first side around the target where none does, so that the walk reaches the
+// one that was named and not a bystander.
+Vector3 StandBeside(Engine& engine, GameObject& target, Vector3 side) {
+    constexpr float kBystanderReach = 2.5f;
+    Vector3 at = target.transform().position();
+    auto crowded = [&](Vector3 spot) {
+        for (std::string_view tag : {std::string_view("NPC"), std::string_view(target.tag())}) {
+            if (tag == "Untagged") continue;
+            for (GameObject* other : engine.FindGameObjectsWithTag(tag))
+                if (other != &target && Vector3::Distance(other->transform().position(), spot) < kBystanderReach)
+                    return true;
+        }
+        return false;
+    };
+    for (int turn = 0; turn < 8; ++turn) {
+        Vector3 spot = at + Quaternion::AngleAxis(45.0f * static_cast<float>(turn), Vector3::up()) * side * kGotoDistance;
+        if (!crowded(spot)) return spot;
+    }
+    return at + side * kGotoDistance;
+}
+
 }  // namespace
 
 GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
@@ -163,12 +187,17 @@ std::string GameSession::Goto(const std::string& name) {
     Vector3 side = hero->transform().position() - at;
     side.y = 0;
     side = side.sqrMagnitude() > 1e-6f ? side.normalized() : Vector3::right();
-    Vector3 place = at + side * kGotoDistance;
+    Vector3 place = StandBeside(*engine_, *target, side);
     place.y = hero->transform().position().y;
     if (auto* agent = hero->GetComponent<NavMeshAgent>(); agent && agent->isActiveAndEnabled())
         agent->Warp(place);
     else
         hero->transform().SetPosition(place);
+    // A stage hero walked there: like a push of the stick, the walk lets go of its foe.
+    if (auto* fighter = hero->GetComponent<BattlePlayer>()) {
+        fighter->IsMoveProcess();
+        fighter->isMove = false;
+    }
     return {};
 }
 

@@ -25,6 +25,10 @@ std::vector<Ref<GameObject>> Ring(GameObject& root, const std::string& name, int
     return points;
 }
 
+// A hunt's targets come at the hero several at a time, so each is half as tough as a roaming
+// monster of its level: a hero fresh from the tutorial can finish the first hunts.
+constexpr float kHuntTargetHp = 0.5f;
+
 QuestGroupProcess& GroupRoot(GameObject& root) {
     root.SetTag("QuestRoot");
     return root.AddComponent<QuestGroupProcess>();
@@ -43,6 +47,8 @@ Prefab HuntQuestGroup(const Prefab& enemy, const std::string& questId, int count
         group.enemyType01Point = Ring(root, "EnemyPoint", count, 8);
         group.questId = questId;
         group.isQuestIdChange = true;
+        group.hpValue01 = kHuntTargetHp;
+        group.isChangeValue01 = true;
     });
 }
 
@@ -63,9 +69,9 @@ Prefab SupplyQuestGroup(const std::string& questId, int count, const MeleeKind& 
     return MakePrefab("QuestGroup_" + questId, [crate, enemy, count](GameObject& root) {
         QuestGroupProcess& group = GroupRoot(root);
         group.targetObject = crate;
-        group.targetObjectPoint = Ring(root, "CratePoint", count, 14);
+        group.targetObjectPoint = Ring(root, "CratePoint", count, 10);
         group.enemyType01 = enemy;
-        group.enemyType01Point = Ring(root, "GuardPoint", 3, 6);
+        group.enemyType01Point = Ring(root, "GuardPoint", 3, 4);
     });
 }
 

@@ -9,8 +9,8 @@ namespace vrpg {
 
 struct MeleeKind;
 
-// `count` enemies of `kind` in a ring around the group, awake at once and counting for
-// `questId`.
+// `count` enemies of `kind` in a ring around the group, awake at once, half as tough as a
+// roaming monster and counting for `questId`.
 Prefab HuntQuestGroup(const MeleeKind& kind, const std::string& questId, int count);
 // The same for any enemy template (the ranged kinds).
 Prefab HuntQuestGroup(const Prefab& enemy, const std::string& questId, int count);

@@ -24,13 +24,13 @@
 namespace vrpg {
 namespace {
 
-// The party's three spawn points (the quest's SpawnPoint picks one), the quest point in the
-// middle, and the four monster groups on the corners of the field.
-constexpr Vector3 kPartyStart{0, 0, -45};
-constexpr Vector3 kSpawnPoints[] = {{0, 0, -40}, {-34, 0, -10}, {34, 0, -10}};
-constexpr Vector3 kQuestPoint{0, 0, 18};
-constexpr Vector3 kMonsterGroups[] = {{-20, 0, -28}, {20, 0, -28}, {-28, 0, 34}, {28, 0, 34}};
-constexpr float kGroupSearchRange = 18;
+// The party's three spawn points (the quest's SpawnPoint picks one) within sight of the quest
+// point, where the quest's group stands, and four monster groups further out on the field.
+constexpr Vector3 kPartyStart{0, 0, -8};
+constexpr Vector3 kSpawnPoints[] = {{0, 0, -2}, {-12, 0, 4}, {12, 0, 4}};
+constexpr Vector3 kQuestPoint{0, 0, 16};
+constexpr Vector3 kMonsterGroups[] = {{-24, 0, -16}, {24, 0, -16}, {-24, 0, 36}, {24, 0, 36}};
+constexpr float kGroupSearchRange = 12;
 constexpr int kMonstersPerGroup = 3;
 constexpr int kSpareTargets = 2;  // a hunt places a couple more than it asks for
 

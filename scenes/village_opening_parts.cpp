@@ -190,6 +190,7 @@ void BuildOpeningWindow(GameObject& hub, MoneyUIAnimation& money, GuidanceProces
 }
 
 void BuildCharacters(GuidanceProcess& guidance) {
+    // Caley keeps to the quest board by the gate, out of the street's traffic.
     CaleyFSM& caley = BuildCaley({Vector3{3, 0, -13}, {7, 0, -13}, {7, 0, -16}, {3, 0, -16}, {5, 0, -14.5f}}, &guidance);
     guidance.guide_Caley = &Marker("guide_Caley", caley.transform().position(), kCaleyTitle, kFindCaleyInfo,
                                    &caley.transform());

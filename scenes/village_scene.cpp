@@ -174,7 +174,7 @@ void BuildResidents(GameObject& shopCounter) {
 }
 
 void BuildQuestGate(Hub& hub) {
-    Marker("QuestBoard", kQuestBoard);
+    Marker("QuestBoard", kQuestBoard).SetTag("Landmark");  // tagged for the front end's map
     VillageGate gate = BuildVillageGate(kGate);
     hub.quest->gateFx = gate.gateFx;
     hub.quest->ani = gate.ani;
@@ -189,7 +189,7 @@ void BuildVillageScene() {
     BuildHero(hub);
 
     // The shop: the counter where customers stand, and the keeper's two triggers.
-    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0));
+    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
     GameObject& counter = Marker("ShopCounter", kShopCounter + Vector3(2, 0, 0));
     Trigger("BusinessStartCheck", kShopCounter + Vector3(1, 0, 0), {1.5f, 2, 1.5f});
     Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});

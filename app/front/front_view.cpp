@@ -23,8 +23,10 @@ struct TagKind {
 };
 // What the map marks, by the tags the game gives its objects.
 constexpr TagKind kMapTags[] = {
-    {"NPC", MapKind::Villager}, {"Golem", MapKind::Ally},   {"Friendly", MapKind::Ally},
-    {"Enemy", MapKind::Enemy},  {"Castle", MapKind::Place}, {"QuestRoot", MapKind::Place},
+    {"NPC", MapKind::Villager}, {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
+    {"Dog", MapKind::Villager}, {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
+    {"Enemy", MapKind::Enemy},  {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
+    {"Landmark", MapKind::Place},
 };
 
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.

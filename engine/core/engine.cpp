@@ -7,6 +7,12 @@
 
 namespace vrpg {
 
+namespace {
+// A due time counts as reached within a microsecond, so float frame steps that add up to a
+// wait land on that frame rather than the next.
+bool Due(double due, double now) { return now + 1e-6 >= due; }
+}  // namespace
+
 Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
     if (current_) Log::Warning("a second engine was created; the newest one is current");
     current_ = this;
@@ -32,8 +38,8 @@ Engine::~Engine() {
 void Engine::Step(float dt) {
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale_;
-    time_ += deltaTime_;
-    unscaledTime_ += dt;
+    clock_ += deltaTime_;
+    unscaledClock_ += dt;
     ++frameCount_;
 
     AdvanceAsyncLoads();
@@ -59,8 +65,8 @@ void Engine::RunFrames(int frames) {
 }
 
 void Engine::RunSeconds(float seconds) {
-    float target = unscaledTime_ + seconds - config_.frameStep * 0.001f;
-    while (unscaledTime_ < target) Step();
+    double target = unscaledClock_ + seconds - config_.frameStep * 0.001;
+    while (unscaledClock_ < target) Step();
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -308,7 +314,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 void Engine::Destroy(GameObject* object, float delay) {
     if (!object || object->destroyPending_) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), time_ + delay});
+        delayedDestroys_.push_back({Ref<GameObject>(object), clock_ + delay});
         return;
     }
     MarkDestroy(*object);
@@ -344,7 +350,7 @@ void Engine::StopObjectWork(GameObject& o) {
 
 void Engine::EndOfFrame() {
     for (size_t i = 0; i < delayedDestroys_.size();) {
-        if (delayedDestroys_[i].due <= time_) {
+        if (Due(delayedDestroys_[i].due, clock_)) {
             GameObject* o = delayedDestroys_[i].object.get();
             delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
             if (o) Destroy(o, 0);
@@ -502,7 +508,7 @@ void Engine::Invoke(Component& owner, std::string_view method, float delay, floa
         Log::Error(std::string("Invoke: ") + owner.typeName() + " has no method named " + std::string(method));
         return;
     }
-    invokes_.push_back({Ref<Component>(&owner), &owner, std::string(method), time_ + std::max(0.0f, delay), rate,
+    invokes_.push_back({Ref<Component>(&owner), &owner, std::string(method), clock_ + std::max(0.0f, delay), rate,
                         invokeSeq_++});
 }
 
@@ -525,7 +531,7 @@ void Engine::RunInvokes() {
         size_t best = invokes_.size();
         for (size_t i = 0; i < invokes_.size(); ++i) {
             auto& e = invokes_[i];
-            if (e.seq >= limit || e.due > time_) continue;
+            if (e.seq >= limit || !Due(e.due, clock_)) continue;
             if (best == invokes_.size() || e.due < invokes_[best].due ||
                 (e.due == invokes_[best].due && e.seq < invokes_[best].seq))
                 best = i;
@@ -686,8 +692,8 @@ void Engine::RunRoutines() {
         bool ready = false;
         switch (r.wait) {
             case RoutineWait::NextFrame: ready = true; break;
-            case RoutineWait::Seconds: ready = time_ >= r.wakeTime; break;
-            case RoutineWait::SecondsRealtime: ready = unscaledTime_ >= r.wakeTime; break;
+            case RoutineWait::Seconds: ready = Due(r.wakeTime, clock_); break;
+            case RoutineWait::SecondsRealtime: ready = Due(r.wakeTime, unscaledClock_); break;
             case RoutineWait::Until: ready = r.condition && r.condition(); break;
             case RoutineWait::While: ready = !r.condition || !r.condition(); break;
             case RoutineWait::Routine:

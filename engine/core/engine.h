@@ -52,9 +52,12 @@ public:
     void SetFrameStep(float dt) { config_.frameStep = dt; }
 
     // Time.
-    float time() const { return time_; }
+    float time() const { return static_cast<float>(clock_); }
+    // Game time kept in double, so that waits of whole frames land on the frame they name.
+    double preciseTime() const { return clock_; }
+    double preciseUnscaledTime() const { return unscaledClock_; }
     float deltaTime() const { return deltaTime_; }
-    float unscaledTime() const { return unscaledTime_; }
+    float unscaledTime() const { return static_cast<float>(unscaledClock_); }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
@@ -154,13 +157,13 @@ private:
         Ref<Component> target;
         const Component* owner;
         std::string method;
-        float due;
+        double due;
         float rate;
         uint64_t seq;
     };
     struct DelayedDestroy {
         Ref<GameObject> object;
-        float due;
+        double due;
     };
     struct PendingLoad {
         int index = -1;
@@ -195,7 +198,8 @@ private:
 
     static inline Engine* current_ = nullptr;
     EngineConfig config_;
-    float time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+    double clock_ = 0, unscaledClock_ = 0;
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     int64_t frameCount_ = 0;
     RandomStream random_;
 

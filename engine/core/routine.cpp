@@ -43,14 +43,14 @@ bool RoutineHandle::await_suspend(Routine::Handle waiter) const {
 void Seconds::await_suspend(Routine::Handle h) const {
     RoutineState& s = StateOf(h);
     s.wait = RoutineWait::Seconds;
-    s.wakeTime = Engine::Current()->time() + seconds;
+    s.wakeTime = Engine::Current()->preciseTime() + seconds;
     s.suspendedFrame = Frame();
 }
 
 void SecondsRealtime::await_suspend(Routine::Handle h) const {
     RoutineState& s = StateOf(h);
     s.wait = RoutineWait::SecondsRealtime;
-    s.wakeTime = Engine::Current()->unscaledTime() + seconds;
+    s.wakeTime = Engine::Current()->preciseUnscaledTime() + seconds;
     s.suspendedFrame = Frame();
 }
 

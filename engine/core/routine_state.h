@@ -21,7 +21,7 @@ struct RoutineState {
     unsigned parent = 0;     // set for nested routines
     bool nested = false;
     RoutineWait wait = RoutineWait::None;
-    float wakeTime = 0;
+    double wakeTime = 0;
     std::function<bool()> condition;
     unsigned awaiting = 0;
     std::vector<unsigned> waiters;

@@ -444,3 +444,29 @@ TEST(RandomStream, RangeEdgesAndDeterminism) {
 
 }  // namespace
 }  // namespace vrpg
+
+namespace vrpg {
+namespace {
+
+TEST_F(EngineTest, WaitsOfWholeFramesLandOnTheFrameTheyName) {
+    // Float frame steps add up a hair short of 0.1 s; the wait must still end on frame six.
+    struct Case {
+        float seconds;
+        int frames;
+    };
+    for (Case c : {Case{0.1f, 6}, Case{0.05f, 3}, Case{1.0f, 60}, Case{2.5f, 150}}) {
+        GameObject* o = engine.NewObject("w");
+        Waiter& w = o->AddComponent<Waiter>();
+        engine.Step();
+        w.StartRoutine(w.WaitSeconds(c.seconds));
+        engine.RunFrames(c.frames - 1);
+        EXPECT_EQ(w.resumedAt, -1) << c.seconds;
+        engine.Step();
+        EXPECT_NE(w.resumedAt, -1) << c.seconds;
+        engine.Destroy(o);
+        engine.Step();
+    }
+}
+
+}  // namespace
+}  // namespace vrpg

@@ -62,9 +62,10 @@ TEST_F(OpeningSceneTest, TheTutorialTeachesWalkingAndFightingAndLeavesThroughIts
     ASSERT_TRUE(Shown("DialogWindow"));
     const std::string first = Description(351);
     float typing = TypeOut();
-    // (n + 1) waits of 0.1 s for n letters (English: one byte a letter); a wait ends on a frame.
+    // (n + 1) waits of 0.1 s for n letters (English: one byte a letter); a wait ends on a frame,
+    // and the first one began before the window showed.
     const float letters = static_cast<float>(first.size() + 1);
-    EXPECT_GE(typing, 0.1f * letters - 0.02f);
+    EXPECT_GE(typing, 0.1f * (letters - 1) - 0.02f);
     EXPECT_LE(typing, (0.1f + engine.frameStep()) * letters);
     EXPECT_EQ(Speech(), first);
     ASSERT_TRUE(DialogButton().Press());

@@ -44,7 +44,7 @@ TEST_F(StageSceneTest, EveryQuestLeadsToAStageSceneWithItsSpawnPoint) {
     }
 }
 
-TEST_F(StageSceneTest, TheQuestsGroupArrivesAfterTwoSecondsAndSleepsUntilTheHeroIsNear) {
+TEST_F(StageSceneTest, TheQuestsGroupArrivesAfterTwoSecondsAndSleepsWhileTheHeroIsFar) {
     Enter(1);  // eight wild hares, spawn point 1
     const auto& quest = player().GetQuestData(1);
     EXPECT_EQ(Hero().transform().position(), engine.Find("PlayerSpawnPoint1")->transform().position());
@@ -57,12 +57,32 @@ TEST_F(StageSceneTest, TheQuestsGroupArrivesAfterTwoSecondsAndSleepsUntilTheHero
         EXPECT_EQ(e->GetComponent<QuestCheckProcess>()->questId, quest.TargetID);
         EXPECT_GE(e->currentLevel, 1);
         EXPECT_LE(e->currentLevel, player().currentLevel + 2);
-        EXPECT_FALSE(e->gameObject().activeSelf()) << "far from the hero";
+        EXPECT_TRUE(e->gameObject().activeSelf()) << "the quest point is in sight of the spawn points";
     }
-    // The hero walks up to the quest point: the hares within 28 units wake.
+    // Far from the hero they sleep where they stand, and wake when the hero comes back.
+    std::vector<Vector3> at;
+    for (EnemyDieResult* e : enemies) at.push_back(e->transform().position());
+    Hero().transform().SetPosition({0, 0, -60});
+    engine.Step();
+    for (EnemyDieResult* e : enemies) EXPECT_FALSE(e->gameObject().activeSelf());
+    engine.RunSeconds(2);
+    for (size_t i = 0; i < enemies.size(); ++i) EXPECT_EQ(enemies[i]->transform().position(), at[i]);
     Hero().transform().SetPosition(engine.Find("QuestPoint")->transform().position());
     engine.Step();
-    for (EnemyDieResult* e : Enemies()) EXPECT_TRUE(e->gameObject().activeSelf());
+    for (EnemyDieResult* e : enemies) EXPECT_TRUE(e->gameObject().activeSelf());
+}
+
+TEST_F(StageSceneTest, AMonsterGroupPlacesItsMonstersWhenTheHeroComesNear) {
+    Enter(0);
+    engine.RunSeconds(2.1f);
+    const size_t questEnemies = Enemies().size();
+    GameObject* group = engine.Find("MonsterGroup0");
+    Hero().transform().SetPosition(group->transform().position() + Vector3(0, 0, 13));
+    engine.Step();
+    EXPECT_EQ(Enemies().size(), questEnemies);
+    Hero().transform().SetPosition(group->transform().position() + Vector3(0, 0, 11));
+    engine.RunFrames(2);
+    EXPECT_EQ(Enemies().size(), questEnemies + 3);
 }
 
 TEST_F(StageSceneTest, ASupplyQuestScattersItsCratesAndABossQuestFindsOnlyTheStagesBoss) {

@@ -5,6 +5,8 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/stage_loot.h"
+#include "skills/hud/ui_interface_manager.h"
+#include "stages/item_manager.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace vrpg {
@@ -143,6 +145,20 @@ TEST_F(PickupTest, OutfitsChangeGoldAndTheCarryLimit) {
     int gold = pdata->currentGold;
     Visit(coin);
     EXPECT_EQ(pdata->currentGold, gold + 16);
+}
+
+TEST_F(PickupTest, FruitAddsTenSecondsOfFoodTimeUpToTheDishsLimit) {
+    auto& hud = AddItemManager().gameObject().AddComponent<UI_InterFaceManager>();
+    Ref<GameObject> fruit = Drop([](ItemDrapProcess& p) { p.isFruit = true; });
+    engine.Step();
+    hud.maxTime = 60;
+    hud.coolTime = 55;
+    Visit(fruit);
+    EXPECT_TRUE(Gone(fruit));
+    EXPECT_NEAR(hud.coolTime, 60, 0.05f);
+    EXPECT_EQ(HeroBubble().rfind("<color=#FEC544>" + pdata->GetDescription(286) + "</color> " +
+                                     pdata->GetDescription(287), 0),
+              0u);
 }
 
 TEST_F(PickupTest, ADroppedPickupSlidesForAMomentThenLiesStill) {

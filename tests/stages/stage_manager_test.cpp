@@ -220,3 +220,96 @@ TEST_F(SpawnMonsterTest, AGroupFiresOnceWhenTheHeroComesNearAndRedrawsEveryGroup
 
 }  // namespace
 }  // namespace vrpg
+
+#include "combat/health/enemy_die_result.h"
+
+namespace vrpg {
+namespace {
+
+// An enemy template with its health record on a body below the spawn anchor.
+Prefab Fighter(const std::string& name) {
+    return MakePrefab(name, [name](GameObject& root) {
+        root.SetName(name);
+        GameObject* body = root.engine().NewObject("Body", &root.transform());
+        body->AddComponent<EnemyDieResult>();
+        body->AddComponent<NavMeshAgent>().SetEnabled(false);
+    });
+}
+
+class EnemySetUpTest : public StageSetUpTest {
+protected:
+    std::vector<EnemyDieResult*> Records(const std::string& name) {
+        std::vector<EnemyDieResult*> out;
+        for (EnemyDieResult* r : engine.FindObjectsOfType<EnemyDieResult>(true))
+            if (r->transform().parent()->gameObject().name() == name) out.push_back(r);
+        return out;
+    }
+};
+
+TEST_F(EnemySetUpTest, SpawnersWriteLevelsAndHpFactorsAndLeaveOnlyTheFirstQuestKindAwake) {
+    pdata->currentLevel = 1;
+    stage->bossMonsters = {Fighter("Boss"), Fighter("Boss")};
+    for (int i = 0; i < 40; ++i) stage->bossSpawnPoints.push_back(Point("BossPoint", {0, 0, 30}));
+    stage->bossHpValue = 12;
+    Prefab group = MakePrefab("Group", [](GameObject& root) {
+        auto& g = root.AddComponent<QuestGroupProcess>();
+        for (int i = 0; i < 20; ++i) {
+            g.enemyType01Point.push_back(root.engine().NewObject("P1", &root.transform()));
+            g.enemyType02Point.push_back(root.engine().NewObject("P2", &root.transform()));
+        }
+        g.enemyType01 = Fighter("FinalBoss");
+        g.enemyType02 = Fighter("Guard");
+        g.isFinalBoss = true;
+        g.hpValue02 = 3;
+        g.isChangeValue02 = true;
+    });
+    quests->questIndex = {0};
+    quests->questGroups = {group};
+    Run(2.1f);
+
+    std::set<int> bossLevels;
+    for (EnemyDieResult* r : Records("Boss")) {
+        bossLevels.insert(r->currentLevel);
+        EXPECT_EQ(r->hpValue, 12);
+        EXPECT_FALSE(r->gameObject().activeSelf());
+        EXPECT_TRUE(r->GetComponent<NavMeshAgent>()->enabled());
+    }
+    EXPECT_EQ(bossLevels, (std::set<int>{1, 2, 3}));  // -1 and 0 are raised to 1
+    for (EnemyDieResult* r : Records("FinalBoss")) {
+        EXPECT_GE(r->currentLevel, 35);
+        EXPECT_LE(r->currentLevel, 40);
+        EXPECT_EQ(r->hpValue, 1);  // the template's own factor
+        EXPECT_TRUE(r->gameObject().activeSelf());
+    }
+    for (EnemyDieResult* r : Records("Guard")) {
+        EXPECT_LE(r->currentLevel, 3);  // the hero's band, not the final boss's
+        EXPECT_EQ(r->hpValue, 3);
+        EXPECT_FALSE(r->gameObject().activeSelf());
+    }
+    EXPECT_EQ(Records("FinalBoss").size(), 20u);
+}
+
+TEST_F(EnemySetUpTest, AMonsterGroupsMonstersAreOneLevelShortOfTheBandAndAsleep) {
+    pdata->currentLevel = 20;
+    stage->normalMonsters = {Fighter("Roamer"), Fighter("Roamer")};
+    GameObject* o = Point("MonsterGroup", {0, 0, 40});
+    auto& spawner = o->AddComponent<SpawnMonster>();
+    spawner.searchRange = 10;
+    spawner.monsterHpValue = 2;
+    spawner.monsters = {stage->normalMonsters[0], stage->normalMonsters[1]};
+    for (int i = 0; i < 60; ++i) spawner.secondPoints.push_back(Point("P", {0, 0, 41}));
+    stage->monsterGroupPoints = {&spawner};
+    engine.Step();
+    hero->transform().SetPosition({0, 0, 35});
+    engine.Step();
+    std::set<int> levels;
+    for (EnemyDieResult* r : Records("Roamer")) {
+        levels.insert(r->currentLevel);
+        EXPECT_EQ(r->hpValue, 2);
+        EXPECT_FALSE(r->gameObject().activeSelf());
+    }
+    EXPECT_EQ(levels, (std::set<int>{18, 19, 20, 21}));
+}
+
+}  // namespace
+}  // namespace vrpg

@@ -10,11 +10,11 @@
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
 #include "village/villagers/lara_fsm.h"
+#include "village/villagers/speech_bubble.h"
 
 namespace vrpg {
 
 namespace {
-constexpr const char* kSpeechBubbleName = "SpeechBubble_Canvas";
 // Talk lines while the opening phase runs, and peddlers' adverts: [first, last + 1).
 constexpr int kOpeningLines[2] = {109, 111};
 constexpr int kAdvertLines[2] = {101, 104};
@@ -24,7 +24,7 @@ void NPCFSM::Awake() {
     FSMBase::Awake();
     _player = FindOnTag<VillagePlayer>("Player", "NPCFSM");
     npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "NPCFSM");
-    if (Transform* b = transform().Find(kSpeechBubbleName)) speechBubble = &b->gameObject();
+    speechBubble = FindSpeechBubble(gameObject());
     if (GameObject* o = FindWithTag("Lara")) lara = o->GetComponent<LaraFSM>();
 }
 
@@ -107,12 +107,7 @@ void NPCFSM::Update() {
                 int row = pdata->gameOpeningCheck == 0
                               ? Random::Range(kOpeningLines[0], kOpeningLines[1])
                               : Random::Range(dialogIndex[0], dialogIndex[1]);
-                SetBubbleText(pdata->GetNpcDialog(row));
-                // Off and on again, so the bubble shows afresh.
-                if (GameObject* b = speechBubble.get()) {
-                    b->SetActive(false);
-                    b->SetActive(true);
-                }
+                ShowSpeechLine(speechBubble, pdata->GetNpcDialog(row));
             }
             if (isTrafficMode)
                 if (UI_NpcStateWindow* w = npcStateWindow.get()) w->ShowNpcTrafficWindow(npcID);
