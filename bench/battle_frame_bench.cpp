@@ -1,6 +1,7 @@
 // Frame cost of a stage fight: the hero against 30 melee enemies that chase it, swing at it
-// and take its swings, with damage numbers, the enemy list, lock-on and the stage's battle HUD. The
-// hero never falls and a fallen enemy is replaced, so every frame has the whole crowd.
+// and take its swings, with damage numbers, the enemy list, lock-on and the stage's battle HUD;
+// and against a boss with its skills among 20 ranged enemies and their shots. The hero never
+// falls and a fallen enemy is replaced, so every frame has the whole crowd.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -17,6 +18,8 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_hud.h"
+#include "prefabs/boss_enemies.h"
+#include "prefabs/ranged_enemies.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
 #include "skills/hud/ui_interface_manager.h"
@@ -30,11 +33,12 @@ struct BattleBenchStage {
     LogCapture quiet;
     std::filesystem::path folder;
     Engine engine;
-    Prefab enemyTemplate;
+    std::vector<Prefab> mix;  // spawned in turn
+    int crowd = 0;
     GameObject* hero = nullptr;
     int spawned = 0;
 
-    BattleBenchStage() {
+    BattleBenchStage(std::vector<Prefab> kinds, int count) : mix(std::move(kinds)), crowd(count) {
         std::string pattern = (std::filesystem::temp_directory_path() / "vrpg-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         engine.Service<Application>().SetPersistentDataPath(folder.string());
@@ -52,8 +56,7 @@ struct BattleBenchStage {
         hero->GetComponent<NavMeshAgent>()->SetEnabled(true);
         hero->GetComponent<BattleAllyState>()->isInfinite = true;
         BuildBattleHud().GetComponent<UI_InterFaceManager>()->isInfinite = true;
-        enemyTemplate = MeleeEnemyPrefab(*FindMeleeKind("Goblin"));
-        while (spawned < kEnemies) Spawn();
+        while (spawned < crowd) Spawn();
         engine.RunFrames(120);  // everyone has closed in
     }
     ~BattleBenchStage() {
@@ -63,7 +66,8 @@ struct BattleBenchStage {
     void Spawn() {
         float angle = static_cast<float>(spawned++) * 2.39996f;  // spread round the hero
         float radius = 6 + static_cast<float>(spawned % 5);
-        GameObject* anchor = Instantiate(enemyTemplate, {radius * std::cos(angle), 0, radius * std::sin(angle)},
+        const Prefab& kind = mix[static_cast<size_t>(spawned) % mix.size()];
+        GameObject* anchor = Instantiate(kind, {radius * std::cos(angle), 0, radius * std::sin(angle)},
                                          Quaternion::identity());
         anchor->GetComponentInChildren<NavMeshAgent>(true)->SetEnabled(true);
         auto* record = anchor->GetComponentInChildren<EnemyDieResult>();
@@ -74,20 +78,34 @@ struct BattleBenchStage {
         int alive = 0;
         for (GameObject* enemy : engine.FindGameObjectsWithTag("Enemy"))
             if (!enemy->GetComponent<EnemyDieResult>()->isDie) ++alive;
-        for (; alive < kEnemies; ++alive) Spawn();
+        for (; alive < crowd; ++alive) Spawn();
     }
 };
 
-void BM_BattleFrame_HeroAnd30Melee(benchmark::State& state) {
-    BattleBenchStage stage;
+void Fight(benchmark::State& state, std::vector<Prefab> mix, int count) {
+    BattleBenchStage stage(std::move(mix), count);
     for (auto _ : state) {
         stage.engine.Step();
         stage.KeepTheCrowd();
     }
-    state.counters["replaced"] = static_cast<double>(stage.spawned - kEnemies);
+    state.counters["replaced"] = static_cast<double>(stage.spawned - count);
     state.counters["objects"] = static_cast<double>(stage.engine.objectCount());
 }
+
+void BM_BattleFrame_HeroAnd30Melee(benchmark::State& state) {
+    Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies);
+}
 BENCHMARK(BM_BattleFrame_HeroAnd30Melee)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrame_HeroBossAnd20Ranged(benchmark::State& state) {
+    std::vector<Prefab> mix = {BossEnemyPrefab(*FindBossKind("Lich"))};
+    for (int i = 0; i < 10; ++i) {
+        mix.push_back(RangedEnemyPrefab(*FindRangedKind("SkeletonArcher")));
+        mix.push_back(RangedEnemyPrefab(*FindRangedKind("DarkMage")));
+    }
+    Fight(state, mix, static_cast<int>(mix.size()));
+}
+BENCHMARK(BM_BattleFrame_HeroBossAnd20Ranged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vrpg

@@ -10,7 +10,9 @@ namespace vrpg {
 
 namespace {
 
-constexpr Vector3 kBossPoint{0, 0, 40};
+// Beyond waking range of the quest point (more than 28 + the patrol radius of 20 away), so a
+// hunt around the quest point leaves the boss asleep until the hero goes looking for it.
+constexpr Vector3 kBossPoint{0, 0, 70};
 
 }  // namespace
 

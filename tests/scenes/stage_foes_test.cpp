@@ -41,7 +41,7 @@ TEST_F(StageFoesTest, ARangedHuntPlacesArchersAndTheStagesBossWaitsAtTheFarEnd) 
     EXPECT_EQ(boss.GetComponent<QuestCheckProcess>()->questId, "BanditBoss");
     EXPECT_FALSE(boss.gameObject().activeInHierarchy()) << "asleep until the hero comes near";
     EXPECT_FLOAT_EQ(boss.GetComponent<EnemyDieResult>()->hpValue, 10);
-    EXPECT_NEAR(boss.transform().position().z, 40, 0.01f);
+    EXPECT_NEAR(boss.transform().position().z, 70, 0.01f);
     for (const std::string& line : log.Texts(LogLevel::Warning)) ADD_FAILURE() << line;
     for (const std::string& line : log.Texts(LogLevel::Error)) ADD_FAILURE() << line;
 }

@@ -118,13 +118,13 @@ TEST(StunEffect, EachKindSetsItsDebuffUntilItsEndClearsThemAll) {
 TEST(StunEffect, AnEndingEffectClearsTheOthersForOneFrame) {
     StunStage s;
     s.Icon(StunProcess::kIllusion, 3.0f);
-    StunProcess& slow = s.Icon(StunProcess::kSlow, 0.5f);
-    Ref<GameObject> slowIcon = &slow.gameObject();
-    ASSERT_TRUE(s.RunUntil([&] { return slow.isFinish; }, 1));
+    Ref<GameObject> slowIcon = &s.Icon(StunProcess::kSlow, 0.5f).gameObject();
+    EXPECT_TRUE(s.RunUntil([&] { return s.player->isSlow && s.player->isIllusion; }, 0.1f));
+    // The icon is gone at the end of the frame its effect ended in.
+    ASSERT_TRUE(s.RunUntil([&] { return !slowIcon; }, 1));
     EXPECT_FALSE(s.player->isIllusion) << "the end clears every debuff";
     EXPECT_FALSE(s.player->isSlow);
     s.engine.Step();
-    EXPECT_FALSE(slowIcon);
     EXPECT_TRUE(s.player->isIllusion) << "the illusion sets it again on its next frame";
     EXPECT_FALSE(s.player->isSlow);
     EXPECT_EQ(s.Icons(), 1);
