@@ -83,21 +83,21 @@ VillagePlayer& BuildVillageAvatar(Vector3 position) {
     return hero->AddComponent<VillagePlayer>();
 }
 
-NPCFSM& BuildVillager(Transform* parent, const VillagerSpec& spec) {
-    GameObject* o = NewObject(spec.name, parent);
+NPCFSM& BuildVillager(Transform* parent, const VillagerLayout& villager) {
+    GameObject* o = NewObject(villager.name, parent);
     o->SetTag("NPC");
-    if (!spec.route.empty()) o->transform().SetPosition(spec.route.front());
+    if (!villager.route.empty()) o->transform().SetPosition(villager.route.front());
     AddBody(*o, VillagerController());
     AddSpeechBubble(*o);
     auto& v = o->AddComponent<NPCFSM>();
-    v.npcID = spec.npcID;
-    v.dialogIndex = {spec.dialogFirst, spec.dialogEnd};
-    v.isMaster = spec.isMaster;
-    v.isNohome = spec.isNohome;
-    v.wayPoints = WayPoints(spec.name, spec.route);
-    if (spec.isMaster) {
-        GameObject* sign = NewObject(spec.name + "ClosedSign", parent);
-        if (spec.route.size() > 1) sign->transform().SetPosition(spec.route[1] + Vector3(0.8f, 0, 0));
+    v.npcID = villager.npcID;
+    v.dialogIndex = {villager.dialogFirst, villager.dialogEnd};
+    v.isMaster = villager.isMaster;
+    v.isNohome = villager.isNohome;
+    v.wayPoints = WayPoints(villager.name, villager.route);
+    if (villager.isMaster) {
+        GameObject* sign = NewObject(villager.name + "ClosedSign", parent);
+        if (villager.route.size() > 1) sign->transform().SetPosition(villager.route[1] + Vector3(0.8f, 0, 0));
         v.closeBoardMesh = sign;
     }
     return v;

@@ -19,7 +19,7 @@ class VillagePlayer;
 // The avatar, tagged "Player", with its navigation agent; the mounter on the hub dresses it.
 VillagePlayer& BuildVillageAvatar(Vector3 position);
 
-struct VillagerSpec {
+struct VillagerLayout {
     std::string name;
     int npcID = 0;
     int dialogFirst = 0, dialogEnd = 1;  // talk lines [first, end)
@@ -29,7 +29,7 @@ struct VillagerSpec {
 };
 // An ordinary villager (tag "NPC") under `parent` (its house, when it has one); a master
 // also gets its closed sign.
-NPCFSM& BuildVillager(Transform* parent, const VillagerSpec& spec);
+NPCFSM& BuildVillager(Transform* parent, const VillagerLayout& villager);
 
 // Parts every village character template is made of: the animator of the motion states with
 // the body's collider, the speech bubble, and the route's points as scene objects.

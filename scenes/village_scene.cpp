@@ -168,8 +168,8 @@ void BuildResidents(GameObject& shopCounter) {
     for (const Resident& r : kResidents) {
         const HousePlace place = PlaceOf(i++);
         GameObject& house = BuildHouse(std::string(r.name) + "House", place.house, place.door, r.master ? 10.0f : 20.0f);
-        VillagerSpec spec{r.name, r.npcID, r.dialogFirst, r.dialogEnd, r.master, r.noHome, RouteOf(place)};
-        BuildVillager(&house.transform(), spec).laraPosition = &shopCounter;
+        VillagerLayout villager{r.name, r.npcID, r.dialogFirst, r.dialogEnd, r.master, r.noHome, RouteOf(place)};
+        BuildVillager(&house.transform(), villager).laraPosition = &shopCounter;
     }
 }
 

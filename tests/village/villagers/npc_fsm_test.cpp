@@ -30,8 +30,8 @@ struct VillagerTest : testing::VillageWorld {
             home->transform().SetPosition(RoutePoint(0) + Vector3(0, 0, -3));
             house = &home->AddComponent<StayHouseTime>();
             house->stayTime = 5;
-            VillagerSpec spec{"Tom", npcID, 20, 25, master, noHome, Route()};
-            v = &BuildVillager(&home->transform(), spec);
+            VillagerLayout villager{"Tom", npcID, 20, 25, master, noHome, Route()};
+            v = &BuildVillager(&home->transform(), villager);
             GameObject* shop = NewObject("Lara");
             shop->SetTag("Lara");
             shop->transform().SetPosition(RoutePoint(9) + Vector3(0, 0, 2));
