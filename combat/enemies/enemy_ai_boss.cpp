@@ -62,14 +62,11 @@ void EnemyAI_Boss::RegisterMethods(MethodTable& t) {
 void EnemyAI_Boss::Start() {
     if (GameObject* rig = Find("Camera_Shake")) cShake = rig->GetComponent<CameraShake>();
     agent = GetComponent<NavMeshAgent>();
-    if (GameObject* ui = FindWithTag("UIManager")) {
-        interFaceManager = ui->GetComponent<UI_InterFaceManager>();
-        bSound = ui->GetComponent<BattlePlayerSound>();
-    }
-    if (GameObject* hero = FindWithTag("Player")) {
-        bplayer = hero->GetComponent<BattlePlayer>();
-        bState = hero->GetComponent<BattleAllyState>();
-    }
+    enemy_brain::BattleLinks links = enemy_brain::FindBattleLinks();
+    interFaceManager = links.hud;
+    bSound = links.sound;
+    bplayer = links.hero;
+    bState = links.heroState;
     ani = GetComponent<Animation>();
     eResult = GetComponent<EnemyDieResult>();
     if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();

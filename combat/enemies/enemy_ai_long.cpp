@@ -40,11 +40,10 @@ void EnemyAI_Long::RegisterMethods(MethodTable& t) {
 }
 
 void EnemyAI_Long::Start() {
-    if (GameObject* hero = FindWithTag("Player")) {
-        bplayer = hero->GetComponent<BattlePlayer>();
-        bState = hero->GetComponent<BattleAllyState>();
-    }
-    if (GameObject* ui = FindWithTag("UIManager")) bSound = ui->GetComponent<BattlePlayerSound>();
+    enemy_brain::BattleLinks links = enemy_brain::FindBattleLinks();
+    bplayer = links.hero;
+    bState = links.heroState;
+    bSound = links.sound;
     agent = GetComponent<NavMeshAgent>();
     ani = GetComponent<Animation>();
     eResult = GetComponent<EnemyDieResult>();

@@ -1,5 +1,6 @@
 #include "combat/enemies/enemy_ai_melee.h"
 
+#include "combat/enemies/enemy_brain_steps.h"
 #include "combat/fight_geometry.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/damage_rules.h"
@@ -26,14 +27,11 @@ void EnemyAI_Melee::RegisterMethods(MethodTable& t) {
 
 void EnemyAI_Melee::Start() {
     agent = GetComponent<NavMeshAgent>();
-    if (GameObject* ui = FindWithTag("UIManager")) {
-        bSound = ui->GetComponent<BattlePlayerSound>();
-        interManager = ui->GetComponent<UI_InterFaceManager>();
-    }
-    if (GameObject* hero = FindWithTag("Player")) {
-        bplayer = hero->GetComponent<BattlePlayer>();
-        bState = hero->GetComponent<BattleAllyState>();
-    }
+    enemy_brain::BattleLinks links = enemy_brain::FindBattleLinks();
+    bSound = links.sound;
+    interManager = links.hud;
+    bplayer = links.hero;
+    bState = links.heroState;
     ani = GetComponent<Animation>();
     eResult = GetComponent<EnemyDieResult>();
     newPathTime = 1;

@@ -1,12 +1,28 @@
 #include "combat/enemies/enemy_brain_steps.h"
 
+#include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
+#include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
+#include "skills/hud/ui_interface_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 
 namespace vrpg::enemy_brain {
+
+BattleLinks FindBattleLinks() {
+    BattleLinks links;
+    if (GameObject* hero = FindWithTag("Player")) {
+        links.hero = hero->GetComponent<BattlePlayer>();
+        links.heroState = hero->GetComponent<BattleAllyState>();
+    }
+    if (GameObject* ui = FindWithTag("UIManager")) {
+        links.hud = ui->GetComponent<UI_InterFaceManager>();
+        links.sound = ui->GetComponent<BattlePlayerSound>();
+    }
+    return links;
+}
 
 void CrossFade(Animation* ani, const char* clip, float fade) {
     if (ani && ani->State(clip)) ani->CrossFade(clip, fade);

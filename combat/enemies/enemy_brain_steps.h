@@ -8,12 +8,25 @@
 namespace vrpg {
 
 class Animation;
+class BattleAllyState;
+class BattlePlayer;
 class BattlePlayerSound;
+class UI_InterFaceManager;
 class EnemyDieResult;
 class GameObject;
 class NavMeshAgent;
 
 namespace enemy_brain {
+
+// What every enemy brain looks up when it starts: the hero and its health record, and the
+// battle HUD with its sound player. Any of them may be missing in a small scene.
+struct BattleLinks {
+    BattlePlayer* hero = nullptr;
+    BattleAllyState* heroState = nullptr;
+    UI_InterFaceManager* hud = nullptr;
+    BattlePlayerSound* sound = nullptr;
+};
+BattleLinks FindBattleLinks();
 
 void CrossFade(Animation* ani, const char* clip, float fade = 0.3f);
 void SetLayers(Animation* ani, std::initializer_list<std::pair<const char*, int>> layers);
