@@ -3,19 +3,19 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/core/engine.h"
 #include "app/front/state_fields.h"
 #include "combat/party/battle_joystick.h"
 #include "combat/party/battle_player.h"
 #include "core/scene/joystick.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
+#include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/game_scenes.h"
 
 namespace vrpg {
@@ -34,13 +34,15 @@ Vector3 StandBeside(Engine& engine, GameObject& target, Vector3 side) {
         for (std::string_view tag : {std::string_view("NPC"), std::string_view(target.tag())}) {
             if (tag == "Untagged") continue;
             for (GameObject* other : engine.FindGameObjectsWithTag(tag))
-                if (other != &target && Vector3::Distance(other->transform().position(), spot) < kBystanderReach)
+                if (other != &target &&
+                    Vector3::Distance(other->transform().position(), spot) < kBystanderReach)
                     return true;
         }
         return false;
     };
     for (int turn = 0; turn < 8; ++turn) {
-        Vector3 spot = at + Quaternion::AngleAxis(45.0f * static_cast<float>(turn), Vector3::up()) * side * kGotoDistance;
+        Vector3 spot = at + Quaternion::AngleAxis(45.0f * static_cast<float>(turn), Vector3::up()) * side *
+                                kGotoDistance;
         if (!crowded(spot)) return spot;
     }
     return at + side * kGotoDistance;
@@ -48,8 +50,7 @@ Vector3 StandBeside(Engine& engine, GameObject& target, Vector3 side) {
 
 }  // namespace
 
-GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes)
-    : options_(std::move(options)) {
+GameSession::GameSession(GameOptions options, SceneRegistrar registerScenes) : options_(std::move(options)) {
     EngineConfig config;
     config.frameStep = options_.frameStep;
     config.seed = options_.seed.value_or(1);
@@ -220,7 +221,8 @@ std::string GameSession::Press(const std::string& name) {
     std::string shown;
     FrontView view = View();  // the buttons point into it
     for (const ViewButton* b : view.Buttons()) shown += (shown.empty() ? "" : ", ") + b->name;
-    return std::string(ToString(r)) + ": " + name + " (buttons shown: " + (shown.empty() ? "none" : shown) + ")";
+    return std::string(ToString(r)) + ": " + name + " (buttons shown: " + (shown.empty() ? "none" : shown) +
+           ")";
 }
 
 std::string GameSession::Type(const std::string& field, const std::string& text) {

@@ -17,7 +17,7 @@ class SceneRegistry;
 using SceneRegistrar = std::function<void(SceneRegistry&)>;
 
 class GameSession {
-public:
+  public:
     // `registerScenes` defaults to the game's own scenes; tests pass small ones.
     explicit GameSession(GameOptions options, SceneRegistrar registerScenes = {});
     ~GameSession();
@@ -61,7 +61,7 @@ public:
     bool DataFileExists(const std::string& name, std::string& error) const;
     FrontView View() { return BuildFrontView(*engine_); }
 
-private:
+  private:
     void ApplySettings();
 
     GameOptions options_;

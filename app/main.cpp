@@ -1,8 +1,8 @@
 // village-rpg: play in the terminal, play a script, or work on save files.
 #include <cstdio>
 #include <filesystem>
-#include <span>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
-        std::cerr << "village-rpg: cannot create the data folder " << options.dataDir << ": "
-                  << ec.message() << "\n";
+        std::cerr << "village-rpg: cannot create the data folder " << options.dataDir << ": " << ec.message()
+                  << "\n";
         return 2;
     }
     if (options.command == FrontCommand::RunScript) return RunScriptFile(options, std::cout);

@@ -14,7 +14,9 @@ constexpr int kFighters = 200;
 
 class SwingBrain : public Component {
     VRPG_COMPONENT(SwingBrain)
-    static void RegisterMethods(MethodTable& t) { t.Add("FrameEvent_Damage", &SwingBrain::FrameEvent_Damage); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add("FrameEvent_Damage", &SwingBrain::FrameEvent_Damage);
+    }
     Animation* ani = nullptr;
     Animator* pet = nullptr;
     int hits = 0;

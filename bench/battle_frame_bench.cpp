@@ -3,7 +3,6 @@
 // and against a boss with its skills among 20 ranged enemies and their shots. The hero never
 // falls and a fallen enemy is replaced, so every frame has the whole crowd.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>

@@ -41,9 +41,15 @@ void BuildField(Engine& engine) {
         o->transform().localRotation = Quaternion::Euler(0, rnd.Range(0.0f, 360.0f), 0);
         Collider* c;
         switch (i % 3) {
-            case 0: c = &o->AddComponent<BoxCollider>(); break;
-            case 1: c = &o->AddComponent<SphereCollider>(); break;
-            default: c = &o->AddComponent<CapsuleCollider>(); break;
+            case 0:
+                c = &o->AddComponent<BoxCollider>();
+                break;
+            case 1:
+                c = &o->AddComponent<SphereCollider>();
+                break;
+            default:
+                c = &o->AddComponent<CapsuleCollider>();
+                break;
         }
         c->isTrigger = i < kTriggers;
         if (c->isTrigger) o->transform().localScale = {3, 3, 3};  // trigger areas are larger

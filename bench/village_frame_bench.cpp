@@ -2,7 +2,6 @@
 // avatar in a talk with one of them (the villager windows asked for every frame), the
 // currency display, the quest board polling its window and the open gate.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>

@@ -21,7 +21,7 @@ inline constexpr int kSpiritExpShort = 50;
 inline constexpr int kFacilityStockCap = 99;
 
 class FacilityChecks {
-public:
+  public:
     // Refused once `level` has reached `cap`.
     FacilityChecks& LevelCap(int level, int cap) { return Require(level < cap, FacilityRefusal::kLevelCap); }
     FacilityChecks& Gold(int held, int price) { return Require(held >= price, FacilityRefusal::kGoldShort); }
@@ -48,7 +48,7 @@ public:
     // The description of the first failing check; only meaningful when not passed.
     int refusal() const { return refusal_; }
 
-private:
+  private:
     bool failed_ = false;
     int refusal_ = 0;
 };

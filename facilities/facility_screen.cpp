@@ -9,9 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "village/economy/currency_change.h"
+#include "village/economy/money_ui_animation.h"
 #include "village/opening/scene_links.h"
 #include "village/opening/set_shown.h"
-#include "village/economy/money_ui_animation.h"
 
 namespace vrpg {
 
@@ -88,7 +88,8 @@ void FacilityScreen::Refuse(int description) {
     ShowCaution();
 }
 
-void FacilityScreen::Charge(int price, void (MoneyUIAnimation::*display)(int, bool), int PlayerState::*field) {
+void FacilityScreen::Charge(int price, void (MoneyUIAnimation::*display)(int, bool),
+                            int PlayerState::*field) {
     if (MoneyUIAnimation* m = mAni.get()) {
         (m->*display)(price, false);
     } else if (PlayerBaseData* p = pdata.get()) {

@@ -61,7 +61,7 @@ class FacilityScreen : public Component {
     // True when a request (or an item selection) must do nothing at all.
     bool RequestGuard() const { return cautionShown() || isJobRunning; }
 
-protected:
+  protected:
     // Open edge: reset the selection, prepare; the redraw follows.
     virtual void OnOpenEdge() {}
     // Close edge, after the caution window was hidden: screen resets; the redraw follows.
@@ -86,7 +86,7 @@ protected:
     // shown with the caution window when the gauge is full (-1: none).
     void StartJob(int successDescription);
 
-private:
+  private:
     void Charge(int price, void (MoneyUIAnimation::*display)(int, bool), int PlayerState::*field);
     void PollWindow();
     void StepJob();

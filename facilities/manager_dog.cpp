@@ -12,7 +12,9 @@ namespace vrpg {
 namespace {
 constexpr int kGoldLabel = 0, kSpiritExpLabel = 54, kLevelUpLabel = 51;
 
-const LaraDataList::Param& PriceRow(const PlayerBaseData& p) { return DataManager::Tables().laraData.Row(p.laraLevel); }
+const LaraDataList::Param& PriceRow(const PlayerBaseData& p) {
+    return DataManager::Tables().laraData.Row(p.laraLevel);
+}
 }  // namespace
 
 void Manager_Dog::UIUpdateView() {
@@ -36,7 +38,8 @@ void Manager_Dog::ButtonEvent_LevelUp() {
     }
     if (RequestGuard()) return;
     const LaraDataList::Param& row = PriceRow(*p);
-    if (!Passes(FacilityChecks{}.Gold(p->currentGold, row.Cost).SpiritExp(p->currentSpiritExp, row.UseExp))) return;
+    if (!Passes(FacilityChecks{}.Gold(p->currentGold, row.Cost).SpiritExp(p->currentSpiritExp, row.UseExp)))
+        return;
     ChargeGold(row.Cost);
     ChargeSpiritExp(row.UseExp);
     ++p->dogLevel;

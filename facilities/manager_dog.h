@@ -13,7 +13,9 @@ class Text;
 
 class Manager_Dog : public FacilityScreen {
     VRPG_COMPONENT(Manager_Dog)
-    static void RegisterMethods(MethodTable& t) { t.Add("ButtonEvent_LevelUp", &Manager_Dog::ButtonEvent_LevelUp); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add("ButtonEvent_LevelUp", &Manager_Dog::ButtonEvent_LevelUp);
+    }
     static constexpr int kMaxLevel = 20;
 
     Ref<GameObject> dogWindow;
@@ -24,7 +26,7 @@ class Manager_Dog : public FacilityScreen {
     void UIUpdateView() override;
     void ButtonEvent_LevelUp();
 
-protected:
+  protected:
     bool keepsCautionAtClose() const override { return true; }
 };
 

@@ -34,11 +34,16 @@ constexpr const char* kReachedColour = "<color=#332FE5>";
 
 std::array<int, 2> Manager_Golem::MaterialsOf(const GolemDataList::Param& row, int kind) {
     switch (kind) {
-        case 1: return {row.TreeStuff01, row.TreeStuff02};
-        case 2: return {row.FireSStuff01, row.FireStuff02};
-        case 3: return {row.StoneStuff01, row.StoneStuff02};
-        case 4: return {row.IceStuff01, row.IceStuff02};
-        default: return {row.IronStuff01, row.IronStuff02};
+        case 1:
+            return {row.TreeStuff01, row.TreeStuff02};
+        case 2:
+            return {row.FireSStuff01, row.FireStuff02};
+        case 3:
+            return {row.StoneStuff01, row.StoneStuff02};
+        case 4:
+            return {row.IceStuff01, row.IceStuff02};
+        default:
+            return {row.IronStuff01, row.IronStuff02};
     }
 }
 
@@ -48,8 +53,12 @@ void Manager_Golem::Awake() {
 }
 
 int Manager_Golem::Level() const { return pdata->golem_Level[static_cast<size_t>(selectGolem - 1)]; }
-bool Manager_Golem::Bought() const { return pdata->golem_buyCheck[static_cast<size_t>(selectGolem - 1)] == 1; }
-const GolemDataList::Param& Manager_Golem::PriceRow() const { return DataManager::Tables().golemData.Row(Level() - 1); }
+bool Manager_Golem::Bought() const {
+    return pdata->golem_buyCheck[static_cast<size_t>(selectGolem - 1)] == 1;
+}
+const GolemDataList::Param& Manager_Golem::PriceRow() const {
+    return DataManager::Tables().golemData.Row(Level() - 1);
+}
 
 void Manager_Golem::UIUpdateView() {
     PlayerBaseData* p = pdata.get();
@@ -75,7 +84,8 @@ void Manager_Golem::WriteFeatures(int level) {
     const KindTexts& kind = kKindTexts[selectGolem - 1];
     for (int i = 0; i < 5; ++i) {
         const std::string step = "Lv " + std::to_string(kSteps[i]) + "  ";
-        const std::string body = p.GetDescription(kind.lines[i][0]) + "\r\n" + p.GetDescription(kind.lines[i][1]);
+        const std::string body =
+            p.GetDescription(kind.lines[i][0]) + "\r\n" + p.GetDescription(kind.lines[i][1]);
         // A step the golem has reached is coloured; the first one never is.
         const bool reached = i > 0 && level >= kSteps[i];
         WriteText(explanText[static_cast<size_t>(i + 2)],

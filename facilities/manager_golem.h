@@ -30,9 +30,9 @@ class Manager_Golem : public FacilityScreen {
     Ref<GameObject> golemWindow;
     Ref<GameObject> selectButton;  // the mount button, shown for a bought kind
     Ref<Text> firstCostText;
-    std::array<Ref<Text>, 2> buttonText;   // [0] mount label, [1] action label
-    std::array<Ref<Text>, 7> explanText;   // name, level line, five feature lines
-    std::array<Ref<Text>, 8> setText;      // the level-up price lines
+    std::array<Ref<Text>, 2> buttonText;  // [0] mount label, [1] action label
+    std::array<Ref<Text>, 7> explanText;  // name, level line, five feature lines
+    std::array<Ref<Text>, 8> setText;     // the level-up price lines
     Ref<Image> baseGolemImage;
     std::array<std::string, kKinds> golemImages;  // sprite of kind k at k - 1
 
@@ -49,11 +49,11 @@ class Manager_Golem : public FacilityScreen {
     // The two gem kinds a level of `kind` takes, from that level's row.
     static std::array<int, 2> MaterialsOf(const GolemDataList::Param& row, int kind);
 
-protected:
+  protected:
     void OnOpenEdge() override { selectGolem = 1; }
     void OnCloseEdge() override { selectGolem = 1; }
 
-private:
+  private:
     int Level() const;
     bool Bought() const;
     const GolemDataList::Param& PriceRow() const;

@@ -66,7 +66,8 @@ void Manager_Pet::MagicmonMpCalculation() {
     for (int i = 0; i < kMagicmons; ++i) {
         const int cap = MpCap(p->magicmon_Level[static_cast<size_t>(i)]);
         const int mp = p->magicmon_CurrentMp[static_cast<size_t>(i)];
-        FillGauge(magicmonMpGauges[static_cast<size_t>(i)], cap > 0 ? static_cast<float>(mp) / static_cast<float>(cap) : 0.0f);
+        FillGauge(magicmonMpGauges[static_cast<size_t>(i)],
+                  cap > 0 ? static_cast<float>(mp) / static_cast<float>(cap) : 0.0f);
     }
 }
 
@@ -112,7 +113,8 @@ void Manager_Pet::WriteRecipe() {
         return;
     }
     for (size_t i = 0; i < 2; ++i)
-        WriteText(itemText[4 + i], p.GetGemName(stuff[i]) + "  " + HeldOfNeeded(GemsHeld(p, stuff[i]), stuffPlantLimit));
+        WriteText(itemText[4 + i],
+                  p.GetGemName(stuff[i]) + "  " + HeldOfNeeded(GemsHeld(p, stuff[i]), stuffPlantLimit));
 }
 
 void Manager_Pet::UIUpdateView() {
@@ -126,10 +128,11 @@ void Manager_Pet::UIUpdateView() {
     const int offset = 3 * (k - 1);
     for (int i = 0; i < 3; ++i) {
         const std::string step = "Lv " + std::to_string(kSteps[i]) + "  ";
-        const std::string body =
-            p->GetDescription(kFirstSkillName + offset + i) + "\r\n" + p->GetDescription(kFirstSkillText + offset + i);
+        const std::string body = p->GetDescription(kFirstSkillName + offset + i) + "\r\n" +
+                                 p->GetDescription(kFirstSkillText + offset + i);
         const bool reached = i > 0 && level >= kSteps[i];
-        WriteText(explanText[static_cast<size_t>(2 + i)], reached ? kReachedColour + step + body + "</color>" : step + body);
+        WriteText(explanText[static_cast<size_t>(2 + i)],
+                  reached ? kReachedColour + step + body + "</color>" : step + body);
     }
     if (Owned(k)) {
         WriteText(buttonText[0], p->GetDescription(p->magicmon_SelectNumber == k ? kInParty : kTakeAlong));
@@ -143,11 +146,13 @@ void Manager_Pet::UIUpdateView() {
 void Manager_Pet::ShowMagicmonCheck() {
     const PlayerBaseData* p = pdata.get();
     if (!p) return;
-    for (size_t i = 0; i < showMagicmons.size(); ++i) SetShown(showMagicmons[i], p->magicmon_BuyCheck[i] == 1);
+    for (size_t i = 0; i < showMagicmons.size(); ++i)
+        SetShown(showMagicmons[i], p->magicmon_BuyCheck[i] == 1);
 }
 
 void Manager_Pet::UIItemCountView() {
-    if (const PlayerBaseData* p = pdata.get()) WriteText(itemButtonText, std::to_string(p->magicmon_GrowthItem));
+    if (const PlayerBaseData* p = pdata.get())
+        WriteText(itemButtonText, std::to_string(p->magicmon_GrowthItem));
 }
 
 void Manager_Pet::ButtonEvent_SelectMagicmon(int selectNumber) {

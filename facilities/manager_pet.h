@@ -42,12 +42,12 @@ class Manager_Pet : public FacilityScreen {
     Ref<GameObject> button_MagicmonFood;  // the food drop button, shown by the pet farm's areas
     Ref<Image> baseMagicmonImage;
     std::array<std::string, kMagicmons> magicImages;  // picture of magicmon k at k - 1
-    std::array<Ref<Text>, 5> explanText;   // name, level line, three feature lines
-    std::array<Ref<Text>, 6> itemText;     // the food recipe lines
-    std::array<Ref<Text>, 2> buttonText;   // buy price or mount label, food button label
-    Ref<Text> itemButtonText;              // the food count on the drop button
+    std::array<Ref<Text>, 5> explanText;              // name, level line, three feature lines
+    std::array<Ref<Text>, 6> itemText;                // the food recipe lines
+    std::array<Ref<Text>, 2> buttonText;              // buy price or mount label, food button label
+    Ref<Text> itemButtonText;                         // the food count on the drop button
     std::array<Ref<Image>, kMagicmons> magicmonMpGauges;
-    Prefab foodTemplate;                   // the food dropped in the pet farm, tagged "Food"
+    Prefab foodTemplate;                                    // the food dropped in the pet farm, tagged "Food"
     std::array<Ref<GameObject>, kMagicmons> showMagicmons;  // the pet farm's magicmons
     Ref<VillagePlayer> vPlayer;
     std::array<int, 2> stuff{};          // the recipe's two gem kinds
@@ -79,12 +79,12 @@ class Manager_Pet : public FacilityScreen {
     };
     static FoodTier TierOf(int foodsMade);
 
-protected:
+  protected:
     void OnOpenEdge() override;
     void OnCloseEdge() override { isFail = false; }
     void OnJobEnd() override { StuffListCalcu(); }
 
-private:
+  private:
     bool Owned(int k) const;
     void WriteRecipe();
 };

@@ -62,9 +62,9 @@ void Manager_Quest::UIUpdateView() {
         SetShown(progressButton, false);
         if (Image* g = progressGauge.get()) {
             // A quest row without a target (damaged content) shows an empty gauge.
-            g->SetFillAmount(quest->TargetAmount > 0
-                                 ? static_cast<float>(p->quest_ProcessCount) / static_cast<float>(quest->TargetAmount)
-                                 : 0.0f);
+            g->SetFillAmount(quest->TargetAmount > 0 ? static_cast<float>(p->quest_ProcessCount) /
+                                                           static_cast<float>(quest->TargetAmount)
+                                                     : 0.0f);
         }
         PlayGateClip();
     }
@@ -95,10 +95,13 @@ void Manager_Quest::WriteTexts(const QuestDataList::Param& quest) {
     const struct {
         int amount;
         int description;
-    } goods[] = {{quest.Leather, 187}, {quest.Powder, 199}, {quest.Wood, 225}, {quest.Tool, 198}, {quest.Bait, 226}};
+    } goods[] = {
+        {quest.Leather, 187}, {quest.Powder, 199}, {quest.Wood, 225}, {quest.Tool, 198}, {quest.Bait, 226}};
     for (const auto& g : goods)
-        if (g.amount > 0) Write(rewardText[3], p.GetDescription(g.description) + " X " + std::to_string(g.amount));
-    if (quest.Seed > 0) Write(rewardText[3], p.GetSeedName(quest.SeedType) + " X " + std::to_string(quest.Seed));
+        if (g.amount > 0)
+            Write(rewardText[3], p.GetDescription(g.description) + " X " + std::to_string(g.amount));
+    if (quest.Seed > 0)
+        Write(rewardText[3], p.GetSeedName(quest.SeedType) + " X " + std::to_string(quest.Seed));
     Write(buttonText[0], p.GetDescription(227));
     Write(buttonText[1], p.GetDescription(205));
     Write(buttonText[2], p.GetDescription(233));

@@ -45,7 +45,7 @@ class Manager_Quest : public FacilityScreen {
     // The current quest's row; null when `quest_SelectNumber` lies past the table.
     const QuestDataList::Param* CurrentQuest() const;
 
-private:
+  private:
     void PlayGateClip();
     void WriteTexts(const QuestDataList::Param& quest);
 };

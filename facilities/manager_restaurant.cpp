@@ -18,12 +18,16 @@ constexpr const char* kNextColour = "  >>  <color=#099802>";
 
 const CookingNameList::Param& Row(int n) { return DataManager::Tables().cookingData.Row(n); }
 
-std::array<int, 4> PlantsOf(const CookingNameList::Param& row) { return {row.Stuff01, row.Stuff02, row.Stuff03, row.Stuff04}; }
+std::array<int, 4> PlantsOf(const CookingNameList::Param& row) {
+    return {row.Stuff01, row.Stuff02, row.Stuff03, row.Stuff04};
+}
 std::array<int, 4> AmountsOf(const CookingNameList::Param& row) {
     return {row.StuffAmount01, row.StuffAmount02, row.StuffAmount03, row.StuffAmount04};
 }
 
-std::string NowAndNext(int now, int next) { return std::to_string(now) + kNextColour + std::to_string(next) + "</color>"; }
+std::string NowAndNext(int now, int next) {
+    return std::to_string(now) + kNextColour + std::to_string(next) + "</color>";
+}
 }  // namespace
 
 void Manager_Restaurant::Awake() {
@@ -62,7 +66,8 @@ void Manager_Restaurant::UIUpdateView() {
         WriteText(setText[5 + i], p->GetPlantName(plants[i]));
         WriteText(amountText[1 + i], HeldOfNeeded(PlantsHeld(*p, plants[i]), amounts[i]));
     }
-    if (level >= 0 && level + 1 < kDishPictures) ShowSprite(baseFoodImage, foodImages[static_cast<size_t>(level + 1)]);
+    if (level >= 0 && level + 1 < kDishPictures)
+        ShowSprite(baseFoodImage, foodImages[static_cast<size_t>(level + 1)]);
 }
 
 void Manager_Restaurant::ButtonEvent_CookingFood() {

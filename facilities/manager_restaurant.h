@@ -38,7 +38,7 @@ class Manager_Restaurant : public FacilityScreen {
     void UIUpdateView() override;
     void ButtonEvent_CookingFood();
 
-protected:
+  protected:
     void OnJobEnd() override;
 };
 

@@ -61,7 +61,9 @@ void Manager_Smithy::WritePrices(const PlayerBaseData& p, int s) {
         return;
     }
     const SmithyNameList::Param& row = p.GetSmithyData(s);
-    auto line = [](const std::string& name, int held, int needed) { return name + "  " + HeldOfNeeded(held, needed); };
+    auto line = [](const std::string& name, int held, int needed) {
+        return name + "  " + HeldOfNeeded(held, needed);
+    };
     WriteText(stuffText[0], p.GetDescription(kGoldLabel) + "  " + std::to_string(row.Cost));
     WriteText(stuffText[1], line(p.GetDescription(kLeatherLabel), p.leather, row.Leather));
     WriteText(stuffText[2], line(p.GetGemName(row.Gem01), GemsHeld(p, row.Gem01), row.GAmount));

@@ -32,7 +32,7 @@ class Manager_Smithy : public FacilityScreen {
     std::array<Ref<Text>, 6> stuffText;   // the price lines
     Ref<Image> baseCharacterImage;
     std::array<std::string, kOutfitsForSale> characterImages;  // picture of row i + 1 at i
-    std::array<int, kOutfitsForSale> buttonCheck{};             // 1: the button is unlocked
+    std::array<int, kOutfitsForSale> buttonCheck{};            // 1: the button is unlocked
     Ref<Equipment_Manager> eManager;
 
     Manager_Smithy() {
@@ -48,10 +48,10 @@ class Manager_Smithy : public FacilityScreen {
     void ButtonEvent_SelectEquipment(int selectNumber);
     void ButtonEvent_MakeEquipment();
 
-protected:
+  protected:
     void OnOpenEdge() override { selectEquipment = 1; }
 
-private:
+  private:
     void WritePrices(const PlayerBaseData& p, int row);
     void Mount(const PlayerBaseData& p);
 };

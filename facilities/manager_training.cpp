@@ -77,7 +77,8 @@ void Manager_Training::WriteTexts(bool full) {
     const int level = p.skill_class[static_cast<size_t>(s)];
     for (const Ref<GameObject>& i : skillImages) SetShown(i, false);
     SetShown(skillImages[static_cast<size_t>(s)], true);
-    for (int i = 0; i < kSkills; ++i) WriteText(buttonText[static_cast<size_t>(i)], p.GetDescription(kFirstSkillName + i));
+    for (int i = 0; i < kSkills; ++i)
+        WriteText(buttonText[static_cast<size_t>(i)], p.GetDescription(kFirstSkillName + i));
     WriteText(classButtonText, p.GetTrainingName(level));
     WriteText(explanText[0], LevelLine(p, level, kMaxLevel));
     WriteText(explanText[1], p.GetDescription(kKindLabel) + " " + p.GetDescription(KindOf(s)));

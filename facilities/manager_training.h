@@ -23,11 +23,11 @@ class Manager_Training : public FacilityScreen {
 
     int selectSkillNumber = 0;  // the skill shown, 0..6
     Ref<GameObject> trainingWindow;
-    Ref<Text> classButtonText;    // the shown skill's class name at its level
-    Ref<Text> buttonLevelUpText;  // label of the level-up button
+    Ref<Text> classButtonText;            // the shown skill's class name at its level
+    Ref<Text> buttonLevelUpText;          // label of the level-up button
     std::array<Ref<Text>, 5> explanText;  // level line, kind line, gold price, spirit exp price, class name
-    std::array<Ref<Text>, kSkills> buttonText;           // labels of the skill buttons
-    std::array<Ref<GameObject>, kSkills> skillImages;    // one picture per skill
+    std::array<Ref<Text>, kSkills> buttonText;         // labels of the skill buttons
+    std::array<Ref<GameObject>, kSkills> skillImages;  // one picture per skill
     std::array<Ref<GameObject>, kSkills> skillButtons;
 
     Manager_Training() { jobSpeed = 0.4f; }
@@ -44,10 +44,10 @@ class Manager_Training : public FacilityScreen {
     // The number of skills above level 0, at most 7.
     static int StudyCount(const std::array<int, kSkills>& levels);
 
-protected:
+  protected:
     void OnOpenEdge() override { selectSkillNumber = 0; }
 
-private:
+  private:
     void WriteButtons();
     void WriteTexts(bool full);
 };

@@ -35,7 +35,8 @@ void MaterialBill::AddChecks(FacilityChecks& checks) const {
         }
         int needed = e.amount;
         for (int j = 0; j < i; ++j)
-            if (entries_[static_cast<size_t>(j)].counter == e.counter) needed += entries_[static_cast<size_t>(j)].amount;
+            if (entries_[static_cast<size_t>(j)].counter == e.counter)
+                needed += entries_[static_cast<size_t>(j)].amount;
         checks.Material(*e.counter, needed);
     }
 }
@@ -47,8 +48,12 @@ void MaterialBill::Charge() const {
     }
 }
 
-int* GemCounter(PlayerState& p, int kind, std::string_view who) { return CounterOf(p.gems, kind, who, "gem"); }
-int* PlantCounter(PlayerState& p, int kind, std::string_view who) { return CounterOf(p.plants, kind, who, "plant"); }
+int* GemCounter(PlayerState& p, int kind, std::string_view who) {
+    return CounterOf(p.gems, kind, who, "gem");
+}
+int* PlantCounter(PlayerState& p, int kind, std::string_view who) {
+    return CounterOf(p.plants, kind, who, "plant");
+}
 int GemsHeld(const PlayerState& p, int kind) { return HeldOf(p.gems, kind); }
 int PlantsHeld(const PlayerState& p, int kind) { return HeldOf(p.plants, kind); }
 

@@ -14,7 +14,7 @@ namespace vrpg {
 struct PlayerState;
 
 class MaterialBill {
-public:
+  public:
     static constexpr int kMaxEntries = 6;
 
     // `counter` null: the row names a kind the state keeps no counter for; it never passes.
@@ -25,7 +25,7 @@ public:
     // Lowers every counter by its amount; call only after the checks passed.
     void Charge() const;
 
-private:
+  private:
     struct Entry {
         int* counter = nullptr;
         int amount = 0;

@@ -22,7 +22,9 @@ void FillGauge(const Ref<Image>& image, float fill) {
     if (Image* i = image.get()) i->SetFillAmount(fill);
 }
 
-std::string HeldOfNeeded(int held, int needed) { return std::to_string(held) + " / " + std::to_string(needed); }
+std::string HeldOfNeeded(int held, int needed) {
+    return std::to_string(held) + " / " + std::to_string(needed);
+}
 
 std::string LevelLine(const PlayerBaseData& p, int level, int cap) {
     return p.GetDescription(kLevelLabel) + " " + HeldOfNeeded(level, cap);

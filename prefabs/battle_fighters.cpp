@@ -54,7 +54,8 @@ void BuildBattleHeroBody(GameObject& body) {
         ani.AddClip(Clip(swing, 0.5f, W::Once, {{0.25f, "FrameEvent_NormalDamage", {}}}));
     for (int k = 1; k <= 7; ++k) {
         std::string digit = std::to_string(k);
-        ani.AddClip(Clip("Special0" + digit, 0.6f, W::Once, {{0.3f, "FrameEvent_SpecialAttack0" + digit + "Damage", {}}}));
+        ani.AddClip(Clip("Special0" + digit, 0.6f, W::Once,
+                         {{0.3f, "FrameEvent_SpecialAttack0" + digit + "Damage", {}}}));
     }
     ani.AddClip(Clip("DefenceHit", 0.4f));
     ani.AddClip(Clip("Down", 1, W::Once, {{1, "FrameEvent_DownFinish", {}}}));

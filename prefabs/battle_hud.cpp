@@ -80,7 +80,8 @@ void BuildWindows(GameObject& canvas, UI_InterFaceManager& hud) {
     hud.questResultWindow = &result;
     for (int i = 0; i < 5; ++i)
         hud.resultText[static_cast<size_t>(i)] =
-            &UiLabel(result, "QuestResultText" + std::to_string(i), "", {640, 500 - 40.0f * static_cast<float>(i)}, {560, 36});
+            &UiLabel(result, "QuestResultText" + std::to_string(i), "",
+                     {640, 500 - 40.0f * static_cast<float>(i)}, {560, 36});
     hud.resultGauge = &UiGauge(result, "QuestResultGauge", {640, 250}, {500, 16});
     hud.resultGauge->SetFillAmount(0);
 

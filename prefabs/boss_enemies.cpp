@@ -26,17 +26,21 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
     return *o;
 }
 
-AnimationEvent Event(float time, const char* method, MethodArg argument = {}) { return {time, method, argument}; }
+AnimationEvent Event(float time, const char* method, MethodArg argument = {}) {
+    return {time, method, argument};
+}
 
 constexpr int kFinalBossName = 45;
 
 // What every boss brain carries: radii, points under the body, and its two normal blows.
 EnemyAI_Boss& BossBrain(GameObject& root, GameObject& body) {
     auto& ani = *body.GetComponent<Animation>();
-    ani.AddClip(MakeClip("Attack01", 1.2f, W::Once, {Event(0.2f, "FrameEvent_SFXMonsterAttackSound01"),
-                                                     Event(0.6f, "FrameEvent_NormalDamage")}));
-    ani.AddClip(MakeClip("Attack02", 1.2f, W::Once, {Event(0.2f, "FrameEvent_SFXMonsterAttackSound02"),
-                                                     Event(0.7f, "FrameEvent_NormalDamage")}));
+    ani.AddClip(MakeClip(
+        "Attack01", 1.2f, W::Once,
+        {Event(0.2f, "FrameEvent_SFXMonsterAttackSound01"), Event(0.6f, "FrameEvent_NormalDamage")}));
+    ani.AddClip(MakeClip(
+        "Attack02", 1.2f, W::Once,
+        {Event(0.2f, "FrameEvent_SFXMonsterAttackSound02"), Event(0.7f, "FrameEvent_NormalDamage")}));
     auto& ai = body.AddComponent<EnemyAI_Boss>();
     ai.selectMonsterSFX = {0, 1, 2, 3, 4, 5, 6};
     ai.chaseRadius = 16;
@@ -66,22 +70,24 @@ void BuildBoss(GameObject& root, const BossKind& kind) {
     auto& ani = *body.GetComponent<Animation>();
     if (kind.isMultiAttackArea) {
         // The area skill lobs onto the three skill points, which spin while no skill is ready.
-        ani.AddClip(MakeClip("Attack03", 2.0f, W::Once,
-                             {Event(0.3f, "FrameEvent_SFXMonsterAttackSound03"), Event(1.2f, "FrameEvent_MultiAttack", 0),
-                              Event(1.2f, "FrameEvent_MultiAttack", 1), Event(1.2f, "FrameEvent_MultiAttack", 2)}));
+        ani.AddClip(MakeClip(
+            "Attack03", 2.0f, W::Once,
+            {Event(0.3f, "FrameEvent_SFXMonsterAttackSound03"), Event(1.2f, "FrameEvent_MultiAttack", 0),
+             Event(1.2f, "FrameEvent_MultiAttack", 1), Event(1.2f, "FrameEvent_MultiAttack", 2)}));
         ai.bulletSkills = {BossLobPrefab(), BossDamageAreaPrefab()};
         auto& spin = body.transform().Find("SkillPoints")->gameObject().AddComponent<BulletPointRotation>();
         spin.speed = 1;
         spin.eBoss = &ai;
     } else {
-        ani.AddClip(MakeClip("Attack03", 2.0f, W::Once,
-                             {Event(0.3f, "FrameEvent_SFXMonsterAttackSound03"), Event(1.2f, "FrameEvent_Attack03Damage")}));
+        ani.AddClip(MakeClip(
+            "Attack03", 2.0f, W::Once,
+            {Event(0.3f, "FrameEvent_SFXMonsterAttackSound03"), Event(1.2f, "FrameEvent_Attack03Damage")}));
         ai.bulletSkills = {BossDamageAreaPrefab(), BossDamageAreaPrefab()};
     }
     if (record.isBoss)
         ani.AddClip(MakeClip("Attack04", 1.6f, W::Once,
-                             {Event(0.2f, "FrameEvent_SFXMonsterAttackSound04"), Event(0.3f, "FrameEvent_DashAttack"),
-                              Event(1.4f, "FrameEvent_DashFinish")}));
+                             {Event(0.2f, "FrameEvent_SFXMonsterAttackSound04"),
+                              Event(0.3f, "FrameEvent_DashAttack"), Event(1.4f, "FrameEvent_DashFinish")}));
 }
 
 void BuildFinalBoss(GameObject& root) {
@@ -98,11 +104,13 @@ void BuildFinalBoss(GameObject& root) {
     ai.chaseRadius = 20;
     ai.warningAreaPoint = &Child(body, "WarningAreaPoint");
     auto& ani = *body.GetComponent<Animation>();
-    ani.AddClip(MakeClip("Attack03", 2.0f, W::Once,
-                         {Event(0.3f, "FrameEvent_SFXMonsterAttackSound03"), Event(1.2f, "FrameEvent_Attack03Damage02")}));
-    ani.AddClip(MakeClip("Attack04", 2.0f, W::Once,
-                         {Event(0.3f, "FrameEvent_SFXMonsterAttackSound04"), Event(1.0f, "FrameEvent_RandomMultiAttack"),
-                          Event(1.3f, "FrameEvent_RandomMultiAttack"), Event(1.6f, "FrameEvent_RandomMultiAttack")}));
+    ani.AddClip(MakeClip(
+        "Attack03", 2.0f, W::Once,
+        {Event(0.3f, "FrameEvent_SFXMonsterAttackSound03"), Event(1.2f, "FrameEvent_Attack03Damage02")}));
+    ani.AddClip(MakeClip(
+        "Attack04", 2.0f, W::Once,
+        {Event(0.3f, "FrameEvent_SFXMonsterAttackSound04"), Event(1.0f, "FrameEvent_RandomMultiAttack"),
+         Event(1.3f, "FrameEvent_RandomMultiAttack"), Event(1.6f, "FrameEvent_RandomMultiAttack")}));
     ani.AddClip(MakeClip("Attack05", 1.6f, W::Once,
                          {Event(0.3f, "FrameEvent_SFXMonsterAttackSound05"),
                           Event(0.8f, "FrameEvent_FinalBossAttackStraightDamage", 0),
@@ -113,7 +121,8 @@ void BuildFinalBoss(GameObject& root) {
     ani.AddClip(MakeClip("Die", 2.0f, W::ClampForever,
                          {Event(1.6f, "FrameEvent_FinalBossDie"), Event(1.8f, "FrameEvent_Result")}));
     ai.bulletSkills = {BossLobPrefab(), BossDamageAreaPrefab(), BossWavePrefab(), BossWavePrefab()};
-    for (const char* id : {"DarkKnight", "Gargoyle", "Drake"}) ai.bulletSkills.push_back(MeleeEnemyPrefab(*FindMeleeKind(id)));
+    for (const char* id : {"DarkKnight", "Gargoyle", "Drake"})
+        ai.bulletSkills.push_back(MeleeEnemyPrefab(*FindMeleeKind(id)));
     for (const char* id : {"DarkMage", "SkeletonArcher", "OrcShaman"})
         ai.bulletSkills.push_back(RangedEnemyPrefab(*FindRangedKind(id)));
 }
@@ -131,10 +140,14 @@ Prefab Warning(const char* name, float speed) {
 
 const std::vector<BossKind>& BossKinds() {
     static const std::vector<BossKind> kinds = {
-        {"KingSlime", 36, 4.5f, true, false, 0, 1, 1, 0},    {"GoblinChief", 37, 5.5f, true, false, 0, 0, 1, 2},
-        {"BanditBoss", 38, 6, false, false, 1, 0, 2, 3},     {"Lich", 39, 5, false, true, 2, 2, 4, 3},
-        {"DesertKing", 40, 5.5f, false, false, 1, 1, 3, 4},  {"SwampQueen", 41, 5, false, true, 0, 1, 2, 4},
-        {"FrostGiant", 42, 4.5f, false, false, 1, 1, 3, 3},  {"FireDragon", 43, 6, false, true, 0, 0, 4, 3},
+        {"KingSlime", 36, 4.5f, true, false, 0, 1, 1, 0},
+        {"GoblinChief", 37, 5.5f, true, false, 0, 0, 1, 2},
+        {"BanditBoss", 38, 6, false, false, 1, 0, 2, 3},
+        {"Lich", 39, 5, false, true, 2, 2, 4, 3},
+        {"DesertKing", 40, 5.5f, false, false, 1, 1, 3, 4},
+        {"SwampQueen", 41, 5, false, true, 0, 1, 2, 4},
+        {"FrostGiant", 42, 4.5f, false, false, 1, 1, 3, 3},
+        {"FireDragon", 43, 6, false, true, 0, 0, 4, 3},
         {"OrcWarlord", 44, 6, false, false, 1, 3, 4, 3},
     };
     return kinds;

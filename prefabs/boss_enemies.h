@@ -13,7 +13,7 @@ struct BossKind {
     std::string id;  // the kind id quests name as TargetID
     int nameIndex;   // row of EnemyNameList
     float speed;
-    bool isMiddleBoss;  // else a boss
+    bool isMiddleBoss;       // else a boss
     bool isMultiAttackArea;  // its area skill lands on its three skill points
     int stunType, stunSpecialType02, stunSpecialType03, stunSpecialType04;
 };

@@ -15,7 +15,8 @@ constexpr Vector2 kWindowAt{640, 360}, kWindowSize{1040, 620};
 constexpr Vector2 kCautionAt{640, 360}, kCautionSize{560, 220};
 }  // namespace
 
-FacilityFrame StartFacilityFrame(GameObject& hub, const std::string& stem, MoneyUIAnimation& money, bool withJob) {
+FacilityFrame StartFacilityFrame(GameObject& hub, const std::string& stem, MoneyUIAnimation& money,
+                                 bool withJob) {
     FacilityFrame f;
     f.money = &money;
     f.holder = NewObject(stem + "Screen");
@@ -31,7 +32,8 @@ FacilityFrame StartFacilityFrame(GameObject& hub, const std::string& stem, Money
     GameObject& caution = UiPanel(hub, stem + "CautionWindow", kCautionAt, kCautionSize);
     f.cautionText = &UiLabel(caution, "cautionText", "", {640, 390}, {520, 90});
     f.cautionText->alignment = TextAnchor::MiddleCenter;
-    UiButton(caution, stem + "CautionCloseButton", "OK", {640, 295}, {180, 56}).onClick.BindSetActive(caution, false);
+    UiButton(caution, stem + "CautionCloseButton", "OK", {640, 295}, {180, 56})
+        .onClick.BindSetActive(caution, false);
     caution.SetActive(false);
     f.caution = &caution;
     return f;

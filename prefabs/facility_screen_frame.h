@@ -26,8 +26,8 @@ struct FacilityFrame {
     GameObject* window = nullptr;   // "<stem>Window", hidden
     GameObject* caution = nullptr;  // "<stem>CautionWindow", hidden
     Text* cautionText = nullptr;
-    GameObject* block = nullptr;    // "<stem>BlockWindow" over the window, hidden; made by Finish
-    Image* gauge = nullptr;         // the job gauge in the block window, empty
+    GameObject* block = nullptr;  // "<stem>BlockWindow" over the window, hidden; made by Finish
+    Image* gauge = nullptr;       // the job gauge in the block window, empty
     MoneyUIAnimation* money = nullptr;
     FacilityScreen* screen = nullptr;
     std::string stem;
@@ -44,7 +44,8 @@ struct FacilityFrame {
     void Finish();
 };
 
-FacilityFrame StartFacilityFrame(GameObject& hub, const std::string& stem, MoneyUIAnimation& money, bool withJob);
+FacilityFrame StartFacilityFrame(GameObject& hub, const std::string& stem, MoneyUIAnimation& money,
+                                 bool withJob);
 
 // Pieces the screens' builds place on their windows (positions on the 1280x720 screen).
 Text& ScreenLabel(GameObject& parent, const std::string& name, Vector2 at, Vector2 size = {360, 32});

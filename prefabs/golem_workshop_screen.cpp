@@ -24,7 +24,8 @@ Manager_Golem& BuildGolemWorkshopScreen(GameObject& hub, MoneyUIAnimation& money
 
     for (int k = 1; k <= Manager_Golem::kKinds; ++k) {
         const float y = 600 - 80.0f * static_cast<float>(k - 1);
-        Button& b = UiButton(w, "GolemKind" + std::to_string(k) + "Button", kKindCaptions[k - 1], {220, y}, {160, 64});
+        Button& b = UiButton(w, "GolemKind" + std::to_string(k) + "Button", kKindCaptions[k - 1], {220, y},
+                             {160, 64});
         b.onClick.BindMethod(golem, "ButtonEvent_SelectGolem", k);
         golem.golemImages[static_cast<size_t>(k - 1)] = "Golem0" + std::to_string(k);
     }
@@ -33,7 +34,8 @@ Manager_Golem& BuildGolemWorkshopScreen(GameObject& hub, MoneyUIAnimation& money
     golem.explanText[1] = &ScreenLabel(w, "GolemLevel", {440, 310}, {260, 36});
     for (int i = 0; i < 5; ++i) {
         const float y = 610 - 62.0f * static_cast<float>(i);
-        golem.explanText[static_cast<size_t>(i + 2)] = &ScreenLabel(w, "GolemFeature" + std::to_string(i), {840, y}, {560, 58});
+        golem.explanText[static_cast<size_t>(i + 2)] =
+            &ScreenLabel(w, "GolemFeature" + std::to_string(i), {840, y}, {560, 58});
     }
     const char* priceNames[4] = {"Gold", "SpiritExp", "Gem1", "Gem2"};
     for (int i = 0; i < 4; ++i) {

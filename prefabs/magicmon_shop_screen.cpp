@@ -36,10 +36,12 @@ Manager_Pet& BuildMagicmonShopScreen(GameObject& hub, MoneyUIAnimation& money) {
 
     for (int k = 1; k <= Manager_Pet::kMagicmons; ++k) {
         const std::string n = std::to_string(k);
-        const Vector2 at{190 + 90.0f * static_cast<float>((k - 1) % 4), 610 - 100.0f * static_cast<float>((k - 1) / 4)};
+        const Vector2 at{190 + 90.0f * static_cast<float>((k - 1) % 4),
+                         610 - 100.0f * static_cast<float>((k - 1) / 4)};
         Button& b = UiButton(w, "Magicmon" + n + "Button", "", at, {80, 70});
         b.onClick.BindMethod(pet, "ButtonEvent_SelectMagicmon", k);
-        pet.magicmonMpGauges[static_cast<size_t>(k - 1)] = &UiGauge(w, "Magicmon" + n + "Mp", {at.x, at.y - 44}, {76, 10});
+        pet.magicmonMpGauges[static_cast<size_t>(k - 1)] =
+            &UiGauge(w, "Magicmon" + n + "Mp", {at.x, at.y - 44}, {76, 10});
         pet.magicImages[static_cast<size_t>(k - 1)] = "Magicmon0" + n;
     }
     pet.baseMagicmonImage = UiPanel(w, "MagicmonImage", {320, 330}, {200, 200}).GetComponent<Image>();
@@ -47,11 +49,13 @@ Manager_Pet& BuildMagicmonShopScreen(GameObject& hub, MoneyUIAnimation& money) {
     pet.explanText[1] = &ScreenLabel(w, "MagicmonLevel", {820, 580}, {480, 34});
     for (int i = 0; i < 3; ++i) {
         const float y = 520 - 60.0f * static_cast<float>(i);
-        pet.explanText[static_cast<size_t>(2 + i)] = &ScreenLabel(w, "MagicmonFeature" + std::to_string(i), {820, y}, {560, 56});
+        pet.explanText[static_cast<size_t>(2 + i)] =
+            &ScreenLabel(w, "MagicmonFeature" + std::to_string(i), {820, y}, {560, 56});
     }
     for (int i = 0; i < 6; ++i) {
         const float y = 340 - 35.0f * static_cast<float>(i);
-        pet.itemText[static_cast<size_t>(i)] = &ScreenLabel(w, "FoodRecipe" + std::to_string(i), {860, y}, {440, 32});
+        pet.itemText[static_cast<size_t>(i)] =
+            &ScreenLabel(w, "FoodRecipe" + std::to_string(i), {860, y}, {440, 32});
     }
     Button& buy = ScreenButton(w, "MagicmonBuyButton", {320, 110}, {240, 64});
     buy.onClick.BindMethod(pet, "ButtonEvent_BuyMagicmon");

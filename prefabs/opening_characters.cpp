@@ -38,6 +38,8 @@ AlbertFSM& BuildAlbert(const WanderPoints& points) {
     return BuildWanderer<AlbertFSM>("Albert", "Albert", kAlbertNpcId, points, true);
 }
 
-Dog_FSM& BuildDog(const WanderPoints& points) { return BuildWanderer<Dog_FSM>("Dog", "Dog", kDogNpcId, points, false); }
+Dog_FSM& BuildDog(const WanderPoints& points) {
+    return BuildWanderer<Dog_FSM>("Dog", "Dog", kDogNpcId, points, false);
+}
 
 }  // namespace vrpg

@@ -42,7 +42,7 @@ void BuildRanged(GameObject& root, const RangedKind& kind) {
 const std::vector<RangedKind>& RangedKinds() {
     static const std::vector<RangedKind> kinds = {
         {"GoblinArcher", 7, 5.5f, false}, {"BanditArcher", 11, 5.5f, false}, {"SkeletonArcher", 13, 5, false},
-        {"SnowMage", 23, 4.5f, true},     {"OrcShaman", 27, 5, true},         {"DarkMage", 31, 5, true},
+        {"SnowMage", 23, 4.5f, true},     {"OrcShaman", 27, 5, true},        {"DarkMage", 31, 5, true},
     };
     return kinds;
 }

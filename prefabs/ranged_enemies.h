@@ -13,7 +13,7 @@ struct RangedKind {
     std::string id;  // the kind id quests name as TargetID
     int nameIndex;   // row of EnemyNameList
     float speed;
-    bool lobs;       // a lobbed shot rather than a straight one
+    bool lobs;  // a lobbed shot rather than a straight one
 };
 
 // Every ranged kind the stages place, in name-row order.

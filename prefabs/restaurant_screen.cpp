@@ -42,11 +42,14 @@ Manager_Restaurant& BuildRestaurantScreen(GameObject& hub, MoneyUIAnimation& mon
     for (int i = 0; i < 5; ++i) {
         const float y = 440 - 36.0f * static_cast<float>(i);
         const std::string n = std::to_string(i);
-        restaurant.setText[static_cast<size_t>(4 + i)] = &ScreenLabel(w, "StuffName" + n, {620, y}, {240, 32});
-        restaurant.amountText[static_cast<size_t>(i)] = &ScreenLabel(w, "StuffAmount" + n, {900, y}, {200, 32});
+        restaurant.setText[static_cast<size_t>(4 + i)] =
+            &ScreenLabel(w, "StuffName" + n, {620, y}, {240, 32});
+        restaurant.amountText[static_cast<size_t>(i)] =
+            &ScreenLabel(w, "StuffAmount" + n, {900, y}, {200, 32});
     }
     restaurant.explanText[6] = &ScreenLabel(w, "CookingState", {760, 240}, {560, 34});
-    UiButton(w, "CookButton", "Cook", {760, 150}, {260, 64}).onClick.BindMethod(restaurant, "ButtonEvent_CookingFood");
+    UiButton(w, "CookButton", "Cook", {760, 150}, {260, 64})
+        .onClick.BindMethod(restaurant, "ButtonEvent_CookingFood");
 
     f.Finish();
     return restaurant;

@@ -41,7 +41,8 @@ Manager_Smithy& BuildSmithyScreen(GameObject& hub, MoneyUIAnimation& money) {
     smithy.explanText[5] = &ScreenLabel(w, "Specialty2", {860, 405}, {480, 32});
     for (int i = 0; i < 6; ++i) {
         const float y = 350 - 34.0f * static_cast<float>(i);
-        smithy.stuffText[static_cast<size_t>(i)] = &ScreenLabel(w, "Price" + std::to_string(i), {860, y}, {480, 32});
+        smithy.stuffText[static_cast<size_t>(i)] =
+            &ScreenLabel(w, "Price" + std::to_string(i), {860, y}, {480, 32});
     }
     Button& make = ScreenButton(w, "SmithyMakeButton", {860, 110}, {260, 64});
     make.onClick.BindMethod(smithy, "ButtonEvent_MakeEquipment");

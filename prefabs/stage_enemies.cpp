@@ -57,16 +57,16 @@ void AddMinimapMarkers(QuestCheckProcess& quest) {
 
 const std::vector<MeleeKind>& MeleeKinds() {
     static const std::vector<MeleeKind> kinds = {
-        {"Slime", 0, 4.5f, 10},       {"RedSlime", 1, 5, 11},      {"WildHare", 2, 6.5f, 12},
-        {"Wolf", 3, 7, 14},           {"Boar", 4, 6.5f, 12},       {"Toadstool", 5, 4, 9},
-        {"Goblin", 6, 6, 12},         {"GiantBat", 8, 7, 13},      {"CaveSpider", 9, 6.5f, 12},
-        {"Bandit", 10, 6, 13},        {"Skeleton", 12, 5.5f, 12},  {"Zombie", 14, 4, 10},
-        {"Ghost", 15, 5.5f, 13},      {"Scorpion", 16, 6, 12},     {"SandWorm", 17, 5, 11},
-        {"Mummy", 18, 4.5f, 11},      {"Lizardman", 19, 6, 13},    {"FrogWarrior", 20, 6, 12},
-        {"IceWolf", 21, 7, 14},       {"Yeti", 22, 5.5f, 12},      {"FireImp", 24, 6.5f, 13},
-        {"LavaGolem", 25, 4.5f, 11},  {"Orc", 26, 6, 13},          {"Troll", 28, 5, 12},
-        {"Harpy", 29, 7, 14},         {"DarkKnight", 30, 6, 14},   {"Gargoyle", 32, 6, 13},
-        {"Minotaur", 33, 6.5f, 14},   {"Treant", 34, 4, 10},       {"Drake", 35, 6.5f, 14},
+        {"Slime", 0, 4.5f, 10},      {"RedSlime", 1, 5, 11},     {"WildHare", 2, 6.5f, 12},
+        {"Wolf", 3, 7, 14},          {"Boar", 4, 6.5f, 12},      {"Toadstool", 5, 4, 9},
+        {"Goblin", 6, 6, 12},        {"GiantBat", 8, 7, 13},     {"CaveSpider", 9, 6.5f, 12},
+        {"Bandit", 10, 6, 13},       {"Skeleton", 12, 5.5f, 12}, {"Zombie", 14, 4, 10},
+        {"Ghost", 15, 5.5f, 13},     {"Scorpion", 16, 6, 12},    {"SandWorm", 17, 5, 11},
+        {"Mummy", 18, 4.5f, 11},     {"Lizardman", 19, 6, 13},   {"FrogWarrior", 20, 6, 12},
+        {"IceWolf", 21, 7, 14},      {"Yeti", 22, 5.5f, 12},     {"FireImp", 24, 6.5f, 13},
+        {"LavaGolem", 25, 4.5f, 11}, {"Orc", 26, 6, 13},         {"Troll", 28, 5, 12},
+        {"Harpy", 29, 7, 14},        {"DarkKnight", 30, 6, 14},  {"Gargoyle", 32, 6, 13},
+        {"Minotaur", 33, 6.5f, 14},  {"Treant", 34, 4, 10},      {"Drake", 35, 6.5f, 14},
     };
     return kinds;
 }

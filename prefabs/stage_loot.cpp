@@ -46,7 +46,8 @@ Prefab SpeechBubblePrefab() {
 }
 
 Prefab EffectPrefab(const std::string& name, float seconds) {
-    return MakePrefab(name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
+    return MakePrefab(
+        name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
 }
 
 Prefab LootPickupPrefab(const std::string& name) {

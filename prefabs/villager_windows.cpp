@@ -27,7 +27,8 @@ UI_NpcStateWindow& BuildVillagerWindows(GameObject& hub) {
     w.npcName = &UiLabel(info, "npcName", "", {240, 675}, {400, 40});
     for (int i = 0; i < 3; ++i) {
         const float y = 630 - 42.0f * static_cast<float>(i);
-        w.npcText[static_cast<size_t>(i)] = &UiLabel(info, "npcText" + std::to_string(i), "", {130, y}, {180, 36});
+        w.npcText[static_cast<size_t>(i)] =
+            &UiLabel(info, "npcText" + std::to_string(i), "", {130, y}, {180, 36});
     }
     w.npcLevel = &UiLabel(info, "npcLevel", "", {330, 630}, {200, 36});
     w.npcLimitMoney = &UiLabel(info, "npcLimitMoney", "", {330, 588}, {200, 36});
@@ -58,7 +59,8 @@ UI_NpcStateWindow& BuildVillagerWindows(GameObject& hub) {
     return w;
 }
 
-void LinkFacilityScreen(UI_NpcStateWindow& windows, int npcId, GameObject& screen, const std::string& buttonName) {
+void LinkFacilityScreen(UI_NpcStateWindow& windows, int npcId, GameObject& screen,
+                        const std::string& buttonName) {
     GameObject* window = windows.FacilityWindowOf(npcId).get();
     if (!window) return;
     UiButton(*window, buttonName, ">", {390, 470}, {90, 56}).onClick.BindSetActive(screen, true);

@@ -10,6 +10,7 @@ class UI_NpcStateWindow;
 
 UI_NpcStateWindow& BuildVillagerWindows(GameObject& hub);
 // Gives the facility window of `npcId` a button (named `buttonName`) that shows `screen`.
-void LinkFacilityScreen(UI_NpcStateWindow& windows, int npcId, GameObject& screen, const std::string& buttonName);
+void LinkFacilityScreen(UI_NpcStateWindow& windows, int npcId, GameObject& screen,
+                        const std::string& buttonName);
 
 }  // namespace vrpg

@@ -18,7 +18,8 @@ constexpr KnownScene kKnownScenes[] = {
 
 std::string NotBuiltLine(int buildIndex, const std::string& name) {
     for (const KnownScene& k : kKnownScenes)
-        if (k.index == buildIndex) return std::string(k.what) + " (scene " + std::to_string(buildIndex) + ") is not built yet.";
+        if (k.index == buildIndex)
+            return std::string(k.what) + " (scene " + std::to_string(buildIndex) + ") is not built yet.";
     std::string what = !name.empty() ? "\"" + name + "\"" : "number " + std::to_string(buildIndex);
     return "The scene " + what + " is not built yet.";
 }

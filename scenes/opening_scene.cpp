@@ -50,9 +50,10 @@ void BuildWindows(GameObject& canvas, OpeningManager& opening) {
 
     GameObject& panel = UiPanel(canvas, "TutorialWindow", {640, 380}, {900, 560});
     for (int i = 0; i < 10; ++i)
-        opening.tutorialText.push_back(
-            &UiLabel(panel, "TutorialText" + std::to_string(i), "", {640, 620 - 46.0f * static_cast<float>(i)}, {840, 40}));
-    UiButton(panel, "TutorialButton", "OK", {640, 130}, {200, 60}).onClick.BindMethod(opening, "ButtonEvent_TutorialButton");
+        opening.tutorialText.push_back(&UiLabel(panel, "TutorialText" + std::to_string(i), "",
+                                                {640, 620 - 46.0f * static_cast<float>(i)}, {840, 40}));
+    UiButton(panel, "TutorialButton", "OK", {640, 130}, {200, 60})
+        .onClick.BindMethod(opening, "ButtonEvent_TutorialButton");
     opening.tutorialWindow = &panel;
     panel.SetActive(false);
 }
@@ -88,7 +89,8 @@ void BuildOpeningScene() {
     opening.agents = {hero.GetComponent<NavMeshAgent>()};
     opening.normalMonster = TutorialMonsterPrefab();
     for (size_t i = 0; i < std::size(kMonsterPoints); ++i)
-        opening.monsterSpawnPoint.push_back(Point("MonsterSpawnPoint" + std::to_string(i), kMonsterPoints[i]));
+        opening.monsterSpawnPoint.push_back(
+            Point("MonsterSpawnPoint" + std::to_string(i), kMonsterPoints[i]));
     opening.gatePoint = Point("GatePoint", kGate);
     GameObject* fx = Point("GateFx", kGate);
     fx->SetActive(false);

@@ -47,9 +47,9 @@ void AddMonsterGroups(StageManager& stage) {
         spawner.searchRange = kGroupSearchRange;
         spawner.monsters = {stage.normalMonsters[0], stage.normalMonsters[1]};
         for (int i = 0; i < kMonstersPerGroup; ++i)
-            spawner.secondPoints.push_back(Point("MonsterPoint" + std::to_string(i),
-                                                 kMonsterGroups[g] + Vector3(3.0f * static_cast<float>(i) - 3, 0, 2),
-                                                 &o->transform()));
+            spawner.secondPoints.push_back(
+                Point("MonsterPoint" + std::to_string(i),
+                      kMonsterGroups[g] + Vector3(3.0f * static_cast<float>(i) - 3, 0, 2), &o->transform()));
         stage.monsterGroupPoints.push_back(&spawner);
     }
 }
@@ -103,7 +103,8 @@ void BuildStageScene(const StageInfo& stage) {
     for (size_t i = 0; i < std::size(kSpawnPoints); ++i)
         manager.playerSpawnPoints.push_back(Point("PlayerSpawnPoint" + std::to_string(i), kSpawnPoints[i]));
     for (const std::string& id : stage.kinds)
-        if (const MeleeKind* kind = FindMeleeKind(id)) manager.normalMonsters.push_back(MeleeEnemyPrefab(*kind));
+        if (const MeleeKind* kind = FindMeleeKind(id))
+            manager.normalMonsters.push_back(MeleeEnemyPrefab(*kind));
     if (manager.normalMonsters.size() < 2) {
         Log::Error("Stage " + stage.name + " has fewer than two monster kinds");
         return;

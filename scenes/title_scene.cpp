@@ -72,7 +72,8 @@ void BuildTitleScene() {
     const char* fields[] = {"HeroNameInput", "DogNameInput", "VillageNameInput"};
     for (int i = 0; i < 3; ++i) {
         float y = 500 - 70.0f * static_cast<float>(i);
-        title.informationText[static_cast<size_t>(i)] = &UiLabel(info, "InformationText" + std::to_string(i), "", {400, y}, {420, 44});
+        title.informationText[static_cast<size_t>(i)] =
+            &UiLabel(info, "InformationText" + std::to_string(i), "", {400, y}, {420, 44});
         InputField& field = UiInputField(info, fields[i], {860, y}, {380, 50}, kNameLimit);
         title.inputText[static_cast<size_t>(i)] = &field;
         title.placeholderText[static_cast<size_t>(i)] = field.placeholder;
@@ -88,9 +89,11 @@ void BuildTitleScene() {
     // Language choice, over everything else of the title.
     GameObject& language = Modal(canvas, "LanguageWindow", {520, 400});
     const char* languageButtons[] = {"KoreanButton", "EnglishButton", "JapaneseButton"};
-    const char* handlers[] = {"ButtonEvent_SelectKorea", "ButtonEvent_SelectEnglish", "ButtonEvent_SelectJapaness"};
+    const char* handlers[] = {"ButtonEvent_SelectKorea", "ButtonEvent_SelectEnglish",
+                              "ButtonEvent_SelectJapaness"};
     for (int i = 0; i < 3; ++i) {
-        Button& b = UiButton(language, languageButtons[i], "", {640, 460 - 100.0f * static_cast<float>(i)}, {360, 70});
+        Button& b = UiButton(language, languageButtons[i], "", {640, 460 - 100.0f * static_cast<float>(i)},
+                             {360, 70});
         b.onClick.BindMethod(title, handlers[i]);
         title.languageText[static_cast<size_t>(i)] = &UiCaption(b);
     }
@@ -101,7 +104,8 @@ void BuildTitleScene() {
     GameObject& caution = Modal(canvas, "CautionWindow", {620, 260});
     title.cautionText = &UiLabel(caution, "CautionText", "", {640, 400}, {580, 60});
     title.cautionText->alignment = TextAnchor::MiddleCenter;
-    UiButton(caution, "CautionCloseButton", "OK", {640, 300}, {200, 64}).onClick.BindSetActive(caution, false);
+    UiButton(caution, "CautionCloseButton", "OK", {640, 300}, {200, 64})
+        .onClick.BindSetActive(caution, false);
     caution.SetActive(false);
     title.cautionWindow = &caution;
 

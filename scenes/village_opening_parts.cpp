@@ -108,8 +108,10 @@ void BuildSignBoards(Manager_Building& screen) {
         sign.buildingWindow = screen.buildingWindow;
         screen.signBoards.push_back(&o);
     };
-    for (int i = 0; i < kShopSites; ++i) board("SignBoard_Shop" + std::to_string(i), ShopSite(i), true, i, kShopSiteText + i);
-    for (int i = 0; i < kHouseSites; ++i) board("SignBoard_House" + std::to_string(i), HouseSite(i), false, i, kHouseSiteText);
+    for (int i = 0; i < kShopSites; ++i)
+        board("SignBoard_Shop" + std::to_string(i), ShopSite(i), true, i, kShopSiteText + i);
+    for (int i = 0; i < kHouseSites; ++i)
+        board("SignBoard_House" + std::to_string(i), HouseSite(i), false, i, kHouseSiteText);
 }
 
 Manager_Building& BuildConstructionScreen(GameObject& hub, MoneyUIAnimation* money) {
@@ -125,8 +127,8 @@ Manager_Building& BuildConstructionScreen(GameObject& hub, MoneyUIAnimation* mon
     screen.buildingWindow = &window;
     screen.explanation = &UiLabel(window, "ExplanationText", "", {640, 520}, {700, 70});
     for (int i = 0; i < 3; ++i)
-        screen.stuffsText[i] = &UiLabel(window, "StuffText" + std::to_string(i), "", {640, 440 - 44.0f * static_cast<float>(i)},
-                                        {600, 40});
+        screen.stuffsText[i] = &UiLabel(window, "StuffText" + std::to_string(i), "",
+                                        {640, 440 - 44.0f * static_cast<float>(i)}, {600, 40});
     Button& make = UiButton(window, "MakeBuildingButton", "", {540, 210}, {260, 70});
     make.onClick.BindMethod(screen, "ButtonEvent_MakeBuilding");
     screen.buttonText = &UiCaption(make);
@@ -174,7 +176,8 @@ void BuildGuides(GuidanceProcess& guidance) {
     guidance.guides[0] = &Marker("guide_FirstSite", ShopSite(0), kShopTitle, kFirstSiteInfo);
     for (int i = 1; i < kGuideCount; ++i) {
         const int shop = kGuideShopOrder[i];
-        guidance.guides[i] = &Marker("guide_Shop" + std::to_string(shop), ShopSite(shop), kShopTitle + shop, kNextSiteInfo);
+        guidance.guides[i] =
+            &Marker("guide_Shop" + std::to_string(shop), ShopSite(shop), kShopTitle + shop, kNextSiteInfo);
     }
 }
 
@@ -191,9 +194,10 @@ void BuildOpeningWindow(GameObject& hub, MoneyUIAnimation& money, GuidanceProces
 
 void BuildCharacters(GuidanceProcess& guidance) {
     // Caley keeps to the quest board by the gate, out of the street's traffic.
-    CaleyFSM& caley = BuildCaley({Vector3{3, 0, -13}, {7, 0, -13}, {7, 0, -16}, {3, 0, -16}, {5, 0, -14.5f}}, &guidance);
-    guidance.guide_Caley = &Marker("guide_Caley", caley.transform().position(), kCaleyTitle, kFindCaleyInfo,
-                                   &caley.transform());
+    CaleyFSM& caley =
+        BuildCaley({Vector3{3, 0, -13}, {7, 0, -13}, {7, 0, -16}, {3, 0, -16}, {5, 0, -14.5f}}, &guidance);
+    guidance.guide_Caley =
+        &Marker("guide_Caley", caley.transform().position(), kCaleyTitle, kFindCaleyInfo, &caley.transform());
     BuildAlbert({Vector3{-14, 0, -14}, {-10, 0, -14}, {-10, 0, -17}, {-14, 0, -17}, {-12, 0, -15}});
     BuildDog({Vector3{-3, 0, 1}, {3, 0, 1}, {3, 0, -4}, {-3, 0, -4}, {0, 0, -1}});
 }

@@ -63,14 +63,18 @@ struct Resident {
 };
 // Facility owners first, then the other villagers.
 constexpr Resident kResidents[] = {
-    {"Gregory", 2, 70, 73, true, false},  {"Hannah", 3, 73, 76, true, false},  {"Marco", 4, 76, 79, true, false},
-    {"Eliza", 5, 79, 82, true, false},    {"Pippi", 6, 82, 85, true, false},   {"Bruno", 7, 85, 88, true, false},
-    {"Vulcan", 8, 88, 91, true, false},   {"Hawk", 10, 91, 94, true, false},   {"Oscar", 11, 94, 97, true, false},
-    {"Rayna", 12, 97, 100, true, false},  {"Doug", 14, 112, 115, true, false}, {"Tommy", 0, 0, 5, false, false},
-    {"Betty", 1, 5, 10, false, false},    {"Lucy", 9, 10, 15, false, true},    {"Noah", 13, 20, 25, false, false},
-    {"Emily", 15, 25, 30, false, false},  {"Sam", 16, 30, 35, false, false},   {"Clara", 17, 35, 40, false, false},
-    {"Ben", 18, 40, 45, false, false},    {"Mia", 19, 45, 50, false, false},   {"Jack", 20, 50, 55, false, false},
-    {"Olivia", 21, 55, 60, false, false}, {"Harry", 22, 115, 120, false, true},
+    {"Gregory", 2, 70, 73, true, false},  {"Hannah", 3, 73, 76, true, false},
+    {"Marco", 4, 76, 79, true, false},    {"Eliza", 5, 79, 82, true, false},
+    {"Pippi", 6, 82, 85, true, false},    {"Bruno", 7, 85, 88, true, false},
+    {"Vulcan", 8, 88, 91, true, false},   {"Hawk", 10, 91, 94, true, false},
+    {"Oscar", 11, 94, 97, true, false},   {"Rayna", 12, 97, 100, true, false},
+    {"Doug", 14, 112, 115, true, false},  {"Tommy", 0, 0, 5, false, false},
+    {"Betty", 1, 5, 10, false, false},    {"Lucy", 9, 10, 15, false, true},
+    {"Noah", 13, 20, 25, false, false},   {"Emily", 15, 25, 30, false, false},
+    {"Sam", 16, 30, 35, false, false},    {"Clara", 17, 35, 40, false, false},
+    {"Ben", 18, 40, 45, false, false},    {"Mia", 19, 45, 50, false, false},
+    {"Jack", 20, 50, 55, false, false},   {"Olivia", 21, 55, 60, false, false},
+    {"Harry", 22, 115, 120, false, true},
 };
 constexpr int kNorthHouses = 12;
 // The south row leaves the way to the gate free.
@@ -92,7 +96,8 @@ HousePlace PlaceOf(int i) {
 // Point 0 at the door, 1 to 8 along the street before the house, 9 at the shop counter.
 std::vector<Vector3> RouteOf(const HousePlace& p) {
     std::vector<Vector3> route{p.door};
-    for (int j = 1; j <= 8; ++j) route.push_back({p.house.x + (static_cast<float>(j) - 4.5f) * 2.4f, 0, p.streetZ});
+    for (int j = 1; j <= 8; ++j)
+        route.push_back({p.house.x + (static_cast<float>(j) - 4.5f) * 2.4f, 0, p.streetZ});
     route.push_back(kShopCounter);
     return route;
 }
@@ -140,10 +145,13 @@ Hub BuildHub() {
     h.quest = &BuildQuestBoardScreen(ui);
     h.quest->mAni = &money;
     LinkFacilityScreen(*h.windows, 27, *h.quest->questWindow, "QuestBoardButton");
-    LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow, "TrainingGroundButton");
+    LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow,
+                       "TrainingGroundButton");
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
-    LinkFacilityScreen(*h.windows, 6, *BuildMagicmonShopScreen(ui, money).magicmonWindow, "MagicmonShopButton");
-    LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow, "GolemWorkshopButton");
+    LinkFacilityScreen(*h.windows, 6, *BuildMagicmonShopScreen(ui, money).magicmonWindow,
+                       "MagicmonShopButton");
+    LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow,
+                       "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
     LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
     BuildQuitDialog(ui);
@@ -167,8 +175,10 @@ void BuildResidents(GameObject& shopCounter) {
     int i = 0;
     for (const Resident& r : kResidents) {
         const HousePlace place = PlaceOf(i++);
-        GameObject& house = BuildHouse(std::string(r.name) + "House", place.house, place.door, r.master ? 10.0f : 20.0f);
-        VillagerLayout villager{r.name, r.npcID, r.dialogFirst, r.dialogEnd, r.master, r.noHome, RouteOf(place)};
+        GameObject& house =
+            BuildHouse(std::string(r.name) + "House", place.house, place.door, r.master ? 10.0f : 20.0f);
+        VillagerLayout villager{r.name,   r.npcID,  r.dialogFirst, r.dialogEnd,
+                                r.master, r.noHome, RouteOf(place)};
         BuildVillager(&house.transform(), villager).laraPosition = &shopCounter;
     }
 }

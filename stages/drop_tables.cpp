@@ -18,7 +18,7 @@ namespace {
 
 // Builds a table's list; each helper rolls what the spawn of that pick-up rolls.
 class Roll {
-public:
+  public:
     Roll(RandomStream& r, const DropContext& c) : r_(r), c_(c) {}
 
     void Item(bool found = false) { ItemOfKinds(c_.itemLength, found); }
@@ -48,7 +48,7 @@ public:
     int L() const { return c_.heroLevel; }
     std::vector<LootDrop> Take() { return std::move(out_); }
 
-private:
+  private:
     RandomStream& r_;
     const DropContext& c_;
     std::vector<LootDrop> out_;
@@ -80,10 +80,18 @@ std::vector<LootDrop> CastleBattleDieResult(RandomStream& r, int monsterLevel) {
     DropContext none;
     Roll roll(r, none);
     switch (roll.Draw(0, 6)) {
-        case 5: roll.Seed(); break;
-        case 3: roll.ItemOfKinds(10); break;
-        case 1: roll.Gem(0, 2 * monsterLevel + 1); break;
-        default: roll.Gold(1, 10); break;  // 0, 2, 4, 6
+        case 5:
+            roll.Seed();
+            break;
+        case 3:
+            roll.ItemOfKinds(10);
+            break;
+        case 1:
+            roll.Gem(0, 2 * monsterLevel + 1);
+            break;
+        default:
+            roll.Gold(1, 10);
+            break;  // 0, 2, 4, 6
     }
     return roll.Take();
 }
@@ -91,9 +99,17 @@ std::vector<LootDrop> CastleBattleDieResult(RandomStream& r, int monsterLevel) {
 std::vector<LootDrop> Still(RandomStream& r, const DropContext& c) {
     Roll roll(r, c);
     switch (roll.Draw(0, 7)) {
-        case 1: case 4: case 6: roll.Seed(); break;
-        case 3: roll.Gold(5, c.heroLevel + 49); break;
-        default: roll.Item(); break;  // 0, 2, 5, 7
+        case 1:
+        case 4:
+        case 6:
+            roll.Seed();
+            break;
+        case 3:
+            roll.Gold(5, c.heroLevel + 49);
+            break;
+        default:
+            roll.Item();
+            break;  // 0, 2, 5, 7
     }
     return roll.Take();
 }
@@ -101,9 +117,19 @@ std::vector<LootDrop> Still(RandomStream& r, const DropContext& c) {
 std::vector<LootDrop> Find(RandomStream& r, const DropContext& c) {
     Roll roll(r, c);
     switch (roll.Draw(0, 10)) {
-        case 0: case 2: case 4: case 7: roll.Item(true); break;
-        case 1: case 9: roll.Weapon(); break;
-        default: roll.Seed(); break;  // 3, 5, 6, 8, 10
+        case 0:
+        case 2:
+        case 4:
+        case 7:
+            roll.Item(true);
+            break;
+        case 1:
+        case 9:
+            roll.Weapon();
+            break;
+        default:
+            roll.Seed();
+            break;  // 3, 5, 6, 8, 10
     }
     return roll.Take();
 }
@@ -145,10 +171,21 @@ std::vector<LootDrop> BoxOpen(RandomStream& r, const DropContext& c, int weaponA
 std::vector<LootDrop> PortOpen(RandomStream& r, const DropContext& c) {
     Roll roll(r, c);
     switch (roll.Draw(0, 10)) {
-        case 0: case 3: roll.Item(); break;
-        case 1: case 5: roll.Plain(LootKind::Wood); break;
-        case 4: case 7: roll.Gold(5, c.heroLevel + 4); break;
-        default: roll.Seed(); break;  // 2, 6, 8, 9, 10
+        case 0:
+        case 3:
+            roll.Item();
+            break;
+        case 1:
+        case 5:
+            roll.Plain(LootKind::Wood);
+            break;
+        case 4:
+        case 7:
+            roll.Gold(5, c.heroLevel + 4);
+            break;
+        default:
+            roll.Seed();
+            break;  // 2, 6, 8, 9, 10
     }
     return roll.Take();
 }

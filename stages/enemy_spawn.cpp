@@ -20,7 +20,8 @@ void SetUpEnemy(GameObject& enemy, const EnemySetUp& setUp) {
         if (setUp.hpValue) record->hpValue = *setUp.hpValue;
     }
     if (setUp.questId)
-        if (auto* quest = enemy.GetComponentInChildren<QuestCheckProcess>(true)) quest->questId = *setUp.questId;
+        if (auto* quest = enemy.GetComponentInChildren<QuestCheckProcess>(true))
+            quest->questId = *setUp.questId;
     if (record) record->gameObject().SetActive(setUp.bodyOn);
 }
 

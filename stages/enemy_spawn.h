@@ -18,9 +18,9 @@ GameObject* SpawnWithAgent(const Prefab& prefab, Vector3 position, Quaternion ro
 
 struct EnemySetUp {
     int level = 1;
-    std::optional<float> hpValue;           // unset: the template's own factor stays
-    const std::string* questId = nullptr;   // set: stamped on its quest counter
-    bool bodyOn = false;                    // the object carrying the health record
+    std::optional<float> hpValue;          // unset: the template's own factor stays
+    const std::string* questId = nullptr;  // set: stamped on its quest counter
+    bool bodyOn = false;                   // the object carrying the health record
 };
 void SetUpEnemy(GameObject& enemy, const EnemySetUp& setUp);
 

@@ -13,8 +13,8 @@ struct GradeBand {
     int shieldLow, shieldHigh;
 };
 constexpr GradeBand kBands[] = {
-    {5, 0, 0, 2},   {10, 1, 0, 2},  {15, 2, 3, 5},  {20, 3, 3, 5},           {25, 4, 6, 8},
-    {30, 5, 6, 8},  {35, 6, 9, 11}, {40, 7, 9, 11}, {1 << 30, 8, 11, 12},
+    {5, 0, 0, 2},  {10, 1, 0, 2},  {15, 2, 3, 5},  {20, 3, 3, 5},        {25, 4, 6, 8},
+    {30, 5, 6, 8}, {35, 6, 9, 11}, {40, 7, 9, 11}, {1 << 30, 8, 11, 12},
 };
 
 const char* Colour(float equipped, float found) {
@@ -58,9 +58,7 @@ FoundShieldValues RollShieldValues(RandomStream& random, const ShieldDataList::P
     return v;
 }
 
-float CutToHundredths(float value) {
-    return static_cast<float>(Mathf::Truncate(value * 100.0f)) / 100.0f;
-}
+float CutToHundredths(float value) { return static_cast<float>(Mathf::Truncate(value * 100.0f)) / 100.0f; }
 
 std::string CompareWeaponAttack(int equipped, int found) {
     return std::to_string(equipped) + "  >>  " +

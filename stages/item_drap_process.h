@@ -21,9 +21,9 @@ class ItemDrapProcess : public Component {
     VRPG_COMPONENT(ItemDrapProcess)
     static void RegisterMethods(MethodTable& t) { t.Add("agentOff", &ItemDrapProcess::agentOff); }
 
-    Ref<Animation> ani;           // plays "ItemDrop" when the bag is full
-    Prefab pickItemFx;            // effect where the pick-up is taken
-    Prefab playerSpeechPrefab;    // the hero's speech bubble
+    Ref<Animation> ani;         // plays "ItemDrop" when the bag is full
+    Prefab pickItemFx;          // effect where the pick-up is taken
+    Prefab playerSpeechPrefab;  // the hero's speech bubble
     Ref<GameObject> speechPosition;
     Ref<NavMeshAgent> agent;
     Ref<BattlePlayer> bPlayer;
@@ -51,7 +51,7 @@ class ItemDrapProcess : public Component {
     void GetItemProcess();
     void FullItemProcess();
 
-private:
+  private:
     bool IsGood() const { return !isGold && !isExp; }
 };
 

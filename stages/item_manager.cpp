@@ -21,7 +21,8 @@ void SetText(const std::vector<Ref<Text>>& texts, size_t index, const std::strin
 }
 
 const Prefab* At(const std::vector<Prefab>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) return nullptr;
+    if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)])
+        return nullptr;
     return &list[static_cast<size_t>(index)];
 }
 
@@ -32,15 +33,32 @@ const std::string* SpriteAt(const std::vector<std::string>& list, int index) {
 
 void MarkLoot(ItemDrapProcess& p, const LootDrop& drop) {
     switch (drop.kind) {
-        case LootKind::Item: p.isItem = true, p.itemType = drop.value; break;
-        case LootKind::Exp: p.isExp = true, p.expAmount = drop.value; break;
-        case LootKind::Gold: p.isGold = true, p.goldAmount = drop.value; break;
-        case LootKind::Seed: p.isSeed = true, p.seedType = drop.value; break;
-        case LootKind::Wood: p.isWood = true; break;
-        case LootKind::Fruit: p.isFruit = true; break;
-        case LootKind::Tool: p.isTool = true; break;
-        case LootKind::Powder: p.isPowder = true; break;
-        case LootKind::Weapon: break;
+        case LootKind::Item:
+            p.isItem = true, p.itemType = drop.value;
+            break;
+        case LootKind::Exp:
+            p.isExp = true, p.expAmount = drop.value;
+            break;
+        case LootKind::Gold:
+            p.isGold = true, p.goldAmount = drop.value;
+            break;
+        case LootKind::Seed:
+            p.isSeed = true, p.seedType = drop.value;
+            break;
+        case LootKind::Wood:
+            p.isWood = true;
+            break;
+        case LootKind::Fruit:
+            p.isFruit = true;
+            break;
+        case LootKind::Tool:
+            p.isTool = true;
+            break;
+        case LootKind::Powder:
+            p.isPowder = true;
+            break;
+        case LootKind::Weapon:
+            break;
     }
 }
 
@@ -73,15 +91,24 @@ DropContext Item_Manager::Context() const {
 
 const Prefab* Item_Manager::TemplateFor(const LootDrop& drop) const {
     switch (drop.kind) {
-        case LootKind::Item: return At(drop.found ? findItems : stillItems, drop.look);
-        case LootKind::Exp: return At(gemItems, drop.look);
-        case LootKind::Gold: return coin ? &coin : nullptr;
-        case LootKind::Seed: return seed ? &seed : nullptr;
-        case LootKind::Wood: return wood ? &wood : nullptr;
-        case LootKind::Fruit: return fruit ? &fruit : nullptr;
-        case LootKind::Tool: return tool ? &tool : nullptr;
-        case LootKind::Powder: return powder ? &powder : nullptr;
-        case LootKind::Weapon: return weaponItem ? &weaponItem : nullptr;
+        case LootKind::Item:
+            return At(drop.found ? findItems : stillItems, drop.look);
+        case LootKind::Exp:
+            return At(gemItems, drop.look);
+        case LootKind::Gold:
+            return coin ? &coin : nullptr;
+        case LootKind::Seed:
+            return seed ? &seed : nullptr;
+        case LootKind::Wood:
+            return wood ? &wood : nullptr;
+        case LootKind::Fruit:
+            return fruit ? &fruit : nullptr;
+        case LootKind::Tool:
+            return tool ? &tool : nullptr;
+        case LootKind::Powder:
+            return powder ? &powder : nullptr;
+        case LootKind::Weapon:
+            return weaponItem ? &weaponItem : nullptr;
     }
     return nullptr;
 }
@@ -90,13 +117,15 @@ void Item_Manager::SpawnOne(const LootDrop& drop, Transform& itemPos) {
     const Prefab* prefab = TemplateFor(drop);
     if (!prefab) {
         // A scene without the template loses that one pick-up, not the whole drop.
-        Log::Error("Item_Manager: no pick-up template for loot kind " + std::to_string(static_cast<int>(drop.kind)));
+        Log::Error("Item_Manager: no pick-up template for loot kind " +
+                   std::to_string(static_cast<int>(drop.kind)));
         return;
     }
     GameObject* copy = Instantiate(*prefab, itemPos.position(), Quaternion::identity());
     if (auto* agent = copy->GetComponent<NavMeshAgent>()) agent->SetEnabled(true);
     if (drop.kind == LootKind::Weapon) {
-        if (auto* equipment = copy->GetComponentInChildren<Item_Equipment>(true)) equipment->weaponType = drop.value;
+        if (auto* equipment = copy->GetComponentInChildren<Item_Equipment>(true))
+            equipment->weaponType = drop.value;
         return;
     }
     if (auto* pickup = copy->GetComponentInChildren<ItemDrapProcess>(true)) MarkLoot(*pickup, drop);
@@ -108,13 +137,16 @@ void Item_Manager::SpawnAll(const std::vector<LootDrop>& drops, Transform& itemP
 
 void Item_Manager::DieResultItemProcess(Transform& itemPos, int dieFxType, int minAmount, int maxAmount,
                                         int gemLength, int monsterLevel) {
-    if (const Prefab* fx = At(dieFxs, dieFxType)) Instantiate(*fx, itemPos.position(), Quaternion::identity());
+    if (const Prefab* fx = At(dieFxs, dieFxType))
+        Instantiate(*fx, itemPos.position(), Quaternion::identity());
     SpawnAll(drops::DieResult(gameObject().engine().random(), Context(), minAmount, maxAmount, gemLength,
                               monsterLevel),
              itemPos);
 }
 
-void Item_Manager::GetWeaponItemResult(Transform& itemPos) { SpawnAll(drops::Weapon(gameObject().engine().random()), itemPos); }
+void Item_Manager::GetWeaponItemResult(Transform& itemPos) {
+    SpawnAll(drops::Weapon(gameObject().engine().random()), itemPos);
+}
 
 void Item_Manager::CastBattlDieResultItemProcess(Transform& itemPos, int /*dieFxType*/, int monsterLevel) {
     SpawnAll(drops::CastleBattleDieResult(gameObject().engine().random(), monsterLevel), itemPos);
@@ -141,7 +173,8 @@ void Item_Manager::GravestoneItemProcess(Transform& itemPos) {
 }
 
 void Item_Manager::BoxOpenItemProcess(Transform& itemPos, int weaponAmount, int itemAmount, int goldAmount) {
-    SpawnAll(drops::BoxOpen(gameObject().engine().random(), Context(), weaponAmount, itemAmount, goldAmount), itemPos);
+    SpawnAll(drops::BoxOpen(gameObject().engine().random(), Context(), weaponAmount, itemAmount, goldAmount),
+             itemPos);
 }
 
 void Item_Manager::PortOpenItemProcess(Transform& itemPos) {
@@ -150,13 +183,15 @@ void Item_Manager::PortOpenItemProcess(Transform& itemPos) {
 
 void Item_Manager::PVPItemProcess(Transform& itemPos, int weaponAmount, int itemAmount, int goldAmount,
                                   int seedAmount) {
-    SpawnAll(drops::Pvp(gameObject().engine().random(), Context(), weaponAmount, itemAmount, goldAmount, seedAmount),
+    SpawnAll(drops::Pvp(gameObject().engine().random(), Context(), weaponAmount, itemAmount, goldAmount,
+                        seedAmount),
              itemPos);
 }
 
 void Item_Manager::BattleItemProcess(Transform& itemPos, int goldAmount, int gemAmount) {
     int opponentLevel = hdata ? hdata->hexagonUserLevel : 1;
-    SpawnAll(drops::Battle(gameObject().engine().random(), Context().heroLevel, opponentLevel, goldAmount, gemAmount),
+    SpawnAll(drops::Battle(gameObject().engine().random(), Context().heroLevel, opponentLevel, goldAmount,
+                           gemAmount),
              itemPos);
 }
 
@@ -208,8 +243,9 @@ void Item_Manager::ShowOffer(const WeaponOffer& offer) {
     newPrice = offer.newPrice;
     const std::string* sprite = nullptr;
     if (weaponTypeSelect < 3) {
-        const std::vector<std::string>& pictures =
-            weaponTypeSelect == 0 ? swordImage : weaponTypeSelect == 1 ? axeImage : maceImage;
+        const std::vector<std::string>& pictures = weaponTypeSelect == 0   ? swordImage
+                                                   : weaponTypeSelect == 1 ? axeImage
+                                                                           : maceImage;
         sprite = SpriteAt(pictures, weaponIndex);
         SetText(explanText, 0, p->GetWeaponName(weaponIndex, weaponTypeSelect));
         SetText(explanText, 1, p->GetDescription(245));

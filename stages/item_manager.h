@@ -39,11 +39,11 @@ class Item_Manager : public Component {
     std::vector<Ref<Text>> buttonText;  // sell, equip
     Ref<Image> weaponBaseImage;
     std::vector<std::string> swordImage, axeImage, maceImage;  // sprites by weapon index 0..8
-    std::vector<std::string> shieldImage;                       // sprites by shield index 0..12
-    std::vector<Prefab> dieFxs;     // death effects by type 0, 1, 2
-    std::vector<Prefab> stillItems;  // two shop-item looks
-    std::vector<Prefab> findItems;   // two shop-item looks of the dog's finds
-    std::vector<Prefab> gemItems;    // exp gems by kind 0, 1, 2
+    std::vector<std::string> shieldImage;                      // sprites by shield index 0..12
+    std::vector<Prefab> dieFxs;                                // death effects by type 0, 1, 2
+    std::vector<Prefab> stillItems;                            // two shop-item looks
+    std::vector<Prefab> findItems;                             // two shop-item looks of the dog's finds
+    std::vector<Prefab> gemItems;                              // exp gems by kind 0, 1, 2
     Prefab coin, seed, wood, fruit, tool, powder;
     Prefab weaponItem;
     Ref<GameObject> weaponWindowRoot;
@@ -94,7 +94,7 @@ class Item_Manager : public Component {
     // Finds touched while an offer is open, shown in turn once it is answered.
     int pendingOfferCount() const { return static_cast<int>(pendingOffers_.size()); }
 
-private:
+  private:
     struct WeaponOffer {
         int weaponTypeSelect = 0, weaponIndex = 0, shieldIndex = 0;
         int newWeaponAttack = 0, newCritical = 0;

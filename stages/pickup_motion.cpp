@@ -39,7 +39,8 @@ void ShowHeroSpeech(Transform& speechPosition, const Prefab& bubble, const std::
         Log::Warning("Speech bubble template missing; \"" + text + "\" is not shown");
         return;
     }
-    GameObject* speech = Instantiate(bubble, speechPosition.position(), speechPosition.rotation(), &speechPosition);
+    GameObject* speech =
+        Instantiate(bubble, speechPosition.position(), speechPosition.rotation(), &speechPosition);
     Transform& t = speech->transform();
     t.localPosition = speechPosition.localPosition;
     t.localRotation = speechPosition.localRotation;
@@ -63,7 +64,8 @@ void StopSliding(NavMeshAgent* agent) {
     agent->SetEnabled(false);
 }
 
-void RefuseForFullBag(PlayerBaseData& p, int maxWT, Animation* ani, GameObject* speechPosition, const Prefab& bubble) {
+void RefuseForFullBag(PlayerBaseData& p, int maxWT, Animation* ani, GameObject* speechPosition,
+                      const Prefab& bubble) {
     if (ani) ani->Play("ItemDrop");
     p.currentWeight = maxWT;
     std::string text = p.GetPullItemDialog();

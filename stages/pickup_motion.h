@@ -37,6 +37,7 @@ int PickupCarryLimit(const PlayerBaseData& p);
 void StopSliding(NavMeshAgent* agent);
 // A good the bag has no room for: the pick-up's "ItemDrop" clip, the weight set to the limit
 // (a weight above it comes down) and a bag-full line over the hero. The pick-up stays.
-void RefuseForFullBag(PlayerBaseData& p, int maxWT, Animation* ani, GameObject* speechPosition, const Prefab& bubble);
+void RefuseForFullBag(PlayerBaseData& p, int maxWT, Animation* ani, GameObject* speechPosition,
+                      const Prefab& bubble);
 
 }  // namespace vrpg

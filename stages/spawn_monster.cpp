@@ -52,9 +52,11 @@ void SpawnMonster::SecondSpawnMonsterProcess() {
     RandomStream& random = gameObject().engine().random();
     int heroLevel = pdata ? pdata->currentLevel : 1;
     for (const Ref<GameObject>& point : secondPoints) {
-        const Prefab& kind = monsters[static_cast<size_t>(random.Range(0, static_cast<int>(monsters.size())))];
+        const Prefab& kind =
+            monsters[static_cast<size_t>(random.Range(0, static_cast<int>(monsters.size())))];
         if (!point || !kind) continue;
-        GameObject* monster = SpawnWithAgent(kind, point->transform().position(), point->transform().rotation());
+        GameObject* monster =
+            SpawnWithAgent(kind, point->transform().position(), point->transform().rotation());
         EnemySetUp setUp;
         setUp.level = LevelAround(random, heroLevel, 2, 1);
         setUp.hpValue = monsterHpValue;

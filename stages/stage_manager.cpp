@@ -41,12 +41,13 @@ void StageManager::PlayerSpawn() {
     if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
     if (PlayerBaseData* p = pdata.get()) {
         int point = p->GetQuestData(p->quest_SelectNumber).SpawnPoint;
-        if (point >= 0 && point < static_cast<int>(playerSpawnPoints.size()) && playerSpawnPoints[static_cast<size_t>(point)] &&
-            playerAllRoot)
-            playerAllRoot->transform().SetPosition(playerSpawnPoints[static_cast<size_t>(point)]->transform().position());
+        if (point >= 0 && point < static_cast<int>(playerSpawnPoints.size()) &&
+            playerSpawnPoints[static_cast<size_t>(point)] && playerAllRoot)
+            playerAllRoot->transform().SetPosition(
+                playerSpawnPoints[static_cast<size_t>(point)]->transform().position());
         else
-            Log::Error("StageManager: quest " + std::to_string(p->quest_SelectNumber) + " names spawn point " +
-                       std::to_string(point) + ", which this stage does not have");
+            Log::Error("StageManager: quest " + std::to_string(p->quest_SelectNumber) +
+                       " names spawn point " + std::to_string(point) + ", which this stage does not have");
     }
     for (const Ref<NavMeshAgent>& agent : agents)
         if (agent) agent->SetEnabled(true);
@@ -62,12 +63,13 @@ void StageManager::SpawnAll() {
 }
 
 void StageManager::ItemRandomNumberProcess(int itemValue) {
-    randomItemNumbers =
-        DrawPoints(gameObject().engine().random(), itemnumbers, hideItemPoints.size(), itemValue, "hidden items");
+    randomItemNumbers = DrawPoints(gameObject().engine().random(), itemnumbers, hideItemPoints.size(),
+                                   itemValue, "hidden items");
 }
 
 void StageManager::BoxRandomNumberProcess(int itemValue) {
-    randomBoxNumbers = DrawPoints(gameObject().engine().random(), boxnumbers, boxPoints.size(), itemValue, "boxes");
+    randomBoxNumbers =
+        DrawPoints(gameObject().engine().random(), boxnumbers, boxPoints.size(), itemValue, "boxes");
 }
 
 void StageManager::HideItemSpawn() {
@@ -92,7 +94,8 @@ void StageManager::BoxSpawn() {
         // One box in four is of the first kind.
         size_t kind = random.Range(0, 4) == 2 || boxPrefabs.size() < 2 ? 0 : 1;
         const Ref<GameObject>& point = boxPoints[static_cast<size_t>(i)];
-        if (point && boxPrefabs[kind]) Instantiate(boxPrefabs[kind], point->transform().position(), Quaternion::identity());
+        if (point && boxPrefabs[kind])
+            Instantiate(boxPrefabs[kind], point->transform().position(), Quaternion::identity());
     }
 }
 
@@ -105,7 +108,8 @@ void StageManager::BossMonsterSpawn() {
         size_t kind = static_cast<size_t>(random.Range(0, 2));
         if (kind >= bossMonsters.size()) kind = 0;
         if (!point || !bossMonsters[kind]) continue;
-        GameObject* boss = SpawnWithAgent(bossMonsters[kind], point->transform().position(), Quaternion::identity());
+        GameObject* boss =
+            SpawnWithAgent(bossMonsters[kind], point->transform().position(), Quaternion::identity());
         EnemySetUp setUp;
         setUp.level = LevelAround(random, heroLevel, 2, 2);
         setUp.hpValue = static_cast<float>(bossHpValue);
@@ -119,7 +123,8 @@ void StageManager::PvpPlayerSpawn() {
         Log::Error("StageManager: the stage has a rival but no points to place it");
         return;
     }
-    const Ref<GameObject>& point = pvpPoints[static_cast<size_t>(gameObject().engine().random().Range(0, static_cast<int>(pvpPoints.size())))];
+    const Ref<GameObject>& point = pvpPoints[static_cast<size_t>(
+        gameObject().engine().random().Range(0, static_cast<int>(pvpPoints.size())))];
     if (point) Instantiate(pvpAllRoot, point->transform().position(), Quaternion::identity());
 }
 

@@ -29,9 +29,9 @@ class StageManager : public Component {
     Ref<GameObject> playerAllRoot;
     Prefab treePrefab;
     Prefab hideItemPrefab;
-    std::vector<Prefab> boxPrefabs;      // two box kinds
-    std::vector<Prefab> normalMonsters;  // the kinds the monster group spawners draw from
-    std::vector<Prefab> bossMonsters;    // two boss kinds
+    std::vector<Prefab> boxPrefabs;                  // two box kinds
+    std::vector<Prefab> normalMonsters;              // the kinds the monster group spawners draw from
+    std::vector<Prefab> bossMonsters;                // two boss kinds
     std::vector<Ref<GameObject>> playerSpawnPoints;  // by the quest's SpawnPoint
     std::vector<Ref<GameObject>> hideItemPoints;
     std::vector<Ref<GameObject>> treePoints;

@@ -9,22 +9,22 @@
 namespace vrpg {
 
 class TalkPartner {
-public:
+  public:
     virtual ~TalkPartner() = default;
     bool isTalkToPlayer = false;
 };
 
 // A handle on a partner component; reads null once the component's object is gone.
 class PartnerRef {
-public:
+  public:
     template <class T>
-        requires std::derived_from<T, Component> && std::derived_from<T, TalkPartner>
-    PartnerRef(T* partner) : component_(partner), partner_(partner) {}
+    requires std::derived_from<T, Component> && std::derived_from<T, TalkPartner> PartnerRef(T* partner)
+        : component_(partner), partner_(partner) {}
 
     Component* component() const { return component_.get(); }
     TalkPartner* partner() const { return component_ ? partner_ : nullptr; }
 
-private:
+  private:
     Ref<Component> component_;
     TalkPartner* partner_;
 };

@@ -33,31 +33,47 @@ void UI_NpcStateWindow::Awake() {
 
 Ref<GameObject>& UI_NpcStateWindow::FacilityWindowOf(int npcId) {
     switch (npcId) {
-        case 2: return npcTrainingWindow;
-        case 3: return npcFarmWindow;
-        case 4: return npcRestaurantWindow;
-        case 5: return npcMagicPotionWindow;
-        case 6: return npcMagicmonWindow;
-        case 7: return npcGolemWindow;
-        case 8: return npcSmithyWindow;
-        case 10: return npcSeaportWindow;
-        case 11: return npcMerchantWindow;
-        case 12: return npcRacingWindwow;
-        case 14: return npcCoalmineWindow;
-        case 27: return npcQuestWindow;
-        case 28: return npcShopWindow;
-        case 29: return npcDogWindwow;
-        case 30: return npcCastleWindow;
-        default: return npcTrafficWindow;
+        case 2:
+            return npcTrainingWindow;
+        case 3:
+            return npcFarmWindow;
+        case 4:
+            return npcRestaurantWindow;
+        case 5:
+            return npcMagicPotionWindow;
+        case 6:
+            return npcMagicmonWindow;
+        case 7:
+            return npcGolemWindow;
+        case 8:
+            return npcSmithyWindow;
+        case 10:
+            return npcSeaportWindow;
+        case 11:
+            return npcMerchantWindow;
+        case 12:
+            return npcRacingWindwow;
+        case 14:
+            return npcCoalmineWindow;
+        case 27:
+            return npcQuestWindow;
+        case 28:
+            return npcShopWindow;
+        case 29:
+            return npcDogWindwow;
+        case 30:
+            return npcCastleWindow;
+        default:
+            return npcTrafficWindow;
     }
 }
 
 void UI_NpcStateWindow::HideWindow() {
     Hide(npcTrafficWindow);
-    for (Ref<GameObject>* w : {&npcTrainingWindow, &npcFarmWindow, &npcRestaurantWindow, &npcMagicPotionWindow,
-                               &npcMagicmonWindow, &npcGolemWindow, &npcSmithyWindow, &npcSeaportWindow,
-                               &npcMerchantWindow, &npcRacingWindwow, &npcCoalmineWindow, &npcQuestWindow,
-                               &npcShopWindow, &npcDogWindwow, &npcCastleWindow})
+    for (Ref<GameObject>* w :
+         {&npcTrainingWindow, &npcFarmWindow, &npcRestaurantWindow, &npcMagicPotionWindow, &npcMagicmonWindow,
+          &npcGolemWindow, &npcSmithyWindow, &npcSeaportWindow, &npcMerchantWindow, &npcRacingWindwow,
+          &npcCoalmineWindow, &npcQuestWindow, &npcShopWindow, &npcDogWindwow, &npcCastleWindow})
         Hide(*w);
 }
 
@@ -107,8 +123,8 @@ void UI_NpcStateWindow::FillVillagerInfo(int npcId) {
     Write(npcName, p->GetNpcName(npcId));
     Write(npcLevel, std::to_string(level) + " / 10");
     Write(npcLimitMoney, std::to_string(row.LimitMoney));
-    Write(npcCurrentMoney,
-          std::to_string(p->npcCurrentGold[static_cast<size_t>(npcId)]) + " / " + std::to_string(row.MaxMoney));
+    Write(npcCurrentMoney, std::to_string(p->npcCurrentGold[static_cast<size_t>(npcId)]) + " / " +
+                               std::to_string(row.MaxMoney));
     Show(npcStateWindow);
 }
 

@@ -21,9 +21,9 @@ class UI_NpcStateWindow : public Component {
     Ref<GameObject> npcStateWindow;    // an ordinary villager's info window
     Ref<GameObject> npcStateWindow02;  // the info window of the special partners, ids 27-30
     Ref<GameObject> npcTrafficWindow;  // the peddler window: every id without a facility
-    Ref<GameObject> npcTrainingWindow, npcFarmWindow, npcRestaurantWindow, npcMagicPotionWindow, npcMagicmonWindow,
-        npcGolemWindow, npcSmithyWindow, npcSeaportWindow, npcMerchantWindow, npcRacingWindwow, npcCoalmineWindow,
-        npcQuestWindow, npcShopWindow, npcDogWindwow, npcCastleWindow;
+    Ref<GameObject> npcTrainingWindow, npcFarmWindow, npcRestaurantWindow, npcMagicPotionWindow,
+        npcMagicmonWindow, npcGolemWindow, npcSmithyWindow, npcSeaportWindow, npcMerchantWindow,
+        npcRacingWindwow, npcCoalmineWindow, npcQuestWindow, npcShopWindow, npcDogWindwow, npcCastleWindow;
     Ref<Text> npcName, npcLevel, npcLimitMoney, npcCurrentMoney;
     Ref<Text> npcName02, npcExplan02;
     std::array<Ref<Text>, 3> npcText;  // the info window's labels
@@ -50,7 +50,7 @@ class UI_NpcStateWindow : public Component {
     // The facility window of an npc id (the peddler window for ids without a facility).
     Ref<GameObject>& FacilityWindowOf(int npcId);
 
-private:
+  private:
     void FillVillagerInfo(int npcId);
     void FillSpecialInfo(int npcId);
 };

@@ -23,9 +23,9 @@ struct TagKind {
 };
 // What the map marks, by the tags the game gives its objects.
 constexpr TagKind kMapTags[] = {
-    {"NPC", MapKind::Villager}, {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
-    {"Dog", MapKind::Villager}, {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
-    {"Enemy", MapKind::Enemy},  {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
+    {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
+    {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
+    {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
     {"Landmark", MapKind::Place},
 };
 
@@ -87,7 +87,9 @@ ScreenSpot SpotOf(const GameObject& o) {
     return {p.y, p.x};
 }
 
-bool Under(const GameObject& o, const GameObject& ancestor) { return o.transform().IsChildOf(ancestor.transform()); }
+bool Under(const GameObject& o, const GameObject& ancestor) {
+    return o.transform().IsChildOf(ancestor.transform());
+}
 
 // A window being gathered: each element with its height on screen, sorted at the end.
 struct WindowBuild {
@@ -101,7 +103,8 @@ struct WindowBuild {
 
 template <class T>
 std::vector<T> TopToBottom(std::vector<std::pair<float, T>>& items) {
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<T> out;
     out.reserve(items.size());
     for (auto& [top, item] : items) out.push_back(std::move(item));
@@ -136,7 +139,8 @@ void AddWindows(Engine& engine, FrontView& view) {
         }
         if (t.plain.empty()) continue;  // shows nothing
         // Texts in the world have no screen place: one row each, in hierarchy order.
-        ScreenSpot at = WindowOf(*t.object) ? SpotOf(*t.object) : ScreenSpot{-100.0f * static_cast<float>(worldTexts++), 0};
+        ScreenSpot at = WindowOf(*t.object) ? SpotOf(*t.object)
+                                            : ScreenSpot{-100.0f * static_cast<float>(worldTexts++), 0};
         windowFor(*t.object).texts.push_back({at.top, {t.plain, at}});
     }
     for (const UiButtonView& b : buttons) {
@@ -150,7 +154,8 @@ void AddWindows(Engine& engine, FrontView& view) {
         std::string handlers;
         for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
         ScreenSpot at = SpotOf(o);
-        windowFor(o).buttons.push_back({at.top, {b.button, b.name, label, handlers, 0, b.interactable, b.covered, at}});
+        windowFor(o).buttons.push_back(
+            {at.top, {b.button, b.name, label, handlers, 0, b.interactable, b.covered, at}});
     }
     for (const UiInputFieldView& f : fields) {
         GameObject& o = f.field->gameObject();
@@ -178,7 +183,8 @@ void AddWindows(Engine& engine, FrontView& view) {
         w.gauges = TopToBottom(b.gauges);
         // Only what a tap would reach gets a key.
         for (ViewButton& button : w.buttons)
-            if (button.interactable && !button.covered && key < kButtonKeys.size()) button.key = kButtonKeys[key++];
+            if (button.interactable && !button.covered && key < kButtonKeys.size())
+                button.key = kButtonKeys[key++];
         if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty()) continue;
         view.windows.push_back(std::move(w));
     }

@@ -77,8 +77,8 @@ struct FrontView {
     std::string sceneName;
     std::vector<ViewWindow> windows;  // top to bottom
     bool hasHero = false;
-    Vector3 heroAt{};                  // world position, so a player sees the hero move
-    std::vector<MapMark> map;          // nearest first, the hero excluded
+    Vector3 heroAt{};          // world position, so a player sees the hero move
+    std::vector<MapMark> map;  // nearest first, the hero excluded
 
     // Every visible text, button caption, field text and shown placeholder, for `expect-text`.
     std::vector<std::string> AllTexts() const;

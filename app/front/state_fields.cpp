@@ -84,7 +84,8 @@ std::string AccessElement(Seq& seq, const FieldName& f, bool write, std::string&
         return {};
     }
     if (static_cast<size_t>(f.index) >= seq.size())
-        return f.name + " has " + std::to_string(seq.size()) + " elements; there is no [" + std::to_string(f.index) + "]";
+        return f.name + " has " + std::to_string(seq.size()) + " elements; there is no [" +
+               std::to_string(f.index) + "]";
     return Access(seq[static_cast<size_t>(f.index)], f, write, value);
 }
 
@@ -101,15 +102,16 @@ std::string AccessRecord(Record& record, const RecordLayout<Record>& layout, con
     for (const auto& m : layout.members) {
         if (m.name != f.name) continue;
         found = true;
-        return std::visit(Overloaded{
-                              [&](auto Record::*scalar) -> std::string {
-                                  return AccessScalar(record.*scalar, f, write, value);
-                              },
-                              [&](std::vector<int32_t> Record::*v) { return AccessElement(record.*v, f, write, value); },
-                              [&](std::vector<float> Record::*v) { return AccessElement(record.*v, f, write, value); },
-                              [&](std::vector<RecordText> Record::*v) { return AccessElement(record.*v, f, write, value); },
-                          },
-                          m.field);
+        return std::visit(
+            Overloaded{
+                [&](auto Record::*scalar) -> std::string {
+                    return AccessScalar(record.*scalar, f, write, value);
+                },
+                [&](std::vector<int32_t> Record::*v) { return AccessElement(record.*v, f, write, value); },
+                [&](std::vector<float> Record::*v) { return AccessElement(record.*v, f, write, value); },
+                [&](std::vector<RecordText> Record::*v) { return AccessElement(record.*v, f, write, value); },
+            },
+            m.field);
     }
     found = false;
     return {};
@@ -168,13 +170,14 @@ std::string AccessState(Engine&, const std::string& text, bool write, std::strin
     HexagonState& live = *dm->_hexagonData;
     for (const BattleMember& m : kBattleFields) {
         if (f.name != m.name) continue;
-        return std::visit(Overloaded{
-                              [&](std::array<int, 11> HexagonState::*a) { return AccessElement(live.*a, f, write, value); },
-                              [&](auto HexagonState::*scalar) -> std::string {
-                                  return AccessScalar(live.*scalar, f, write, value);
-                              },
-                          },
-                          m.field);
+        return std::visit(
+            Overloaded{
+                [&](std::array<int, 11> HexagonState::*a) { return AccessElement(live.*a, f, write, value); },
+                [&](auto HexagonState::*scalar) -> std::string {
+                    return AccessScalar(live.*scalar, f, write, value);
+                },
+            },
+            m.field);
     }
     return "no state field named " + f.name;
 }

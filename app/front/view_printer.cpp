@@ -17,12 +17,18 @@ std::string GaugeBar(float fill, int width) {
 
 const char* MapKindName(MapKind kind) {
     switch (kind) {
-        case MapKind::Hero: return "hero";
-        case MapKind::Villager: return "villager";
-        case MapKind::Ally: return "ally";
-        case MapKind::Enemy: return "enemy";
-        case MapKind::Item: return "item";
-        case MapKind::Place: return "place";
+        case MapKind::Hero:
+            return "hero";
+        case MapKind::Villager:
+            return "villager";
+        case MapKind::Ally:
+            return "ally";
+        case MapKind::Enemy:
+            return "enemy";
+        case MapKind::Item:
+            return "item";
+        case MapKind::Place:
+            return "place";
     }
     return "thing";
 }
@@ -40,7 +46,8 @@ void PrintView(const FrontView& view, std::ostream& out) {
             if (f.text.empty() && !f.placeholder.empty()) out << " (" << f.placeholder << ")";
             out << "\n";
         }
-        for (const ViewGauge& g : w.gauges) out << "    gauge " << g.name << " " << GaugeBar(g.fill, 10) << "\n";
+        for (const ViewGauge& g : w.gauges)
+            out << "    gauge " << g.name << " " << GaugeBar(g.fill, 10) << "\n";
         for (const ViewButton& b : w.buttons) {
             out << "    button " << b.name << " \"" << b.label << "\"";
             if (!b.handler.empty()) out << " -> " << b.handler;

@@ -14,10 +14,9 @@ namespace vrpg {
 namespace {
 
 // Every key a settings file or the command line may carry.
-constexpr std::string_view kKeys[] = {"data-dir",     "content",   "system-language",
-                                      "service-host", "reachability", "seed",
-                                      "frame-step",   "ad-unit-id", "store-link",
-                                      "app-version"};
+constexpr std::string_view kKeys[] = {"data-dir",     "content",    "system-language", "service-host",
+                                      "reachability", "seed",       "frame-step",      "ad-unit-id",
+                                      "store-link",   "app-version"};
 
 bool KnownKey(std::string_view key) {
     for (auto k : kKeys)

@@ -20,10 +20,10 @@ struct GameOptions {
 
     std::string dataDir;
     std::string contentDir;
-    std::string systemLanguage;         // primary language subtag, lower case: "ko", "en", "fr"
-    std::string serviceHost;            // base URL of the web service
-    std::string reachability = "lan";   // none | carrier | lan
-    std::optional<uint64_t> seed;       // unset: play draws one, scripts use 1
+    std::string systemLanguage;        // primary language subtag, lower case: "ko", "en", "fr"
+    std::string serviceHost;           // base URL of the web service
+    std::string reachability = "lan";  // none | carrier | lan
+    std::optional<uint64_t> seed;      // unset: play draws one, scripts use 1
     float frameStep = 1.0f / 60.0f;
     std::string adUnitId;
     std::string storeLink;

@@ -13,17 +13,31 @@
 namespace vrpg {
 
 enum class ScriptOp {
-    Wait, Frames, Press, Type, Stick, Back, Pause, Resume, Quit, Goto, Set, Show,
-    ExpectScene, ExpectText, ExpectState, ExpectFile,
+    Wait,
+    Frames,
+    Press,
+    Type,
+    Stick,
+    Back,
+    Pause,
+    Resume,
+    Quit,
+    Goto,
+    Set,
+    Show,
+    ExpectScene,
+    ExpectText,
+    ExpectState,
+    ExpectFile,
 };
 
 struct ScriptCommand {
-    int line = 0;             // 1-based line in the script file
-    std::string source;       // the line as written, for transcripts and failures
+    int line = 0;        // 1-based line in the script file
+    std::string source;  // the line as written, for transcripts and failures
     ScriptOp op{};
     std::vector<std::string> words;  // the arguments, free text last
-    double number = 0;        // seconds (wait, stick) or frames
-    double dx = 0, dy = 0;    // stick
+    double number = 0;               // seconds (wait, stick) or frames
+    double dx = 0, dy = 0;           // stick
 };
 
 struct ScriptParseResult {

@@ -78,11 +78,11 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
             return {};
         case ScriptOp::ExpectScene: {
             const Engine& e = s.engine();
-            bool match = AllDigits(w[0]) ? std::to_string(e.activeSceneIndex()) == w[0]
-                                         : e.activeSceneName() == w[0];
+            bool match =
+                AllDigits(w[0]) ? std::to_string(e.activeSceneIndex()) == w[0] : e.activeSceneName() == w[0];
             if (match) return {};
-            return "the scene is " + (e.activeSceneName().empty() ? "(unnamed)" : e.activeSceneName()) + " (" +
-                   std::to_string(e.activeSceneIndex()) + ")";
+            return "the scene is " + (e.activeSceneName().empty() ? "(unnamed)" : e.activeSceneName()) +
+                   " (" + std::to_string(e.activeSceneIndex()) + ")";
         }
         case ScriptOp::ExpectText: {
             std::vector<std::string> texts = s.View().AllTexts();

@@ -21,8 +21,8 @@ int RunTerminalPlay(const GameOptions& options) {
     TerminalScreen screen(session);
 
     using Clock = std::chrono::steady_clock;
-    const auto step = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(opts.frameStep));
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(opts.frameStep));
     auto next = Clock::now();
     while (!screen.wantsQuit()) {
         screen.HandleInput();

@@ -3,8 +3,8 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
-#include <clocale>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,19 +30,37 @@ constexpr int kStickHoldMs = 550;
 // Arrows and WASD as stick directions (right, up on screen).
 bool StickDirection(bool isCode, unsigned key, Vector2& out) {
     if (isCode) {
-        if (key == static_cast<unsigned>(KEY_UP)) out = {0, 1};
-        else if (key == static_cast<unsigned>(KEY_DOWN)) out = {0, -1};
-        else if (key == static_cast<unsigned>(KEY_LEFT)) out = {-1, 0};
-        else if (key == static_cast<unsigned>(KEY_RIGHT)) out = {1, 0};
-        else return false;
+        if (key == static_cast<unsigned>(KEY_UP))
+            out = {0, 1};
+        else if (key == static_cast<unsigned>(KEY_DOWN))
+            out = {0, -1};
+        else if (key == static_cast<unsigned>(KEY_LEFT))
+            out = {-1, 0};
+        else if (key == static_cast<unsigned>(KEY_RIGHT))
+            out = {1, 0};
+        else
+            return false;
         return true;
     }
     switch (key) {
-        case 'w': case 'W': out = {0, 1}; return true;
-        case 's': case 'S': out = {0, -1}; return true;
-        case 'a': case 'A': out = {-1, 0}; return true;
-        case 'd': case 'D': out = {1, 0}; return true;
-        default: return false;
+        case 'w':
+        case 'W':
+            out = {0, 1};
+            return true;
+        case 's':
+        case 'S':
+            out = {0, -1};
+            return true;
+        case 'a':
+        case 'A':
+            out = {-1, 0};
+            return true;
+        case 'd':
+        case 'D':
+            out = {1, 0};
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -60,7 +78,9 @@ TerminalScreen::TerminalScreen(GameSession& session) : session_(session) {
     curs_set(0);
     // Log lines would tear the screen; the latest few stand at its foot.
     Log::SetSink([this](const LogLine& line) {
-        Note((line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "") +
+        Note((line.level == LogLevel::Error     ? "error: "
+              : line.level == LogLevel::Warning ? "warning: "
+                                                : "") +
              line.text);
     });
 }
@@ -114,7 +134,8 @@ void TerminalScreen::LeaveField(bool keep) {
 }
 
 void TerminalScreen::HandleKey(bool isCode, unsigned key) {
-    if ((!isCode && (key == kCtrlQ || key == kCtrlC)) || (isCode && key == static_cast<unsigned>(KEY_F(10)))) {
+    if ((!isCode && (key == kCtrlQ || key == kCtrlC)) ||
+        (isCode && key == static_cast<unsigned>(KEY_F(10)))) {
         LeaveField(true);
         session_.Quit();
         return;
@@ -133,7 +154,8 @@ void TerminalScreen::HandleKey(bool isCode, unsigned key) {
             LeaveField(true);
         } else if (!isCode && key == kEsc) {
             LeaveField(false);
-        } else if ((isCode && key == static_cast<unsigned>(KEY_BACKSPACE)) || (!isCode && (key == 127 || key == 8))) {
+        } else if ((isCode && key == static_cast<unsigned>(KEY_BACKSPACE)) ||
+                   (!isCode && (key == 127 || key == 8))) {
             PopLetter(edit_);
         } else if (!isCode && key >= 0x20) {
             edit_ += EncodeUtf8(static_cast<char32_t>(key));
@@ -179,7 +201,8 @@ int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fie
         float top = t.at.top;
         for (;;) {
             size_t end = t.text.find('\n', start);
-            std::string line = t.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string line =
+                t.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (!line.empty() && line.back() == '\r') line.pop_back();
             cells.push_back({{top, t.at.left}, line});
             if (end == std::string::npos) break;
@@ -192,7 +215,8 @@ int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fie
         int number = fieldNumber + static_cast<int>(i);
         bool focused = number == focused_;
         std::string shown = focused ? edit_ + "_" : (f.text.empty() ? "(" + f.placeholder + ")" : f.text);
-        cells.push_back({f.at, "[Tab " + std::to_string(number + 1) + ": " + shown + "]", focused ? A_REVERSE : 0});
+        cells.push_back(
+            {f.at, "[Tab " + std::to_string(number + 1) + ": " + shown + "]", focused ? A_REVERSE : 0});
     }
     fieldNumber += static_cast<int>(w.fields.size());
     for (const ViewGauge& g : w.gauges) cells.push_back({g.at, g.name + " " + GaugeBar(g.fill, 20)});
@@ -211,7 +235,8 @@ int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fie
         int col = 2;
         while (j < cells.size() && std::fabs(cells[j].at.top - cells[i].at.top) < kRowPixels) {
             // Where it stands across the screen, so the fields of a window line up.
-            int across = 2 + static_cast<int>(cells[j].at.left / kScreenWidth * static_cast<float>(width - 2));
+            int across =
+                2 + static_cast<int>(cells[j].at.left / kScreenWidth * static_cast<float>(width - 2));
             col = std::max(col, std::min(across, width - 1));
             Put(row, col, cells[j].text, width - col, cells[j].attributes);
             col += TextColumns(cells[j].text) + 3;
@@ -235,7 +260,9 @@ void TerminalScreen::DrawMap(const FrontView& view, int top, int left, int heigh
     float sx = static_cast<float>(width / 2) / kMapRadius, sy = static_cast<float>(height / 2) / kMapRadius;
     // Nearest first: a name is written only into free cells, so nothing overwrites a mark.
     std::vector<std::string> used(static_cast<size_t>(height), std::string(static_cast<size_t>(width), ' '));
-    auto free = [&](int x, int y) { return x >= 0 && x < width && y >= 0 && y < height && used[y][x] == ' '; };
+    auto free = [&](int x, int y) {
+        return x >= 0 && x < width && y >= 0 && y < height && used[y][x] == ' ';
+    };
     used[cy][cx] = '@';
     Put(top + cy, left + cx, "@", 1, A_BOLD);
     for (const MapMark& m : view.map) {
@@ -260,7 +287,8 @@ void TerminalScreen::Draw() {
     view_ = session_.View();
     if (focused_ >= static_cast<int>(view_.Fields().size())) LeaveField(false);
     erase();
-    std::string scene = view_.sceneName.empty() ? "scene " + std::to_string(view_.sceneIndex) : view_.sceneName;
+    std::string scene =
+        view_.sceneName.empty() ? "scene " + std::to_string(view_.sceneIndex) : view_.sceneName;
     Put(0, 0, " village-rpg  " + scene + std::string(static_cast<size_t>(COLS), ' '), COLS, A_REVERSE);
     Put(1, 0, "keys beside buttons | Tab: fields, Enter: done | arrows/WASD: move | Esc: back | Ctrl-Q: quit",
         COLS, A_DIM);

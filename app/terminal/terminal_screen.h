@@ -16,7 +16,7 @@ namespace vrpg {
 class GameSession;
 
 class TerminalScreen {
-public:
+  public:
     explicit TerminalScreen(GameSession& session);
     ~TerminalScreen();
     TerminalScreen(const TerminalScreen&) = delete;
@@ -26,7 +26,7 @@ public:
     void Draw();
     bool wantsQuit() const;
 
-private:
+  private:
     void HandleKey(bool isCode, unsigned key);
     void Steer(Vector2 direction);
     void FocusField(int index);

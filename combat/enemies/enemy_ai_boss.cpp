@@ -53,7 +53,8 @@ void EnemyAI_Boss::RegisterMethods(MethodTable& t) {
     t.Add("FrameEvent_RandomMultiAttack", &EnemyAI_Boss::FrameEvent_RandomMultiAttack);
     t.Add("FrameEvent_RandomMultiAttack02", &EnemyAI_Boss::FrameEvent_RandomMultiAttack02);
     t.Add("FrameEvent_DashAttack", &EnemyAI_Boss::FrameEvent_DashAttack);
-    t.Add("FrameEvent_FinalBossAttackStraightDamage", &EnemyAI_Boss::FrameEvent_FinalBossAttackStraightDamage);
+    t.Add("FrameEvent_FinalBossAttackStraightDamage",
+          &EnemyAI_Boss::FrameEvent_FinalBossAttackStraightDamage);
     t.Add("FrameEvent_FinalBossSpawnEnemy", &EnemyAI_Boss::FrameEvent_FinalBossSpawnEnemy);
     t.Add("FrameEvent_DashFinish", &EnemyAI_Boss::FrameEvent_DashFinish);
     t.Add("FrameEvent_FinalBossDie", &EnemyAI_Boss::FrameEvent_FinalBossDie);
@@ -73,9 +74,11 @@ void EnemyAI_Boss::Start() {
     enemy_brain::SetSpeed(ani.get(), "Run", aniRunSpeed);
     enemy_brain::SetSpeed(ani.get(), "Idle", 0.8f);
     enemy_brain::SetSpeed(ani.get(), "Die", 0.8f);
-    enemy_brain::SetLayers(ani.get(), {{"Attack01", 2}, {"Attack02", 2}, {"Attack03", 2}, {"Hit", 3}, {"Die", 4}});
+    enemy_brain::SetLayers(ani.get(),
+                           {{"Attack01", 2}, {"Attack02", 2}, {"Attack03", 2}, {"Hit", 3}, {"Die", 4}});
     if (eResult && eResult->isBoss) enemy_brain::SetLayers(ani.get(), {{"Attack04", 2}});
-    if (eResult && eResult->isFinalBoss) enemy_brain::SetLayers(ani.get(), {{"Attack05", 2}, {"Attack06", 2}});
+    if (eResult && eResult->isFinalBoss)
+        enemy_brain::SetLayers(ani.get(), {{"Attack05", 2}, {"Attack06", 2}});
 }
 
 void EnemyAI_Boss::Update() {
@@ -100,7 +103,8 @@ void EnemyAI_Boss::Update() {
             isAreaCheck = {};
             if (distance <= chaseRadius) {
                 isAreaCheck[0] = true;
-                isAreaCheck[1] = distance <= skillAttackRadius && IsInAngle(transform(), target->transform().position(), 1);
+                isAreaCheck[1] = distance <= skillAttackRadius &&
+                                 IsInAngle(transform(), target->transform().position(), 1);
             }
             if (isAreaCheck[1]) AttackStep();
             if (isAreaCheck[0] && !isAttackStart && me.target) {
@@ -117,7 +121,8 @@ void EnemyAI_Boss::Update() {
             me.isTargeting = bplayer && bplayer->targetEnemy && bplayer->targetEnemy == &gameObject();
         }
         if (isDash) {
-            if (me.target) dashDis = Vector3::Distance(me.target->transform().position(), transform().position());
+            if (me.target)
+                dashDis = Vector3::Distance(me.target->transform().position(), transform().position());
             agent->speed = kDashSpeed;
             DashDamage();
         } else {
@@ -155,14 +160,22 @@ void EnemyAI_Boss::ChooseAttack(int a, int b) {
             return;
         }
         switch (b) {
-            case 0: WarnAt(0, warningAreaPoint.get()); aniName = "Attack03"; break;
-            case 1: WarnAt(1, warningAreaPoint.get()); aniName = "Attack04"; break;
+            case 0:
+                WarnAt(0, warningAreaPoint.get());
+                aniName = "Attack03";
+                break;
+            case 1:
+                WarnAt(1, warningAreaPoint.get());
+                aniName = "Attack04";
+                break;
             case 2:
                 WarnAt(0, warningAreaPoint.get());
                 finalBossBulletSelect = Engine::Current()->random().Range(0, 2);
                 aniName = "Attack05";
                 break;
-            default: aniName = "Attack06"; break;
+            default:
+                aniName = "Attack06";
+                break;
         }
         return;
     }
@@ -173,8 +186,10 @@ void EnemyAI_Boss::ChooseAttack(int a, int b) {
     // The skill stays ready until the skill clip's event spends it: every attack until then
     // is a skill. A boss flagged neither boss nor middle boss keeps its last clip on a = 1.
     auto areaSkill = [this, &me] {
-        if (me.isMultiAttackArea) WarnAtEveryPoint(0);
-        else WarnAt(0, &gameObject());
+        if (me.isMultiAttackArea)
+            WarnAtEveryPoint(0);
+        else
+            WarnAt(0, &gameObject());
         aniName = "Attack03";
     };
     if (a == 0) {
@@ -190,7 +205,8 @@ void EnemyAI_Boss::ChooseAttack(int a, int b) {
 
 void EnemyAI_Boss::WarnAt(size_t area, const GameObject* pose) {
     if (area >= warningAreas.size() || !warningAreas[area] || !pose) {
-        Log::Warning("Boss " + gameObject().name() + " has no warning area " + std::to_string(area) + " to show");
+        Log::Warning("Boss " + gameObject().name() + " has no warning area " + std::to_string(area) +
+                     " to show");
         return;
     }
     Instantiate(warningAreas[area], pose->transform().position(), pose->transform().rotation());
@@ -225,7 +241,8 @@ void EnemyAI_Boss::FrameEvent_NormalDamage() {
     if (!eResult) return;
     EnemyDieResult& me = *eResult;
     GameObject* target = me.target.get();
-    if (!target || distance > attackRadius || !IsInAngle(transform(), target->transform().position(), 90)) return;
+    if (!target || distance > attackRadius || !IsInAngle(transform(), target->transform().position(), 90))
+        return;
     BattleAllyState* victim = target->GetComponent<BattleAllyState>();
     if (!victim) return;
     BattleAllyState& s = *victim;
@@ -258,7 +275,8 @@ void EnemyAI_Boss::DashDamage() {
     } else {
         s.PlayerDamage(me.StrongDamageToPlayer(), true);
         s.isDown = true;
-        if (s.isPlayer && interFaceManager) interFaceManager->StrongStunAttack(me.stunSpecialType04, me.currentLevel);
+        if (s.isPlayer && interFaceManager)
+            interFaceManager->StrongStunAttack(me.stunSpecialType04, me.currentLevel);
     }
     s.hitShieldTarget = &gameObject();
 }
@@ -277,7 +295,8 @@ const Prefab* EnemyAI_Boss::Skill(size_t index, const char* event) const {
 }
 
 GameObject* EnemyAI_Boss::Point(int index, const char* event) const {
-    if (index >= 0 && index < static_cast<int>(bulletPoints.size()) && bulletPoints[static_cast<size_t>(index)])
+    if (index >= 0 && index < static_cast<int>(bulletPoints.size()) &&
+        bulletPoints[static_cast<size_t>(index)])
         return bulletPoints[static_cast<size_t>(index)].get();
     Log::Warning(std::string("Boss ") + gameObject().name() + ": " + event + " names skill point " +
                  std::to_string(index) + ", which it does not have");
@@ -309,32 +328,35 @@ void Fill(GameObject* spawned, int enemyLevel, int stunType) {
 void EnemyAI_Boss::FrameEvent_Attack03Damage() {
     if (!eResult) return;
     SkillUsed();
-    Fill<EnemySkillDamageToPlayer>(SpawnSkill(0, "Attack03Damage", transform().position(), Quaternion::identity()),
-                                   eResult->currentLevel, eResult->stunSpecialType02);
+    Fill<EnemySkillDamageToPlayer>(
+        SpawnSkill(0, "Attack03Damage", transform().position(), Quaternion::identity()),
+        eResult->currentLevel, eResult->stunSpecialType02);
 }
 
 void EnemyAI_Boss::FrameEvent_Attack03Damage02() {
     if (!eResult) return;
     SkillUsed();
-    Fill<EnemySkillDamageToPlayer>(SpawnSkill(1, "Attack03Damage02", transform().position(), Quaternion::identity()),
-                                   eResult->currentLevel, AreaStunType());
+    Fill<EnemySkillDamageToPlayer>(
+        SpawnSkill(1, "Attack03Damage02", transform().position(), Quaternion::identity()),
+        eResult->currentLevel, AreaStunType());
 }
 
 void EnemyAI_Boss::FrameEvent_Attack04Damage(int pointIndex) {
     if (!eResult) return;
     SkillUsed();
     if (GameObject* point = Point(pointIndex, "Attack04Damage"))
-        Fill<EnemySkillDamageToPlayer>(SpawnSkill(1, "Attack04Damage", point->transform().position(), Quaternion::identity()),
-                                       eResult->currentLevel, AreaStunType());
+        Fill<EnemySkillDamageToPlayer>(
+            SpawnSkill(1, "Attack04Damage", point->transform().position(), Quaternion::identity()),
+            eResult->currentLevel, AreaStunType());
 }
 
 void EnemyAI_Boss::FrameEvent_AttackStraightDamage(int pointIndex) {
     if (!eResult) return;
     SkillUsed();
     if (GameObject* point = Point(pointIndex, "AttackStraightDamage"))
-        Fill<EnemySkillStraightToPlayer>(
-            SpawnSkill(0, "AttackStraightDamage", point->transform().position(), point->transform().rotation()),
-            eResult->currentLevel, eResult->stunSpecialType02);
+        Fill<EnemySkillStraightToPlayer>(SpawnSkill(0, "AttackStraightDamage", point->transform().position(),
+                                                    point->transform().rotation()),
+                                         eResult->currentLevel, eResult->stunSpecialType02);
 }
 
 void EnemyAI_Boss::LobSkill(size_t index, const char* event, GameObject* destination, int stunType) {
@@ -356,7 +378,8 @@ void EnemyAI_Boss::LobSkill(size_t index, const char* event, GameObject* destina
 void EnemyAI_Boss::FrameEvent_MultiAttack(int pointIndex) {
     if (!eResult) return;
     SkillUsed();
-    if (GameObject* point = Point(pointIndex, "MultiAttack")) LobSkill(0, "MultiAttack", point, eResult->stunSpecialType02);
+    if (GameObject* point = Point(pointIndex, "MultiAttack"))
+        LobSkill(0, "MultiAttack", point, eResult->stunSpecialType02);
 }
 
 void EnemyAI_Boss::RandomLob(size_t index, const char* event) {
@@ -386,9 +409,10 @@ void EnemyAI_Boss::FrameEvent_FinalBossAttackStraightDamage(int pointIndex) {
     SkillUsed();
     const bool first = finalBossBulletSelect == 0;
     if (GameObject* point = Point(pointIndex, "FinalBossAttackStraightDamage"))
-        Fill<EnemySkillStraightToPlayer>(SpawnSkill(first ? 2 : 3, "FinalBossAttackStraightDamage",
-                                                    point->transform().position(), point->transform().rotation()),
-                                         eResult->currentLevel, first ? 6 : 1);
+        Fill<EnemySkillStraightToPlayer>(
+            SpawnSkill(first ? 2 : 3, "FinalBossAttackStraightDamage", point->transform().position(),
+                       point->transform().rotation()),
+            eResult->currentLevel, first ? 6 : 1);
 }
 
 void EnemyAI_Boss::FrameEvent_FinalBossSpawnEnemy() {
@@ -399,7 +423,8 @@ void EnemyAI_Boss::FrameEvent_FinalBossSpawnEnemy() {
         random.Range(static_cast<int>(kFirstReinforcement), static_cast<int>(kLastReinforcement) + 1));
     const Prefab* enemy = Skill(k, "FinalBossSpawnEnemy");
     if (!enemy || !attackPoint) return;
-    GameObject* spawned = SpawnWithAgent(*enemy, attackPoint->transform().position(), attackPoint->transform().rotation());
+    GameObject* spawned =
+        SpawnWithAgent(*enemy, attackPoint->transform().position(), attackPoint->transform().rotation());
     const int heroLevel = pdata ? pdata->currentLevel : 1;
     if (auto* record = spawned->GetComponentInChildren<EnemyDieResult>(true)) {
         record->currentLevel = random.Range(heroLevel - 2, heroLevel + 3);
@@ -414,8 +439,10 @@ void EnemyAI_Boss::FrameEvent_FinalBossDie() {
         if (auto* bgm = music->GetComponent<BGMManager>()) bgm->BGMPlayer(1);
     if (auto* quest = GetComponent<QuestCheckProcess>()) quest->QuestCheck();
     for (GameObject* other : FindGameObjectsWithTag("Enemy"))
-        if (auto* record = other->GetComponent<EnemyDieResult>(); record && !record->isHUDNone) record->currentHp = 0;
-    if (const Prefab* finale = Skill(kFinale, "FinalBossDie")) Instantiate(*finale, Vector3::zero(), Quaternion::identity());
+        if (auto* record = other->GetComponent<EnemyDieResult>(); record && !record->isHUDNone)
+            record->currentHp = 0;
+    if (const Prefab* finale = Skill(kFinale, "FinalBossDie"))
+        Instantiate(*finale, Vector3::zero(), Quaternion::identity());
 }
 
 }  // namespace vrpg

@@ -62,7 +62,7 @@ class EnemyAI_Boss : public Component {
     float dashDis = 0;
     Vector3 patrolPoint{};
     float skillCoolTime = 0;
-    float skillMaxTime = 0;  // 0: a skill is ready at once
+    float skillMaxTime = 0;             // 0: a skill is ready at once
     std::array<bool, 2> isAreaCheck{};  // [0] within chaseRadius, [1] in reach and dead ahead
     bool isStop = false, isAttackStart = false;
     bool isDash = false;
@@ -95,7 +95,7 @@ class EnemyAI_Boss : public Component {
     void FrameEvent_DashFinish();
     void FrameEvent_FinalBossDie();
 
-private:
+  private:
     void AttackStep();
     void ChooseAttack(int a, int b);
     void Patrol();

@@ -21,8 +21,8 @@ using enemy_brain::CrossFade;
 
 namespace {
 
-constexpr float kCatchRange = 5;   // beyond it a close-quarters hold is let go
-constexpr float kShotRange = 30;   // a cycle farther out passes without a shot
+constexpr float kCatchRange = 5;  // beyond it a close-quarters hold is let go
+constexpr float kShotRange = 30;  // a cycle farther out passes without a shot
 constexpr float kTurnSpeed = 720;
 constexpr float kMoveSpeed = 5;
 
@@ -101,8 +101,10 @@ void EnemyAI_Long::Attack() {
     attackCoolTime = 0;
     attackTime = Engine::Current()->random().Range(2.0f, 3.5f);
     if (distance >= kShotRange) return;
-    if (eResult->currentHp >= damage::Scaled(0.5f, eResult->maxHp)) CrossFade(ani.get(), aniName.c_str());
-    else StrongAttackStart();
+    if (eResult->currentHp >= damage::Scaled(0.5f, eResult->maxHp))
+        CrossFade(ani.get(), aniName.c_str());
+    else
+        StrongAttackStart();
 }
 
 void EnemyAI_Long::StrongAttackStart() {
@@ -181,7 +183,8 @@ GameObject* EnemyAI_Long::SpawnShot() {
         Log::Warning("Ranged enemy " + gameObject().name() + " has no shot template or muzzle");
         return nullptr;
     }
-    return Instantiate(bulletPrefab, attackPoint->transform().position(), attackPoint->transform().rotation());
+    return Instantiate(bulletPrefab, attackPoint->transform().position(),
+                       attackPoint->transform().rotation());
 }
 
 void EnemyAI_Long::TellShot(EnemyShotData& shot) const {

@@ -66,7 +66,7 @@ class EnemyAI_Long : public Component {
     // random distance.
     static Vector3 RandomAround(Vector3 center, float min, float max);
 
-private:
+  private:
     void Attack();
     void Beset();
     void Patrol();

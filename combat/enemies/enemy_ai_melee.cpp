@@ -38,7 +38,8 @@ void EnemyAI_Melee::Start() {
     aniName = "Attack01";
     if (ani) {
         if (AnimationState* s = ani->State("Run")) s->speed = runAniSpeed;
-        const std::pair<const char*, int> layers[] = {{"Attack01", 2}, {"Die", 3}, {"BackJump", 4}, {"Hit", 5}};
+        const std::pair<const char*, int> layers[] = {
+            {"Attack01", 2}, {"Die", 3}, {"BackJump", 4}, {"Hit", 5}};
         for (auto [clip, layer] : layers)
             if (AnimationState* s = ani->State(clip)) s->layer = layer;
     }
@@ -72,7 +73,8 @@ void EnemyAI_Melee::Update() {
         int area = 0;
         if (distance <= chaseRadius) {
             area = 1;
-            if (distance <= attackRadius && IsInAngle(transform(), target->transform().position(), 1)) area = 2;
+            if (distance <= attackRadius && IsInAngle(transform(), target->transform().position(), 1))
+                area = 2;
         }
         AreaCheck(area);
         if (area == 0 && !isAttackStart) Patrol();
@@ -98,8 +100,10 @@ void EnemyAI_Melee::Update() {
     DieCheck();
     const bool holding = me.target && !isAvoid && !me.isRunway && !me.isDie && !isAreaCheck[0];
     agent->stoppingDistance = holding ? attackRadius : 0;
-    if (isAvoid) MoveBack(10, -4);
-    else agent->speed = (ani && ani->IsPlaying("Idle") && !me.isDie) ? 0 : 6;
+    if (isAvoid)
+        MoveBack(10, -4);
+    else
+        agent->speed = (ani && ani->IsPlaying("Idle") && !me.isDie) ? 0 : 6;
 }
 
 void EnemyAI_Melee::Patrol() {
@@ -134,8 +138,10 @@ void EnemyAI_Melee::Attack() {
     if (!isNoneVoice && bSound) bSound->SFXMonsterVoiceSound(Sfx(0));
     attackTime = Engine::Current()->random().Range(1.5f, 2.5f);
     coolTime = 0;
-    if (eResult->currentHp >= damage::Scaled(0.6f, eResult->maxHp)) CrossFade(aniName.c_str());
-    else StrongAttackStart();
+    if (eResult->currentHp >= damage::Scaled(0.6f, eResult->maxHp))
+        CrossFade(aniName.c_str());
+    else
+        StrongAttackStart();
 }
 
 void EnemyAI_Melee::StrongAttackStart() {
@@ -181,13 +187,16 @@ void EnemyAI_Melee::FrameEvent_Damage() {
                 if (strong) s.isDown = true;
                 s.PlayerDamage(strong ? me.StrongDamageToPlayer() : me.NormalDamageToPlayer(), strong);
                 if (!me.isCastleBattle && s.isPlayer && interManager) {
-                    if (strong) interManager->StrongStunAttack(me.stunType, me.currentLevel);
-                    else interManager->NormalStunAttack(me.stunType, me.currentLevel);
+                    if (strong)
+                        interManager->StrongStunAttack(me.stunType, me.currentLevel);
+                    else
+                        interManager->NormalStunAttack(me.stunType, me.currentLevel);
                 }
                 if (me.isCastleBattle) me.target = me.castleTarget;
             }
             if (me.target)
-                if (auto* hitNow = me.target->GetComponent<BattleAllyState>()) hitNow->hitShieldTarget = &gameObject();
+                if (auto* hitNow = me.target->GetComponent<BattleAllyState>())
+                    hitNow->hitShieldTarget = &gameObject();
         }
     }
     me.attackKind = 0;

@@ -60,7 +60,7 @@ class EnemyAI_Melee : public Component {
     void FrameEvent_Damage();
     void FrameEvent_AvoidFinish();
 
-private:
+  private:
     void AreaCheck(int indexNum);
     void Patrol();
     void Chase();

@@ -4,10 +4,10 @@
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
-#include "skills/hud/ui_interface_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "skills/hud/ui_interface_manager.h"
 
 namespace vrpg::enemy_brain {
 

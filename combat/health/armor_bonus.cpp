@@ -33,7 +33,8 @@ int DogBite(int outfit, int dogLevel, int baseAttack, float r) {
 }
 
 int DogHitAfterSteals(int outfit, int dogLevel, int baseAttack, float r) {
-    const int part = outfit == 1 ? damage::Scaled(0.6f, baseAttack) : LevelScaled(dogLevel, 0.02f, 0.2f, baseAttack);
+    const int part =
+        outfit == 1 ? damage::Scaled(0.6f, baseAttack) : LevelScaled(dogLevel, 0.02f, 0.2f, baseAttack);
     return part + Mathf::Truncate(r);
 }
 
@@ -52,7 +53,9 @@ float HudCarryLimit(int outfit, int maxWeight) {
     return Either(outfit, 3, 7) ? limit * 0.3f + limit : limit;
 }
 
-int PickUpCarryLimit(int outfit, int maxWeight) { return Either(outfit, 3, 7) ? More(maxWeight, 0.3f) : maxWeight; }
+int PickUpCarryLimit(int outfit, int maxWeight) {
+    return Either(outfit, 3, 7) ? More(maxWeight, 0.3f) : maxWeight;
+}
 
 int BottleDamage(int outfit, int damage) { return Either(outfit, 3, 8) ? More(damage, 0.3f) : damage; }
 

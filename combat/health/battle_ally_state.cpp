@@ -35,7 +35,8 @@ void BattleAllyState::FindPartners() {
 void BattleAllyState::Start() {
     FindPartners();
     if (IsGolem()) {
-        if (Transform* plate = transform().Find("GolemHUD_Root")) golemHUD = plate->gameObject().GetComponent<GolemHUD>();
+        if (Transform* plate = transform().Find("GolemHUD_Root"))
+            golemHUD = plate->gameObject().GetComponent<GolemHUD>();
         property = Engine::Current()->random().Range(1, 4);
     }
 }
@@ -48,7 +49,8 @@ void BattleAllyState::Update() {
     if (currentHp > 200) return;
     if (!isDie && isInfinite) currentHp = maxHp;
     if (currentHp > 0 || isDie || isInfinite) return;
-    if (isPlayer && !isNoHome && uManager && pdata) uManager->EventWindowOpen(pdata->GetDescription(kHeroDefeated), 0.3f);
+    if (isPlayer && !isNoHome && uManager && pdata)
+        uManager->EventWindowOpen(pdata->GetDescription(kHeroDefeated), 0.3f);
     isDie = true;
 }
 
@@ -67,7 +69,8 @@ void BattleAllyState::StateIni() {
     } else if (IsGolem()) {
         int kind = pdata->golem_SelectNumber;
         if (kind < 1 || kind > static_cast<int>(pdata->golem_Level.size())) {
-            if (kind != 0) Log::Warning("Golem kind " + std::to_string(kind) + " does not exist; no golem HP");
+            if (kind != 0)
+                Log::Warning("Golem kind " + std::to_string(kind) + " does not exist; no golem HP");
             return;
         }
         int golemLevel = pdata->golem_Level[kind - 1];
@@ -95,7 +98,8 @@ void BattleAllyState::RefreshPlates() {
     if (IsGolem() && golemHUD) golemHUD->HpGaugeUpdateView(maxHp, currentHp);
     if (isHexagonBattle)
         if (Transform* plate = transform().Find("EnemyHUD_Root"))
-            if (auto* hud = plate->gameObject().GetComponent<EnemyHUD>()) hud->HpGaugeUpdateView(maxHp, currentHp);
+            if (auto* hud = plate->gameObject().GetComponent<EnemyHUD>())
+                hud->HpGaugeUpdateView(maxHp, currentHp);
 }
 
 void BattleAllyState::PlayerDamage(int damage, bool critical) {

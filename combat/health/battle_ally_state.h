@@ -55,7 +55,7 @@ class BattleAllyState : public Component {
     void HealingProcess();
     void AlterDie();
 
-private:
+  private:
     bool IsGolem() const { return !isPlayer && !isAlter && !isCastle && !isHexagonBattle; }
     bool RefusesHits() const;
     void FindPartners();

@@ -23,7 +23,8 @@ void EnemyDieResult::FindPartners() {
     qCheck = GetComponent<QuestCheckProcess>();
     if (Transform* point = transform().Find("DamageTextPoint")) damagePoint = &point->gameObject();
     if (!isHUDNone && !enemyHud)
-        if (Transform* plate = transform().Find("EnemyHUD_Root")) enemyHud = plate->gameObject().GetComponent<EnemyHUD>();
+        if (Transform* plate = transform().Find("EnemyHUD_Root"))
+            enemyHud = plate->gameObject().GetComponent<EnemyHUD>();
 }
 
 void EnemyDieResult::Start() {
@@ -66,7 +67,8 @@ void EnemyDieResult::RefreshGauge() {
 
 void EnemyDieResult::EnemyDamage(int damage) {
     if (isNoneDamage) return;
-    DamageTextProcess::Spawn(damageTextPrefab, damagePoint ? damagePoint.get() : &gameObject(), std::nullopt, damage);
+    DamageTextProcess::Spawn(damageTextPrefab, damagePoint ? damagePoint.get() : &gameObject(), std::nullopt,
+                             damage);
     currentHp = damage::AfterHit(currentHp, damage);
     RefreshGauge();
 }
@@ -75,15 +77,15 @@ void EnemyDieResult::EnemyDamageFromPlayer(int damage, bool critical) {
     if (isNoneDamage) return;
     // The rival's guard and outfit defence (and its dodge, which takes the hit whole) apply
     // here for `isPvp` once the rival hero exists.
-    if (bplayer && bplayer->HitFx) Instantiate(bplayer->HitFx, transform().position(), Quaternion::identity());
-    DamageTextProcess::Spawn(damageTextPrefab, damagePoint ? damagePoint.get() : &gameObject(), critical, damage);
+    if (bplayer && bplayer->HitFx)
+        Instantiate(bplayer->HitFx, transform().position(), Quaternion::identity());
+    DamageTextProcess::Spawn(damageTextPrefab, damagePoint ? damagePoint.get() : &gameObject(), critical,
+                             damage);
     currentHp = damage::AfterHit(currentHp, damage);
     RefreshGauge();
 }
 
-int EnemyDieResult::NomalDamage() {
-    return pdata ? pdata->GetEnemyData(currentLevel).NomalDamage : 0;
-}
+int EnemyDieResult::NomalDamage() { return pdata ? pdata->GetEnemyData(currentLevel).NomalDamage : 0; }
 
 int EnemyDieResult::NormalDamageToPlayer() {
     return damage::NormalHitRoll(Engine::Current()->random(), NomalDamage());

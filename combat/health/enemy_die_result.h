@@ -19,7 +19,9 @@ class QuestCheckProcess;
 
 class EnemyDieResult : public Component {
     VRPG_COMPONENT(EnemyDieResult)
-    static void RegisterMethods(MethodTable& t) { t.Add("FrameEvent_Result", &EnemyDieResult::FrameEvent_Result); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add("FrameEvent_Result", &EnemyDieResult::FrameEvent_Result);
+    }
 
     bool isHexagonBattleCharacter = false;
     bool isPvp = false;
@@ -73,7 +75,7 @@ class EnemyDieResult : public Component {
     void HexagonBattlecharacterIni(int socket);
     void EnemyHealing();
 
-private:
+  private:
     void FindPartners();
     void RefreshGauge();
     int NomalDamage();

@@ -17,10 +17,17 @@ void EnemyHUD::HUDUpdateView(int propertyType, int level, const std::string& ene
     }
     if (baseImage) {
         switch (propertyType) {
-            case 1: baseImage->sprite = propertyImages[1]; break;
-            case 2: baseImage->sprite = propertyImages[0]; break;
-            case 3: baseImage->sprite = propertyImages[2]; break;
-            default: break;  // no element: the template's icon stays
+            case 1:
+                baseImage->sprite = propertyImages[1];
+                break;
+            case 2:
+                baseImage->sprite = propertyImages[0];
+                break;
+            case 3:
+                baseImage->sprite = propertyImages[2];
+                break;
+            default:
+                break;  // no element: the template's icon stays
         }
     }
     if (nameText) nameText->text = "Lv" + std::to_string(level) + " " + enemyName;

@@ -16,9 +16,9 @@ class PlayerBaseData;
 class EnemyHUD : public Component {
     VRPG_COMPONENT(EnemyHUD)
 
-    bool isNoneName = false;    // shows description `descriptionIndex` instead of level and name
+    bool isNoneName = false;  // shows description `descriptionIndex` instead of level and name
     int descriptionIndex = 0;
-    Ref<Image> baseImage;       // the element icon
+    Ref<Image> baseImage;  // the element icon
     // Sprites: [0] element 2, [1] element 1, [2] element 3.
     std::array<std::string, 3> propertyImages;
     Ref<Image> hpGauge;

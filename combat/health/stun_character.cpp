@@ -43,8 +43,10 @@ void StunCharacter::Update() {
     if (!hero || !ani) return;
     GameObject* target = hero->targetEnemy.get();
     if (!target) {
-        if (hero->isMove) Play("Run");
-        else CrossFade("Idle");
+        if (hero->isMove)
+            Play("Run");
+        else
+            CrossFade("Idle");
         return;
     }
     distance = Vector3::Distance(transform().position(), target->transform().position());

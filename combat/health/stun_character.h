@@ -24,7 +24,7 @@ class StunCharacter : public Component {
     void Update() override;
     void AttackAni();
 
-private:
+  private:
     void CrossFade(const char* clip);
     void Play(const char* clip);
 };

@@ -41,12 +41,23 @@ void StunProcess::Update() {
         return;
     }
     switch (stunType) {
-        case kDamageOverTime: StunDamageTypeA(); break;
-        case kSlow: StunDamageTypeB(); break;
-        case kIllusion: StunDamageTypeC(); break;
-        case kHard: StunDamageTypeD(); break;
-        case kCurse: StunDamageTypeE(); break;
-        default: break;
+        case kDamageOverTime:
+            StunDamageTypeA();
+            break;
+        case kSlow:
+            StunDamageTypeB();
+            break;
+        case kIllusion:
+            StunDamageTypeC();
+            break;
+        case kHard:
+            StunDamageTypeD();
+            break;
+        case kCurse:
+            StunDamageTypeE();
+            break;
+        default:
+            break;
     }
 }
 

@@ -46,7 +46,7 @@ class StunProcess : public Component {
     void StunDamageTypeD();
     void StunDamageTypeE();
 
-private:
+  private:
     void Finish();
     void DamageTick();
 };

@@ -54,7 +54,8 @@ void BattleFrameEvent::SkillSound(int soundIndex) {
 }
 
 void BattleFrameEvent::FrameEvent_AuraFx(int FxIndex) {
-    if (FxIndex >= 0 && FxIndex < static_cast<int>(auraFx.size()) && auraFx[FxIndex]) auraFx[FxIndex]->SetActive(true);
+    if (FxIndex >= 0 && FxIndex < static_cast<int>(auraFx.size()) && auraFx[FxIndex])
+        auraFx[FxIndex]->SetActive(true);
 }
 
 void BattleFrameEvent::PlayerFxOn(int index) {
@@ -63,7 +64,9 @@ void BattleFrameEvent::PlayerFxOn(int index) {
 }
 
 void BattleFrameEvent::SpawnSkillFx(int index, Vector3 at, Quaternion rotation) {
-    if (!bplayer || index < 0 || index >= static_cast<int>(bplayer->skillFxs.size()) || !bplayer->skillFxs[index]) return;
+    if (!bplayer || index < 0 || index >= static_cast<int>(bplayer->skillFxs.size()) ||
+        !bplayer->skillFxs[index])
+        return;
     Instantiate(bplayer->skillFxs[index], at, rotation);
 }
 
@@ -75,7 +78,8 @@ void BattleFrameEvent::FrameEvent_SkillFx(int FxIndex) {
 
 void BattleFrameEvent::FrameEvent_SkillFxNoShke(int FxIndex) {
     GameObject* anchor = FindWithTag("BipRoot");
-    SpawnSkillFx(FxIndex, anchor ? anchor->transform().position() : transform().position(), transform().rotation());
+    SpawnSkillFx(FxIndex, anchor ? anchor->transform().position() : transform().position(),
+                 transform().rotation());
 }
 
 void BattleFrameEvent::FrameEvent_LinkSkillFx(int FxIndex) {
@@ -87,19 +91,23 @@ void BattleFrameEvent::FrameEvent_DownFinish() {
     if (allyState) allyState->isDown = false;
 }
 
-int BattleFrameEvent::BaseAttack() const { return pdata ? pdata->GetPlayerData(pdata->currentLevel).BaseAttack : 0; }
+int BattleFrameEvent::BaseAttack() const {
+    return pdata ? pdata->GetPlayerData(pdata->currentLevel).BaseAttack : 0;
+}
 
 bool BattleFrameEvent::CriticalCheck() {
     if (!pdata) return false;
     int count = hero_damage::CriticalCount(pdata->currentCriticalAmount, pdata->smithy_SelectArmor);
-    hero_damage::CriticalRoll roll = hero_damage::RollCritical(Engine::Current()->random(), count, randomCriticalNumbers);
+    hero_damage::CriticalRoll roll =
+        hero_damage::RollCritical(Engine::Current()->random(), count, randomCriticalNumbers);
     criticalNumber = roll.criticalNumber;
     return roll.critical;
 }
 
 int BattleFrameEvent::BaseDamage() {
     if (!pdata) return 0;
-    int w = hero_damage::WeaponPart(Engine::Current()->random(), pdata->currentWeaponType, pdata->currentWeaponAttack);
+    int w = hero_damage::WeaponPart(Engine::Current()->random(), pdata->currentWeaponType,
+                                    pdata->currentWeaponAttack);
     return hero_damage::BaseDamage(w, BaseAttack(), pdata->GetSmithyData(pdata->smithy_SelectArmor).Attack);
 }
 
@@ -146,8 +154,10 @@ bool BattleFrameEvent::LandSwing(EnemyDieResult& t, float rivalCritical, float r
     }
     const bool critical = CriticalCheck();
     const int b = BaseDamage();
-    if (t.isPvp) t.EnemyDamageFromPlayer(damage::Scaled(critical ? rivalCritical : rivalPlain, b), false);
-    else t.EnemyDamageFromPlayer(critical ? 2 * b : b, critical);
+    if (t.isPvp)
+        t.EnemyDamageFromPlayer(damage::Scaled(critical ? rivalCritical : rivalPlain, b), false);
+    else
+        t.EnemyDamageFromPlayer(critical ? 2 * b : b, critical);
     if (bSound) bSound->SFXSound(critical ? 4 : 3);
     return true;
 }
@@ -159,7 +169,8 @@ void BattleFrameEvent::SpecialAttack(int index) {
     const int skillClass = pdata->skill_class.empty() ? 0 : pdata->skill_class[0];
     RandomStream& random = Engine::Current()->random();
     auto hit = [&](EnemyDieResult& foe) {
-        hero_damage::SpecialHit h = hero_damage::SpecialDamage(random, attack, baseAttack, skillClass, foe.property);
+        hero_damage::SpecialHit h =
+            hero_damage::SpecialDamage(random, attack, baseAttack, skillClass, foe.property);
         damage = h.damage;
         foe.EnemyDamageFromPlayer(h.damage, h.critical);
     };

@@ -23,7 +23,7 @@ class BattleFrameEvent : public Component {
     std::vector<Ref<GameObject>> auraFx;
     Ref<BattlePlayer> bplayer;
     Ref<BattleAllyState> allyState;
-    Ref<CameraShake> cShake;  // on "Camera_Shake"
+    Ref<CameraShake> cShake;           // on "Camera_Shake"
     Ref<GameObject> skillAttackPoint;  // "Player_SkillAttackPoint"
     Ref<PlayerBaseData> pdata;
     Ref<BattlePlayerSound> bSound;
@@ -56,7 +56,7 @@ class BattleFrameEvent : public Component {
     bool CriticalCheck();
     int BaseDamage();
 
-private:
+  private:
     void PlayerFxOn(int index);
     void SpawnSkillFx(int index, Vector3 at, Quaternion rotation);
     void SpecialAttack(int index);

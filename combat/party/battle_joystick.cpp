@@ -52,12 +52,14 @@ void BattleJoystick::Update() {
         GameObject* rig = FindWithTag("CameraMovement");
         if (!rig || !moving) return;
         Turn(rig->transform(), hero.transform().rotation(), moveDirection);
-        if (auto* agent = rig->GetComponent<NavMeshAgent>()) agent->Move(moveDirection * (10 * Time::deltaTime()));
+        if (auto* agent = rig->GetComponent<NavMeshAgent>())
+            agent->Move(moveDirection * (10 * Time::deltaTime()));
         return;
     }
     const BattleAllyState* state = hero.allyState.get();
     const bool blocked = state && (state->isDown || state->isDie || state->isShield);
-    if (!hero.playerAgent || !hero.playerAgent->isActiveAndEnabled() || blocked || hero.isSpecial || !hero.isMove)
+    if (!hero.playerAgent || !hero.playerAgent->isActiveAndEnabled() || blocked || hero.isSpecial ||
+        !hero.isMove)
         return;
     if (moving) Turn(hero.transform(), hero.transform().rotation(), moveDirection);
     hero.playerAgent->Move(moveDirection * (hero.speed * Time::deltaTime()));

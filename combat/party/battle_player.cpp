@@ -104,9 +104,12 @@ void BattlePlayer::Update() {
                 if (playerFxs[i]) playerFxs[i]->SetActive(false);
         DebuffViews();
         if (!isSpecial) {
-            if (isSlow) speed = 3;
-            else if (isHard) speed = 0;
-            else speed = armor_bonus::RunSpeed(pdata ? pdata->smithy_SelectArmor : 0, false);
+            if (isSlow)
+                speed = 3;
+            else if (isHard)
+                speed = 0;
+            else
+                speed = armor_bonus::RunSpeed(pdata ? pdata->smithy_SelectArmor : 0, false);
         }
         if (targetEnemy && !isAttackRangeIn) CrossFade("Idle");
         return;
@@ -195,7 +198,8 @@ void BattlePlayer::GuardAndDownStep() {
             allyState->hitShieldTarget) {
             Vector3 away = Flat(allyState->hitShieldTarget->transform().position() - transform().position());
             if (away.sqrMagnitude() != 0) TurnToward(*allyState->hitShieldTarget, Time::deltaTime() * 30);
-            if (playerAgent && playerAgent->isActiveAndEnabled()) playerAgent->Move(away * (-1.5f * Time::deltaTime()));
+            if (playerAgent && playerAgent->isActiveAndEnabled())
+                playerAgent->Move(away * (-1.5f * Time::deltaTime()));
         }
     }
     if (allyState->isDown) {
@@ -229,8 +233,10 @@ void BattlePlayer::EnemySearch() {
             e->isFind = false;
             out = true;
         }
-        if (out) enemies.erase(enemies.begin() + static_cast<long>(i));
-        else ++i;
+        if (out)
+            enemies.erase(enemies.begin() + static_cast<long>(i));
+        else
+            ++i;
     }
     if (targetEnemy || isMove) return;
     const float attackSqr = attackRange * attackRange;
@@ -251,8 +257,10 @@ void BattlePlayer::EnemySearch() {
 void BattlePlayer::ChooseClip() {
     const bool busy = isSpecial || isAttack || (allyState && (allyState->isShield || allyState->isDown));
     if (busy) return;
-    if (isMove) CrossFade("Run");
-    else CrossFade(targetEnemy ? "AttackIdle" : "Idle");
+    if (isMove)
+        CrossFade("Run");
+    else
+        CrossFade(targetEnemy ? "AttackIdle" : "Idle");
 }
 
 void BattlePlayer::DebuffViews() {

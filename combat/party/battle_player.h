@@ -54,7 +54,7 @@ class BattlePlayer : public Component {
     bool isIllusionCheck = true, isCurseCheck = true, isHardCheck = true;
     Ref<GameObject> targetEnemy;
     std::vector<Ref<EnemyDieResult>> enemies;  // enemies in search range
-    float coolTime = 0;  // clip timer shared by the swings and the special chain
+    float coolTime = 0;                        // clip timer shared by the swings and the special chain
     Ref<BattleAllyState> allyState;
     Ref<NavMeshAgent> playerAgent;
     Ref<PlayerBaseData> pdata;
@@ -78,7 +78,7 @@ class BattlePlayer : public Component {
     // The record of the current target, if it still has one.
     EnemyDieResult* TargetRecord() const;
 
-private:
+  private:
     void NormalAttackStep();
     void GuardAndDownStep();
     void EnemySearch();

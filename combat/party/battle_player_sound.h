@@ -34,7 +34,7 @@ class BattlePlayerSound : public Component {
     // The monster sound one time in two.
     void SFXMonsterVoiceSound(int indexNum);
 
-private:
+  private:
     void PlayFrom(const std::vector<AudioClipRef>& clips, int indexNum, const char* what);
 };
 

@@ -88,8 +88,8 @@ void Equipment_Manager::MountingShield(int shieldIndex) {
         return;
     }
     ChildObjectClear(point->transform());
-    const Prefab* model =
-        shieldIndex == kBaseShieldIndex ? Pick(baseWeapon, 1, "starting shield") : Pick(shields, shieldIndex, "shield");
+    const Prefab* model = shieldIndex == kBaseShieldIndex ? Pick(baseWeapon, 1, "starting shield")
+                                                          : Pick(shields, shieldIndex, "shield");
     if (model) MountOn(*point, *model);
 }
 

@@ -19,8 +19,8 @@ inline constexpr int kBaseShieldIndex = 13;
 class Equipment_Manager : public Component {
     VRPG_COMPONENT(Equipment_Manager)
     Ref<GameObject> playerMeshPosition;
-    std::vector<Prefab> players;     // body models by outfit index
-    std::vector<Prefab> baseWeapon;  // [0] weapon index 10, [1] shield index 13
+    std::vector<Prefab> players;              // body models by outfit index
+    std::vector<Prefab> baseWeapon;           // [0] weapon index 10, [1] shield index 13
     std::vector<Prefab> swords, axes, maces;  // weapon type 0, 1, 2, by weapon index
     std::vector<Prefab> shields;
     Ref<GameObject> weaponPoint;
@@ -34,7 +34,7 @@ class Equipment_Manager : public Component {
     static void ChildObjectClear(Transform& pos);
     static void NameChildObjectClear(Transform& pos);
 
-private:
+  private:
     // Hangs a copy of `model` on `point`, which gives it its own local pose.
     static void MountOn(GameObject& point, const Prefab& model);
     static const Prefab* Pick(const std::vector<Prefab>& models, int index, std::string_view what);

@@ -37,10 +37,17 @@ int WeaponPart(RandomStream& random, int weaponType, int weaponAttack) {
     float a = static_cast<float>(weaponAttack);
     float low, high;
     switch (weaponType) {
-        case 0: low = 0.6f * a, high = 0.8f * a; break;
-        case 1: low = 0.5f * a, high = 0.9f * a; break;
-        case 2: low = 0.4f * a, high = a; break;
-        default: return 0;
+        case 0:
+            low = 0.6f * a, high = 0.8f * a;
+            break;
+        case 1:
+            low = 0.5f * a, high = 0.9f * a;
+            break;
+        case 2:
+            low = 0.4f * a, high = a;
+            break;
+        default:
+            return 0;
     }
     return Mathf::Truncate(random.Range(low, high));
 }
@@ -77,7 +84,9 @@ SpecialHit SpecialDamage(RandomStream& random, const SpecialAttack& attack, int 
     float r = random.Range(5.0f, top);
     int sum = baseAttack + Mathf::Truncate(r);
     int result = CheckProperty(attack.element, enemyElement);
-    float factor = result == kAdvantage ? attack.advantage : result == kSameElement ? attack.same : attack.other;
+    float factor = result == kAdvantage     ? attack.advantage
+                   : result == kSameElement ? attack.same
+                                            : attack.other;
     return {damage::Scaled(factor, sum), result == kAdvantage};
 }
 

@@ -43,12 +43,12 @@ int CheckProperty(int playerProperty, int enemyProperty);
 // Who a special attack hits.
 enum class SpecialReach { Area, AreaCone, Target, AroundBody };
 struct SpecialAttack {
-    int element;         // the hero's element for this attack
+    int element;  // the hero's element for this attack
     SpecialReach reach;
-    float radius;        // for the area kinds
-    float advantage;     // factor against a foe it beats (shown critical)
-    float same;          // against the same element
-    float other;         // against any other
+    float radius;     // for the area kinds
+    float advantage;  // factor against a foe it beats (shown critical)
+    float same;       // against the same element
+    float other;      // against any other
 };
 // The seven specials, index 0 for "Special01".
 const std::array<SpecialAttack, 7>& SpecialAttacks();

@@ -21,7 +21,8 @@ void Item_Equipment::Start() {
     agent = GetComponent<NavMeshAgent>();
     for (const Ref<GameObject>& model : equepmentObj)
         if (model) model->SetActive(false);
-    if (weaponType >= 0 && weaponType < static_cast<int>(equepmentObj.size()) && equepmentObj[static_cast<size_t>(weaponType)])
+    if (weaponType >= 0 && weaponType < static_cast<int>(equepmentObj.size()) &&
+        equepmentObj[static_cast<size_t>(weaponType)])
         equepmentObj[static_cast<size_t>(weaponType)]->SetActive(true);
     GetNewPath();
     Invoke("agentOff", kPickupSlideSeconds);

@@ -12,7 +12,8 @@ void AutoDestroyMaterials::Start() {
         o.AddComponent<AutoDestroyMaterials>().IsRoot = false;
     };
     for (Renderer* r : gameObject().GetComponentsInChildren<Renderer>(true)) spread(r->gameObject());
-    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) spread(p->gameObject());
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        spread(p->gameObject());
 }
 
 void AutoDestroyMaterials::OnDestroy() {

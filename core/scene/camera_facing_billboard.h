@@ -13,7 +13,7 @@ class CameraFacingBillboard : public Component {
     void Awake() override;
     void Update() override { Face(); }
 
-private:
+  private:
     void Face();
 };
 

@@ -9,9 +9,9 @@ namespace vrpg {
 
 class CameraMoveSmooth : public Component {
     VRPG_COMPONENT(CameraMoveSmooth)
-    bool isRacing = false;          // the race sets its own target
+    bool isRacing = false;  // the race sets its own target
     Ref<GameObject> target;
-    Vector3 targetDir{};            // camera position - target position
+    Vector3 targetDir{};  // camera position - target position
     float smoothTime = 0.1f;
     Vector3 velocity{};
     bool isNonePlayerCheck = false;
@@ -20,7 +20,7 @@ class CameraMoveSmooth : public Component {
     // After everything moved this frame, so the camera never lags a frame behind.
     void LateUpdate() override;
 
-private:
+  private:
     void MeasureOffset();
 };
 

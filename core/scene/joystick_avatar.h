@@ -12,7 +12,7 @@ class JoystickAvatar : public Component {
     bool isMove = false;    // a drag is running
     bool isArrive = false;  // stopped by the start of a talk
     Ref<NavMeshAgent> playerAgent;
-    float speed = 10;       // units per second
+    float speed = 10;  // units per second
 
     virtual void AniRun() {}
     virtual void AniIdle() {}

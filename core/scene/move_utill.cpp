@@ -22,8 +22,7 @@ void MoveUtill::RotateToDirBust(Transform& self, const Transform& target) {
     self.SetRotation(Quaternion::LookRotation(offset, Vector3::up()));
 }
 
-float MoveUtill::MoveFrame02(Transform& self, const Transform& target, float moveSpeed,
-                             float turnSpeed) {
+float MoveUtill::MoveFrame02(Transform& self, const Transform& target, float moveSpeed, float turnSpeed) {
     Vector3 from = self.position();
     Vector3 aim = from + FlatOffset(from, target.position());
     Vector3 to = Vector3::MoveTowards(from, aim, moveSpeed * Time::deltaTime());

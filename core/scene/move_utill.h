@@ -7,15 +7,14 @@
 namespace vrpg {
 
 class MoveUtill {
-public:
+  public:
     // Turns toward the target's horizontal direction by at most turnSpeed degrees per second.
     static void RotateToDir(Transform& self, const Transform& target, float turnSpeed);
     // Faces the target's horizontal direction at once.
     static void RotateToDirBust(Transform& self, const Transform& target);
     // Steps toward the target's horizontal position at the mover's own height, then turns;
     // returns the distance still to go (0 on arrival).
-    static float MoveFrame02(Transform& self, const Transform& target, float moveSpeed,
-                             float turnSpeed);
+    static float MoveFrame02(Transform& self, const Transform& target, float moveSpeed, float turnSpeed);
 
     // The same steering on plain positions, for callers that move something other than a
     // transform (a character controller, a navigation agent).

@@ -38,7 +38,7 @@ class GameEnd : public Component {
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { SaveBoth(); }
 
-private:
+  private:
     void SaveBoth();
 };
 

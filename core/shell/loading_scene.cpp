@@ -13,8 +13,8 @@ int LocationMarkerFor(int stageNumber) {
     struct Span {
         int from, to, marker;
     };
-    static constexpr Span kSpans[] = {{3, 3, 1},   {4, 4, 2},   {5, 8, 3},   {9, 11, 4}, {12, 14, 5},
-                                      {15, 18, 6}, {19, 19, 7}, {20, 22, 8}};
+    static constexpr Span kSpans[] = {{3, 3, 1},   {4, 4, 2},   {5, 8, 3},   {9, 11, 4},
+                                      {12, 14, 5}, {15, 18, 6}, {19, 19, 7}, {20, 22, 8}};
     if (stageNumber >= 23) return 9;
     for (const Span& s : kSpans)
         if (stageNumber >= s.from && stageNumber <= s.to) return s.marker;
@@ -50,7 +50,8 @@ void LoadingScene::LocationPointShow() {
     for (const auto& point : locationPoints)
         if (point) point->SetActive(false);
     int marker = LocationMarkerFor(pdata->GetQuestData(pdata->quest_SelectNumber).StageNumber);
-    if (marker > 0 && locationPoints[static_cast<size_t>(marker)]) locationPoints[static_cast<size_t>(marker)]->SetActive(true);
+    if (marker > 0 && locationPoints[static_cast<size_t>(marker)])
+        locationPoints[static_cast<size_t>(marker)]->SetActive(true);
 }
 
 Routine LoadingScene::LoadAsynchronously(int sceneIndex) {

@@ -42,7 +42,7 @@ class NoticeProcess : public Component {
     // Hides the window and opens the store page of the app setting.
     void ButtonEvent_Link();
 
-private:
+  private:
     void SetWindowShown(bool shown);
 };
 

@@ -26,8 +26,8 @@ bool IsNewerVersion(std::string_view appVersion, std::string_view publishedVersi
     auto current = ParseDecimal(appVersion);
     auto published = ParseDecimal(publishedVersion);
     if (!current || !published) {
-        Log::Warning("Update notice: cannot compare versions \"" + std::string(appVersion) +
-                     "\" and \"" + SafeOutsideName(publishedVersion) + "\"; no notice");
+        Log::Warning("Update notice: cannot compare versions \"" + std::string(appVersion) + "\" and \"" +
+                     SafeOutsideName(publishedVersion) + "\"; no notice");
         return false;
     }
     return *published > *current;

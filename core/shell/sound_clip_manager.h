@@ -21,10 +21,10 @@ class SoundClipManager : public Component {
 
     std::vector<AudioClipRef> soundClips;  // effects
     std::vector<AudioClipRef> eventClips;
-    std::vector<AudioClipRef> stageBGM;    // music
+    std::vector<AudioClipRef> stageBGM;  // music
     Ref<AudioSource> bgmSource;
-    Ref<AudioSource> sfxSource;            // effects, events and effect loops
-    bool isCheck = false;                  // a timed effect loop is playing
+    Ref<AudioSource> sfxSource;  // effects, events and effect loops
+    bool isCheck = false;        // a timed effect loop is playing
 
     void Start() override;
 
@@ -37,7 +37,7 @@ class SoundClipManager : public Component {
     // Holds effect `index` looping on the effect source, or stops it.
     void FishReelSound(bool on, int index);
 
-private:
+  private:
     Routine SfxSoundLoof(float seconds);
 };
 

@@ -37,7 +37,8 @@ void TitleManager::Awake() {
     }
     if (pdata->selectLanguage == 0) {
         // Not saved here: the next save moment writes it.
-        pdata->selectLanguage = LanguageCodeFor(gameObject().engine().Service<Application>().systemLanguage());
+        pdata->selectLanguage =
+            LanguageCodeFor(gameObject().engine().Service<Application>().systemLanguage());
         UIUpdateView();
     }
 }
@@ -107,7 +108,8 @@ void TitleManager::titleImageView() {
         if (image) image->gameObject().SetActive(false);
     int code = pdata ? pdata->selectLanguage : 0;
     if (code >= 1 && code <= 3)
-        if (const auto& image = titeTextImage[static_cast<size_t>(code - 1)]) image->gameObject().SetActive(true);
+        if (const auto& image = titeTextImage[static_cast<size_t>(code - 1)])
+            image->gameObject().SetActive(true);
 }
 
 }  // namespace vrpg

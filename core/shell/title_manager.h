@@ -36,8 +36,8 @@ class TitleManager : public Component {
     std::string characterName, dogName, villageName;
     Ref<GameObject> informationWindow;  // name entry
     Ref<GameObject> languageWindow;
-    Ref<GameObject> cautionWindow;      // a refused name entry
-    Ref<GameObject> ButtonsRoot;        // start and language buttons
+    Ref<GameObject> cautionWindow;            // a refused name entry
+    Ref<GameObject> ButtonsRoot;              // start and language buttons
     std::array<Ref<Image>, 3> titeTextImage;  // logo per language code - 1
     std::array<Ref<Text>, 4> informationText;
     std::array<Ref<Text>, 2> buttonText;
@@ -63,7 +63,7 @@ class TitleManager : public Component {
     void UIUpdateView();
     void titleImageView();
 
-private:
+  private:
     void SelectLanguage(int code);
     void ShowCaution(int description);
 };

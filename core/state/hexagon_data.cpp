@@ -24,9 +24,7 @@ const RecordLayout<HexagonData> kLayout{"HexagonData", kMembers};
 
 }  // namespace
 
-const RecordLayout<HexagonData>& HexagonDataLayout() {
-    return kLayout;
-}
+const RecordLayout<HexagonData>& HexagonDataLayout() { return kLayout; }
 
 HexagonData MakeHexagonData(const HexagonState& live) {
     HexagonData record;

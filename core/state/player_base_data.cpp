@@ -10,13 +10,10 @@ void PlayerBaseData::DataInitialize() {
     DataSave();
 }
 
-void PlayerBaseData::DataSave() {
-    SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder);
-}
+void PlayerBaseData::DataSave() { SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder); }
 
 void PlayerBaseData::DataLoad() {
-    if (auto record = SaveSystem::LoadData(StateSettingsOf(*this).dataFolder))
-        CopyPlayerData(*record, *this);
+    if (auto record = SaveSystem::LoadData(StateSettingsOf(*this).dataFolder)) CopyPlayerData(*record, *this);
 }
 
 }  // namespace vrpg

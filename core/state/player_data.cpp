@@ -48,9 +48,7 @@ const RecordLayout<PlayerData> kLayout{"PlayerData", kMembers};
 
 }  // namespace
 
-const RecordLayout<PlayerData>& PlayerDataLayout() {
-    return kLayout;
-}
+const RecordLayout<PlayerData>& PlayerDataLayout() { return kLayout; }
 
 PlayerData MakePlayerData(const PlayerState& live) {
     PlayerData record;

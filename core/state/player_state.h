@@ -5,10 +5,10 @@
 // first run; the first-run values come from ApplyFirstRunDefaults.
 #include <array>
 #include <string>
+
 #include "engine/app/app_settings.h"
 
 namespace vrpg {
-
 
 struct PlayerState {
     bool operator==(const PlayerState&) const = default;

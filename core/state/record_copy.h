@@ -19,24 +19,12 @@ inline constexpr int32_t kFixedLength = 0;
 template <class T, size_t N>
 inline constexpr int32_t kFixedLength<std::array<T, N>> = int32_t(N);
 
-inline RecordText ToRecordValue(const std::string& v) {
-    return v;
-}
-inline int32_t ToRecordValue(int v) {
-    return v;
-}
-inline float ToRecordValue(float v) {
-    return v;
-}
-inline std::string ToLiveValue(const RecordText& v) {
-    return v.value_or(std::string());
-}
-inline int ToLiveValue(int32_t v) {
-    return v;
-}
-inline float ToLiveValue(float v) {
-    return v;
-}
+inline RecordText ToRecordValue(const std::string& v) { return v; }
+inline int32_t ToRecordValue(int v) { return v; }
+inline float ToRecordValue(float v) { return v; }
+inline std::string ToLiveValue(const RecordText& v) { return v.value_or(std::string()); }
+inline int ToLiveValue(int32_t v) { return v; }
+inline float ToLiveValue(float v) { return v; }
 
 template <class Live, class Stored>
 void ToRecord(const Live& live, Stored& stored) {
@@ -59,9 +47,8 @@ void ToLive(const std::vector<U>& stored, std::array<T, N>& live, std::string_vi
     size_t n = std::min(stored.size(), N);
     for (size_t i = 0; i < n; ++i) live[i] = ToLiveValue(stored[i]);
     if (n < N)
-        Log::Warning(std::string(record) + " member " + std::string(member) + " has " +
-                     std::to_string(n) + " of " + std::to_string(N) +
-                     " elements; copied those and kept the others");
+        Log::Warning(std::string(record) + " member " + std::string(member) + " has " + std::to_string(n) +
+                     " of " + std::to_string(N) + " elements; copied those and kept the others");
 }
 
 }  // namespace vrpg::record_copy
@@ -69,8 +56,7 @@ void ToLive(const std::vector<U>& stored, std::array<T, N>& live, std::string_vi
 // Expansions of a record's member list (X-macro of member names), shared by the records:
 // the file using them names its types RecordType and LiveType, and the copies' parameters
 // record and live.
-#define VRPG_RECORD_LAYOUT_ENTRY(f)              \
-    RecordMember<RecordType>{#f, &RecordType::f, \
-                             ::vrpg::record_copy::kFixedLength<decltype(LiveType::f)>},
+#define VRPG_RECORD_LAYOUT_ENTRY(f) \
+    RecordMember<RecordType>{#f, &RecordType::f, ::vrpg::record_copy::kFixedLength<decltype(LiveType::f)>},
 #define VRPG_RECORD_FROM_LIVE(f) ::vrpg::record_copy::ToRecord(live.f, record.f);
 #define VRPG_RECORD_TO_LIVE(f) ::vrpg::record_copy::ToLive(record.f, live.f, kLayout.className, #f);

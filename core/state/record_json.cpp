@@ -26,12 +26,8 @@ std::string FloatText(float v) {
     return std::string(buf, r.ptr);
 }
 
-std::string ValueText(int32_t v) {
-    return std::to_string(v);
-}
-std::string ValueText(float v) {
-    return FloatText(v);
-}
+std::string ValueText(int32_t v) { return std::to_string(v); }
+std::string ValueText(float v) { return FloatText(v); }
 std::string ValueText(const RecordText& v) {
     if (!v) return "null";
     // Bytes that are not UTF-8 come out as U+FFFD rather than failing the whole dump.
@@ -58,8 +54,7 @@ int32_t ReadInt(const Json& j, const std::string& where) {
             if (u <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(u);
         } else {
             auto i = j.get<int64_t>();
-            if (i >= std::numeric_limits<int32_t>::min() &&
-                i <= std::numeric_limits<int32_t>::max())
+            if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
                 return int32_t(i);
         }
     }
@@ -88,16 +83,14 @@ RecordText ReadText(const Json& j, const std::string& where) {
 }
 
 template <class T, class ReadOne>
-std::vector<T> ReadArray(const Json& j, const std::string& where, int32_t fixedLength,
-                         ReadOne readOne) {
+std::vector<T> ReadArray(const Json& j, const std::string& where, int32_t fixedLength, ReadOne readOne) {
     if (!j.is_array()) throw Invalid{where + ": expected a list"};
     if (j.size() > size_t(fixedLength))
         throw Invalid{where + ": " + std::to_string(j.size()) + " elements, at most " +
                       std::to_string(fixedLength) + " allowed"};
     std::vector<T> out;
     out.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i)
-        out.push_back(readOne(j[i], where + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < j.size(); ++i) out.push_back(readOne(j[i], where + "[" + std::to_string(i) + "]"));
     return out;
 }
 

@@ -15,9 +15,9 @@ namespace vrpg {
 using RecordText = std::optional<std::string>;
 
 template <class Record>
-using RecordField = std::variant<int32_t Record::*, float Record::*, RecordText Record::*,
-                                 std::vector<int32_t> Record::*, std::vector<float> Record::*,
-                                 std::vector<RecordText> Record::*>;
+using RecordField =
+    std::variant<int32_t Record::*, float Record::*, RecordText Record::*, std::vector<int32_t> Record::*,
+                 std::vector<float> Record::*, std::vector<RecordText> Record::*>;
 
 template <class Record>
 struct RecordMember {

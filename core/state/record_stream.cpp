@@ -41,23 +41,20 @@ size_t KeptLength(size_t length, const RecordMember<Record>& entry, std::string_
 }
 
 template <class Record, class T, class Array>
-void CopyNumbers(const nrbf::Graph& graph, const nrbf::ClassMember& m,
-                 const RecordMember<Record>& entry, std::string_view className,
-                 std::vector<T>& out) {
+void CopyNumbers(const nrbf::Graph& graph, const nrbf::ClassMember& m, const RecordMember<Record>& entry,
+                 std::string_view className, std::vector<T>& out) {
     out.clear();
     const auto* ref = std::get_if<nrbf::Reference>(&m.value);
     if (!ref) return;  // a null array reads as an empty one
     const auto* array = graph.FindAs<Array>(ref->id);
     if (!array) throw Rejected{"member " + m.name + " does not refer to its array"};
-    out.assign(
-        array->values.begin(),
-        array->values.begin() + std::ptrdiff_t(KeptLength(array->values.size(), entry, className)));
+    out.assign(array->values.begin(),
+               array->values.begin() + std::ptrdiff_t(KeptLength(array->values.size(), entry, className)));
 }
 
 template <class Record>
-void CopyTexts(const nrbf::Graph& graph, const nrbf::ClassMember& m,
-               const RecordMember<Record>& entry, std::string_view className,
-               std::vector<RecordText>& out) {
+void CopyTexts(const nrbf::Graph& graph, const nrbf::ClassMember& m, const RecordMember<Record>& entry,
+               std::string_view className, std::vector<RecordText>& out) {
     out.clear();
     const auto* ref = std::get_if<nrbf::Reference>(&m.value);
     if (!ref) return;
@@ -73,42 +70,38 @@ void CopyTexts(const nrbf::Graph& graph, const nrbf::ClassMember& m,
 }
 
 template <class Record>
-void CopyMember(const nrbf::Graph& graph, const nrbf::ClassMember& m,
-                const RecordMember<Record>& entry, std::string_view className, Record& record) {
-    auto wrongValue = [&] {
-        return Rejected{"member " + m.name + " holds a value of another type"};
-    };
-    std::visit(Overloaded{[&](int32_t Record::*f) {
-                              const auto* v = std::get_if<int32_t>(&m.value);
-                              if (!v) throw wrongValue();
-                              record.*f = *v;
-                          },
-                          [&](float Record::*f) {
-                              const auto* v = std::get_if<float>(&m.value);
-                              if (!v) throw wrongValue();
-                              record.*f = *v;
-                          },
-                          [&](RecordText Record::*f) {
-                              if (std::holds_alternative<nrbf::Null>(m.value)) {
-                                  record.*f = std::nullopt;
-                                  return;
-                              }
-                              auto text = graph.Text(m.value);
-                              if (!text) throw wrongValue();
-                              record.*f = std::string(*text);
-                          },
-                          [&](std::vector<int32_t> Record::*f) {
-                              CopyNumbers<Record, int32_t, nrbf::Int32Array>(graph, m, entry,
-                                                                             className, record.*f);
-                          },
-                          [&](std::vector<float> Record::*f) {
-                              CopyNumbers<Record, float, nrbf::SingleArray>(graph, m, entry,
-                                                                            className, record.*f);
-                          },
-                          [&](std::vector<RecordText> Record::*f) {
-                              CopyTexts(graph, m, entry, className, record.*f);
-                          }},
-               entry.field);
+void CopyMember(const nrbf::Graph& graph, const nrbf::ClassMember& m, const RecordMember<Record>& entry,
+                std::string_view className, Record& record) {
+    auto wrongValue = [&] { return Rejected{"member " + m.name + " holds a value of another type"}; };
+    std::visit(
+        Overloaded{
+            [&](int32_t Record::*f) {
+                const auto* v = std::get_if<int32_t>(&m.value);
+                if (!v) throw wrongValue();
+                record.*f = *v;
+            },
+            [&](float Record::*f) {
+                const auto* v = std::get_if<float>(&m.value);
+                if (!v) throw wrongValue();
+                record.*f = *v;
+            },
+            [&](RecordText Record::*f) {
+                if (std::holds_alternative<nrbf::Null>(m.value)) {
+                    record.*f = std::nullopt;
+                    return;
+                }
+                auto text = graph.Text(m.value);
+                if (!text) throw wrongValue();
+                record.*f = std::string(*text);
+            },
+            [&](std::vector<int32_t> Record::*f) {
+                CopyNumbers<Record, int32_t, nrbf::Int32Array>(graph, m, entry, className, record.*f);
+            },
+            [&](std::vector<float> Record::*f) {
+                CopyNumbers<Record, float, nrbf::SingleArray>(graph, m, entry, className, record.*f);
+            },
+            [&](std::vector<RecordText> Record::*f) { CopyTexts(graph, m, entry, className, record.*f); }},
+        entry.field);
 }
 
 }  // namespace
@@ -118,15 +111,13 @@ nrbf::Graph RecordToGraph(const Record& record, const RecordLayout<Record>& layo
     nrbf::GraphBuilder b{std::string(layout.className), std::string(kSaveLibraryName)};
     for (const auto& entry : layout.members) {
         std::string name(entry.name);
-        std::visit(
-            Overloaded{
-                [&](int32_t Record::*f) { b.AddInt32(name, record.*f); },
-                [&](float Record::*f) { b.AddSingle(name, record.*f); },
-                [&](RecordText Record::*f) { b.AddString(name, record.*f); },
-                [&](std::vector<int32_t> Record::*f) { b.AddInt32Array(name, record.*f); },
-                [&](std::vector<float> Record::*f) { b.AddSingleArray(name, record.*f); },
-                [&](std::vector<RecordText> Record::*f) { b.AddStringArray(name, record.*f); }},
-            entry.field);
+        std::visit(Overloaded{[&](int32_t Record::*f) { b.AddInt32(name, record.*f); },
+                              [&](float Record::*f) { b.AddSingle(name, record.*f); },
+                              [&](RecordText Record::*f) { b.AddString(name, record.*f); },
+                              [&](std::vector<int32_t> Record::*f) { b.AddInt32Array(name, record.*f); },
+                              [&](std::vector<float> Record::*f) { b.AddSingleArray(name, record.*f); },
+                              [&](std::vector<RecordText> Record::*f) { b.AddStringArray(name, record.*f); }},
+                   entry.field);
     }
     return b.Take();
 }
@@ -138,18 +129,15 @@ std::optional<Record> RecordFromGraph(const nrbf::Graph& graph, const RecordLayo
         const nrbf::ClassObject* root = graph.Root();
         if (!root) throw Rejected{"the stream does not hold a class object"};
         if (root->name != layout.className)
-            throw Rejected{"the stream holds a " + root->name + ", not a " +
-                           std::string(layout.className)};
+            throw Rejected{"the stream holds a " + root->name + ", not a " + std::string(layout.className)};
         std::unordered_map<std::string_view, const nrbf::ClassMember*> byName;
         byName.reserve(root->members.size());
         for (const auto& m : root->members)
-            if (!byName.emplace(m.name, &m).second)
-                throw Rejected{"member " + m.name + " appears twice"};
+            if (!byName.emplace(m.name, &m).second) throw Rejected{"member " + m.name + " appears twice"};
         Record record;
         for (const auto& entry : layout.members) {
             auto it = byName.find(entry.name);
-            if (it == byName.end())
-                throw Rejected{"member " + std::string(entry.name) + " is missing"};
+            if (it == byName.end()) throw Rejected{"member " + std::string(entry.name) + " is missing"};
             const nrbf::ClassMember* found = it->second;
             nrbf::MemberKind want = KindOf<Record>(entry.field);
             if (found->kind != want)
@@ -171,8 +159,8 @@ nrbf::WriteResult EncodeRecord(const Record& record, const RecordLayout<Record>&
 }
 
 template <class Record>
-std::optional<Record> DecodeRecord(std::span<const uint8_t> bytes,
-                                   const RecordLayout<Record>& layout, std::string* error) {
+std::optional<Record> DecodeRecord(std::span<const uint8_t> bytes, const RecordLayout<Record>& layout,
+                                   std::string* error) {
     auto read = nrbf::Read(bytes);
     if (!read.graph) {
         if (error) *error = read.error;
@@ -181,13 +169,13 @@ std::optional<Record> DecodeRecord(std::span<const uint8_t> bytes,
     return RecordFromGraph(*read.graph, layout, error);
 }
 
-#define VRPG_INSTANTIATE(Record)                                                               \
-    template nrbf::Graph RecordToGraph(const Record&, const RecordLayout<Record>&);            \
-    template std::optional<Record> RecordFromGraph(const nrbf::Graph&,                         \
-                                                   const RecordLayout<Record>&, std::string*); \
-    template nrbf::WriteResult EncodeRecord(const Record&, const RecordLayout<Record>&);       \
-    template std::optional<Record> DecodeRecord(std::span<const uint8_t>,                      \
-                                                const RecordLayout<Record>&, std::string*);
+#define VRPG_INSTANTIATE(Record)                                                                       \
+    template nrbf::Graph RecordToGraph(const Record&, const RecordLayout<Record>&);                    \
+    template std::optional<Record> RecordFromGraph(const nrbf::Graph&, const RecordLayout<Record>&,    \
+                                                   std::string*);                                      \
+    template nrbf::WriteResult EncodeRecord(const Record&, const RecordLayout<Record>&);               \
+    template std::optional<Record> DecodeRecord(std::span<const uint8_t>, const RecordLayout<Record>&, \
+                                                std::string*);
 VRPG_INSTANTIATE(PlayerData)
 VRPG_INSTANTIATE(HexagonData)
 #undef VRPG_INSTANTIATE

@@ -28,7 +28,7 @@ template <class Record>
 nrbf::WriteResult EncodeRecord(const Record& record, const RecordLayout<Record>& layout);
 
 template <class Record>
-std::optional<Record> DecodeRecord(std::span<const uint8_t> bytes,
-                                   const RecordLayout<Record>& layout, std::string* error);
+std::optional<Record> DecodeRecord(std::span<const uint8_t> bytes, const RecordLayout<Record>& layout,
+                                   std::string* error);
 
 }  // namespace vrpg

@@ -9,8 +9,7 @@ namespace vrpg::SaveSystem {
 namespace {
 
 template <class Record>
-bool SaveRecord(const Record& record, const RecordLayout<Record>& layout,
-                const std::filesystem::path& path) {
+bool SaveRecord(const Record& record, const RecordLayout<Record>& layout, const std::filesystem::path& path) {
     auto encoded = EncodeRecord(record, layout);
     std::string error = encoded.error;
     if (encoded.bytes && file_io::WriteFileAtomically(path, *encoded.bytes, &error)) return true;
@@ -24,13 +23,12 @@ void SetAside(const std::filesystem::path& path, const std::string& why) {
         Log::Error("Save file " + path.string() + " cannot be read (" + why + "); moved it to " +
                    moved->string() + " and kept the current values");
     else
-        Log::Error("Save file " + path.string() + " cannot be read (" + why +
-                   ") nor moved aside (" + error + "); kept the current values");
+        Log::Error("Save file " + path.string() + " cannot be read (" + why + ") nor moved aside (" + error +
+                   "); kept the current values");
 }
 
 template <class Record>
-std::optional<Record> LoadRecord(const RecordLayout<Record>& layout,
-                                 const std::filesystem::path& path) {
+std::optional<Record> LoadRecord(const RecordLayout<Record>& layout, const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
         Log::Error("Save file not found in" + path.string());

@@ -47,9 +47,8 @@ int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
         return DumpAs(*read.graph, PlayerDataLayout(), file, out, err);
     if (root && root->name == HexagonDataLayout().className)
         return DumpAs(*read.graph, HexagonDataLayout(), file, out, err);
-    return Fail(
-        err, file,
-        "not a save record (it holds " + (root ? "a " + root->name : "no class object") + ")");
+    return Fail(err, file,
+                "not a save record (it holds " + (root ? "a " + root->name : "no class object") + ")");
 }
 
 template <class Record>
@@ -59,13 +58,12 @@ int WriteAs(const RecordLayout<Record>& layout, const std::string& in, const std
     if (!text.bytes) return Fail(err, in, text.error);
     std::string why;
     auto record = RecordFromJson(
-        std::string_view(reinterpret_cast<const char*>(text.bytes->data()), text.bytes->size()),
-        layout, &why);
+        std::string_view(reinterpret_cast<const char*>(text.bytes->data()), text.bytes->size()), layout,
+        &why);
     if (!record) return Fail(err, in, why);
     auto encoded = EncodeRecord(*record, layout);
     if (!encoded.bytes) return Fail(err, in, encoded.error);
-    if (!file_io::WriteFileAtomically(outFile, *encoded.bytes, &why))
-        return Fail(err, outFile, why);
+    if (!file_io::WriteFileAtomically(outFile, *encoded.bytes, &why)) return Fail(err, outFile, why);
     out << "wrote " << outFile << "\n";
     return 0;
 }

@@ -46,8 +46,8 @@ std::string FindMissingRows(const DataTables& tables) {
         for (const auto& need : AddressedRowCounts()) {
             if (need.table != Table::kName || table.RowCount() >= need.rows) continue;
             shortfall = std::string(need.table) + " holds " + std::to_string(table.RowCount()) +
-                        " rows in its first sheet; the game reads " + std::string(need.why) +
-                        " and needs " + std::to_string(need.rows);
+                        " rows in its first sheet; the game reads " + std::string(need.why) + " and needs " +
+                        std::to_string(need.rows);
         }
     });
     return shortfall;

@@ -16,7 +16,7 @@ class Engine;
 inline constexpr const char* kContentDirSetting = "content_dir";
 
 class ContentTables {
-public:
+  public:
     explicit ContentTables(Engine& engine) : engine_(engine) {}
 
     // Loads `<contentDir>/tables`; returns the loader's one-line error, or empty on success.
@@ -28,7 +28,7 @@ public:
     // Empty tables (every row read logs a content error) when they cannot be loaded.
     const DataTables& tables();
 
-private:
+  private:
     Engine& engine_;
     std::shared_ptr<const DataTables> tables_;
     bool triedSetting_ = false;

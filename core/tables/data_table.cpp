@@ -4,8 +4,7 @@
 
 namespace vrpg {
 
-void LogMissingRow(std::string_view table, int position, std::size_t rowsInFirstSheet,
-                   bool hasSheet) {
+void LogMissingRow(std::string_view table, int position, std::size_t rowsInFirstSheet, bool hasSheet) {
     std::string text = std::string(table) + ": no row " + std::to_string(position);
     if (hasSheet)
         text += " (the first sheet holds " + std::to_string(rowsInFirstSheet) + " rows)";

@@ -27,8 +27,7 @@ struct TableColumn {
 };
 
 // Logs one error line naming the table and the position asked for.
-void LogMissingRow(std::string_view table, int position, std::size_t rowsInFirstSheet,
-                   bool hasSheet);
+void LogMissingRow(std::string_view table, int position, std::size_t rowsInFirstSheet, bool hasSheet);
 
 // Row `position` of the first sheet, or nullptr (with one logged line) when the table has no
 // sheet or the first sheet has no such row.
@@ -54,26 +53,23 @@ const typename Table::Param* FindFirstSheetRow(const Table& table, int position)
 //   Row(position)  first-sheet row by position; a default row and one logged line when absent
 //   RowCount()     rows in the first sheet (0 without a sheet)
 //   Columns()      the columns in file order
-#define VRPG_DATA_TABLE(Name, COLUMNS)                                                  \
-    struct Name {                                                                        \
-        static constexpr std::string_view kName = #Name;                                 \
-        struct Param {                                                                   \
-            COLUMNS(VRPG_TABLE_FIELD_)                                                   \
-        };                                                                               \
-        using Sheet = ::vrpg::TableSheet<Param>;                                         \
-        std::vector<Sheet> sheets;                                                       \
-                                                                                         \
-        const Param& Row(int position) const {                                           \
-            static const Param kDefaultRow{};                                            \
-            const Param* row = ::vrpg::FindFirstSheetRow(*this, position);               \
-            return row ? *row : kDefaultRow;                                             \
-        }                                                                                \
-        int RowCount() const {                                                           \
-            return sheets.empty() ? 0 : static_cast<int>(sheets.front().list.size());    \
-        }                                                                                \
-        static const std::vector<::vrpg::TableColumn<Param>>& Columns() {                \
-            static const std::vector<::vrpg::TableColumn<Param>> columns{                \
-                COLUMNS(VRPG_TABLE_COLUMN_)};                                            \
-            return columns;                                                              \
-        }                                                                                \
+#define VRPG_DATA_TABLE(Name, COLUMNS)                                                                     \
+    struct Name {                                                                                          \
+        static constexpr std::string_view kName = #Name;                                                   \
+        struct Param {                                                                                     \
+            COLUMNS(VRPG_TABLE_FIELD_)                                                                     \
+        };                                                                                                 \
+        using Sheet = ::vrpg::TableSheet<Param>;                                                           \
+        std::vector<Sheet> sheets;                                                                         \
+                                                                                                           \
+        const Param& Row(int position) const {                                                             \
+            static const Param kDefaultRow{};                                                              \
+            const Param* row = ::vrpg::FindFirstSheetRow(*this, position);                                 \
+            return row ? *row : kDefaultRow;                                                               \
+        }                                                                                                  \
+        int RowCount() const { return sheets.empty() ? 0 : static_cast<int>(sheets.front().list.size()); } \
+        static const std::vector<::vrpg::TableColumn<Param>>& Columns() {                                  \
+            static const std::vector<::vrpg::TableColumn<Param>> columns{COLUMNS(VRPG_TABLE_COLUMN_)};     \
+            return columns;                                                                                \
+        }                                                                                                  \
     }

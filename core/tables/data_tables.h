@@ -60,7 +60,7 @@ void ForEachTable(Tables& t, F&& f) {
 
 struct DataTablesLoad {
     std::optional<DataTables> tables;  // set when every table loaded
-    std::string error;  // otherwise one line naming the file, and the line, row and column
+    std::string error;                 // otherwise one line naming the file, and the line, row and column
 
     bool ok() const { return tables.has_value(); }
 };

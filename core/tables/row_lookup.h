@@ -6,7 +6,7 @@
 namespace vrpg {
 
 class RowLookup {
-public:
+  public:
     explicit RowLookup(const DataTables& tables) : tables_(tables) {}
 
     const PlayerDataList::Param& GetPlayerData(int playerLevel) const {  // row level - 1
@@ -26,18 +26,14 @@ public:
     const BuildingStuffDataList::Param& GetBuildingData(int count) const {
         return tables_.buildingData.Row(count);
     }
-    const NpcQuestList::Param& GetNpcQuestData(int Num) const {
-        return tables_.npcQuestData.Row(Num);
-    }
+    const NpcQuestList::Param& GetNpcQuestData(int Num) const { return tables_.npcQuestData.Row(Num); }
     const QuestDataList::Param& GetQuestData(int Num) const { return tables_.questData.Row(Num); }
     const HaxagonClassDataList::Param& GetHaxagonClassData(int Num) const {
         return tables_.haxagonClassDataList.Row(Num);
     }
-    const HaxagonNameList::Param& GetHaxagonNameData(int Num) const {
-        return tables_.haxagonData.Row(Num);
-    }
+    const HaxagonNameList::Param& GetHaxagonNameData(int Num) const { return tables_.haxagonData.Row(Num); }
 
-private:
+  private:
     const DataTables& tables_;
 };
 

@@ -4,9 +4,7 @@
 
 namespace vrpg::table_loader_detail {
 
-std::string Where(std::string_view file, int line) {
-    return std::string(file) + ":" + std::to_string(line);
-}
+std::string Where(std::string_view file, int line) { return std::string(file) + ":" + std::to_string(line); }
 
 std::string Where(std::string_view file, int line, int row, std::string_view column) {
     return Where(file, line) + ": row " + std::to_string(row) + ", column " + std::string(column);
@@ -29,8 +27,8 @@ std::string CheckHeader(std::string_view file, const CsvRecord& header,
             return at + ": column \"" + std::string(name) + "\" is missing";
     for (std::size_t i = 0; i < expected.size(); ++i)
         if (got[i] != expected[i])
-            return at + ", column " + std::to_string(i + 1) + ": \"" + got[i] +
-                   "\" stands where \"" + std::string(expected[i]) + "\" belongs";
+            return at + ", column " + std::to_string(i + 1) + ": \"" + got[i] + "\" stands where \"" +
+                   std::string(expected[i]) + "\" belongs";
     return {};
 }
 

@@ -43,8 +43,7 @@ std::string FillTable(const CsvDocument& doc, std::string_view file, Table& tabl
     if (doc.records.empty()) return std::string(file) + ": the header row is missing";
     std::vector<std::string_view> names;
     for (const auto& c : columns) names.push_back(c.name);
-    if (std::string error = d::CheckHeader(file, doc.records.front(), names); !error.empty())
-        return error;
+    if (std::string error = d::CheckHeader(file, doc.records.front(), names); !error.empty()) return error;
 
     for (std::size_t r = 1; r < doc.records.size(); ++r) {
         const CsvRecord& record = doc.records[r];
@@ -79,8 +78,7 @@ std::string FillTable(const CsvDocument& doc, std::string_view file, Table& tabl
                     }
                 },
                 columns[c].member);
-            if (!problem.empty())
-                return d::Where(file, record.line, row, columns[c].name) + ": " + problem;
+            if (!problem.empty()) return d::Where(file, record.line, row, columns[c].name) + ": " + problem;
         }
         list.push_back(std::move(param));
     }

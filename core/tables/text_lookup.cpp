@@ -60,14 +60,12 @@ const std::string& TextLookup::GetDescription(int Num) const {
                                        {&Desc::desKor, &Desc::desEng, &Desc::desJap});
 }
 const std::string& TextLookup::GetNpcDialog(int Num) const {
-    return InLanguage<NpcDialogList>(
-        languageCode_, tables_.npcDialogData, Num,
-        {&Npc::NPCDialog_Kor, &Npc::NPCDialog_Eng, &Npc::NPCDialog_Jap});
+    return InLanguage<NpcDialogList>(languageCode_, tables_.npcDialogData, Num,
+                                     {&Npc::NPCDialog_Kor, &Npc::NPCDialog_Eng, &Npc::NPCDialog_Jap});
 }
 const std::string& TextLookup::GetShopDialog(int Num) const {
-    return InLanguage<ShopDialogList>(
-        languageCode_, tables_.shopDialog, Num,
-        {&Shop::ShopDialogKor, &Shop::ShopDialogEng, &Shop::ShopDialogJap});
+    return InLanguage<ShopDialogList>(languageCode_, tables_.shopDialog, Num,
+                                      {&Shop::ShopDialogKor, &Shop::ShopDialogEng, &Shop::ShopDialogJap});
 }
 const std::string& TextLookup::GetEnemyName(int Num) const {
     return InLanguage<EnemyNameList>(
@@ -75,29 +73,24 @@ const std::string& TextLookup::GetEnemyName(int Num) const {
         {&EnemyName::EnemyNameKor, &EnemyName::EnemyNameEng, &EnemyName::EnemyNameJap});
 }
 const std::string& TextLookup::GetPlantName(int Num) const {
-    return InLanguage<PlantNameList>(
-        languageCode_, tables_.plantData, Num,
-        {&Plant::PlantNameKor, &Plant::PlantNameEng, &Plant::PlantNameJap});
+    return InLanguage<PlantNameList>(languageCode_, tables_.plantData, Num,
+                                     {&Plant::PlantNameKor, &Plant::PlantNameEng, &Plant::PlantNameJap});
 }
 const std::string& TextLookup::GetSeedName(int Num) const {
-    return InLanguage<PlantNameList>(
-        languageCode_, tables_.plantData, Num,
-        {&Plant::SeedNameKor, &Plant::SeedNameEng, &Plant::SeedNameJap});
+    return InLanguage<PlantNameList>(languageCode_, tables_.plantData, Num,
+                                     {&Plant::SeedNameKor, &Plant::SeedNameEng, &Plant::SeedNameJap});
 }
 const std::string& TextLookup::GetItemName(int Num) const {
-    return InLanguage<ItemNameList>(
-        languageCode_, tables_.itemData, Num,
-        {&Item::ItemNameKor, &Item::ItemNameEng, &Item::ItemNameJap});
+    return InLanguage<ItemNameList>(languageCode_, tables_.itemData, Num,
+                                    {&Item::ItemNameKor, &Item::ItemNameEng, &Item::ItemNameJap});
 }
 const std::string& TextLookup::GetFishName(int Num) const {
-    return InLanguage<FishNameList>(
-        languageCode_, tables_.fishData, Num,
-        {&Fish::FishNameKor, &Fish::FishNameEng, &Fish::FishNameJap});
+    return InLanguage<FishNameList>(languageCode_, tables_.fishData, Num,
+                                    {&Fish::FishNameKor, &Fish::FishNameEng, &Fish::FishNameJap});
 }
 const std::string& TextLookup::GetNpcName(int Num) const {
-    return InLanguage<NpcNameList>(
-        languageCode_, tables_.npcData, Num,
-        {&NpcName::NpcNameKor, &NpcName::NpcNameEng, &NpcName::NpcNameJap});
+    return InLanguage<NpcNameList>(languageCode_, tables_.npcData, Num,
+                                   {&NpcName::NpcNameKor, &NpcName::NpcNameEng, &NpcName::NpcNameJap});
 }
 const std::string& TextLookup::GetCookingName(int Num) const {
     return InLanguage<CookingNameList>(
@@ -132,9 +125,8 @@ const std::string& TextLookup::GetShieldName(int Num) const {
         {&Shield::ShieldNameKor, &Shield::ShieldNameEng, &Shield::ShieldNameJap});
 }
 const std::string& TextLookup::GetHaxagonName(int Num) const {
-    return InLanguage<HaxagonNameList>(
-        languageCode_, tables_.haxagonData, Num,
-        {&Area::AreaNameKor, &Area::AreaNameEng, &Area::AreaNameJap});
+    return InLanguage<HaxagonNameList>(languageCode_, tables_.haxagonData, Num,
+                                       {&Area::AreaNameKor, &Area::AreaNameEng, &Area::AreaNameJap});
 }
 const std::string& TextLookup::GethaxagonClassName(int Num) const {
     return InLanguage<HaxagonClassDataList>(

@@ -13,9 +13,8 @@
 namespace vrpg {
 
 class TextLookup {
-public:
-    TextLookup(const DataTables& tables, int languageCode)
-        : tables_(tables), languageCode_(languageCode) {}
+  public:
+    TextLookup(const DataTables& tables, int languageCode) : tables_(tables), languageCode_(languageCode) {}
 
     // Row = the argument.
     const std::string& GetDescription(int Num) const;
@@ -57,7 +56,7 @@ public:
     const std::string& GetPullItemDialog(RandomStream& random) const;         // 250..254
     const std::string& GetPickFruitDialog(RandomStream& random) const;        // 288..292
 
-private:
+  private:
     const DataTables& tables_;
     int languageCode_;
 };

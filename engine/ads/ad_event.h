@@ -18,7 +18,7 @@ struct AdSubscription {
 };
 
 class AdEvent {
-public:
+  public:
     using Handler = std::function<void(const AdEventArgs&)>;
 
     AdSubscription Subscribe(Handler handler, const Component* owner = nullptr);
@@ -30,7 +30,7 @@ public:
     // Calls every subscriber that was there when it began, in subscription order.
     void Raise(const AdEventArgs& args);
 
-private:
+  private:
     struct Entry {
         unsigned id;
         Handler handler;

@@ -12,7 +12,7 @@
 namespace vrpg {
 
 class AdEventQueue {
-public:
+  public:
     void Post(AdEventArgs e) {
         std::lock_guard lock(mutex_);
         events_.push_back(std::move(e));
@@ -24,13 +24,13 @@ public:
         out.swap(events_);
     }
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<AdEventArgs> events_;
 };
 
 class RewardedAdProvider {
-public:
+  public:
     virtual ~RewardedAdProvider() = default;
     // Posts Initialized when ready.
     virtual void Initialize(AdEventQueue& queue) = 0;

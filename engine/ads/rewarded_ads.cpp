@@ -57,13 +57,19 @@ void RewardedAds::Deliver() {
                 for (auto& f : callbacks) f();
                 break;
             }
-            case AdEventType::Loaded: loaded_.Raise(e); break;
+            case AdEventType::Loaded:
+                loaded_.Raise(e);
+                break;
             case AdEventType::FailedToLoad:
                 Log::Warning("ads: the ad failed to load: " + e.message);
                 failedToLoad_.Raise(e);
                 break;
-            case AdEventType::Rewarded: rewarded_.Raise(e); break;
-            case AdEventType::Closed: closed_.Raise(e); break;
+            case AdEventType::Rewarded:
+                rewarded_.Raise(e);
+                break;
+            case AdEventType::Closed:
+                closed_.Raise(e);
+                break;
         }
     }
 }

@@ -25,7 +25,7 @@ class Engine;
 class StandInAdProvider;
 
 class RewardedAds {
-public:
+  public:
     explicit RewardedAds(Engine& engine);
     ~RewardedAds();
     RewardedAds(const RewardedAds&) = delete;
@@ -50,7 +50,7 @@ public:
     void UseProvider(std::unique_ptr<RewardedAdProvider> provider);
     StandInAdProvider* standIn() { return standIn_; }
 
-private:
+  private:
     void Deliver();
 
     Engine& engine_;

@@ -71,7 +71,8 @@ void StandInAdProvider::Tick(float dt, AdEventQueue& queue) {
         if (clock_ + 1e-6f < settings.loadSeconds) return;
         if (settings.failToLoad || app_.internetReachability() == NetworkReachability::NotReachable) {
             state_ = State::Idle;
-            queue.Post({AdEventType::FailedToLoad, {},
+            queue.Post({AdEventType::FailedToLoad,
+                        {},
                         settings.failToLoad ? "no fill" : "the network is not reachable"});
         } else {
             state_ = State::Loaded;

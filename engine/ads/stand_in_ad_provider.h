@@ -23,7 +23,7 @@ struct StandInAdSettings {
 };
 
 class StandInAdProvider : public RewardedAdProvider {
-public:
+  public:
     explicit StandInAdProvider(const Application& app);
     StandInAdProvider(const Application& app, StandInAdSettings settings);
 
@@ -41,7 +41,7 @@ public:
     const std::string& lastUnitId() const { return lastUnitId_; }
     bool showing() const { return state_ == State::Showing; }
 
-private:
+  private:
     enum class State { Idle, Loading, Loaded, Showing };
     const Application& app_;
     State state_ = State::Idle;

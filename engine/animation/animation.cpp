@@ -261,10 +261,11 @@ void Animation::AdvanceAnimation(float dt) {
         if (s.dead_ || !s.enabled_) continue;
         crossed_.clear();
         const bool loop = s.wrapMode == AnimationWrapMode::Loop;
-        auto result = s.cursor_.Advance(s.clip_.get(), dt * s.speed, loop, true, [this](const AnimationEvent& e) {
-            crossed_.push_back(&e);
-            return true;
-        });
+        auto result =
+            s.cursor_.Advance(s.clip_.get(), dt * s.speed, loop, true, [this](const AnimationEvent& e) {
+                crossed_.push_back(&e);
+                return true;
+            });
         bool stop = result.reachedEnd && s.wrapMode == AnimationWrapMode::Once;
         if (s.fadeRate_ > 0) {
             if (s.weight_ < s.fadeTarget_) {

@@ -67,7 +67,7 @@ class Animation : public Component, public AnimationSystem::Client {
     void OnDisable() override;
     void AdvanceAnimation(float deltaTime) override;
 
-private:
+  private:
     AnimationState* Require(std::string_view name, const char* call) const;
     void StopState(AnimationState& s);
     void StopOthers(const AnimationState& keep, int layer, PlayMode mode, float fadeLength);

@@ -4,7 +4,8 @@
 
 namespace vrpg {
 
-ClipRef MakeClip(std::string name, float length, AnimationWrapMode wrapMode, std::vector<AnimationEvent> events) {
+ClipRef MakeClip(std::string name, float length, AnimationWrapMode wrapMode,
+                 std::vector<AnimationEvent> events) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = std::move(name);
     clip->length = std::max(0.0f, length);

@@ -39,11 +39,14 @@ ClipRef MakeClip(std::string name, float length, AnimationWrapMode wrapMode = An
 // Playback position of one clip, shared by the legacy component and the animator: it moves
 // the clip time on and reports each event whose time the move crossed, ends included.
 class ClipCursor {
-public:
+  public:
     // Puts the cursor at the start; the next advance also fires events at time 0.
     void Restart(float time = 0);
     float time() const { return time_; }
-    void SetTime(float t) { time_ = t; fresh_ = false; }
+    void SetTime(float t) {
+        time_ = t;
+        fresh_ = false;
+    }
 
     struct Result {
         bool reachedEnd = false;  // a non-looping clip ran out (forward) or back to 0 (reverse)
@@ -54,7 +57,7 @@ public:
     template <class Fire>
     Result Advance(const AnimationClip* clip, float delta, bool loop, bool clampAtEnd, Fire&& fire);
 
-private:
+  private:
     static constexpr int kMaxCyclesPerStep = 64;
     float time_ = 0;
     bool fresh_ = true;

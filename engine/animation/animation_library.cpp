@@ -111,7 +111,7 @@ constexpr std::pair<std::string_view, AnimatorConditionMode> kModes[] = {
 
 // Reads one file's worth of lines into a library; each Parse* returns an error text or "".
 class Reader {
-public:
+  public:
     explicit Reader(AnimationLibrary& lib) : lib_(lib) {}
     ~Reader() { Flush(); }
 
@@ -134,10 +134,11 @@ public:
         controller_.reset();
     }
 
-private:
+  private:
     void FlushClip() {
         if (!clip_) return;
-        lib_.Define(clipSet_, MakeClip(clip_->name, clip_->length, clip_->wrapMode, std::move(clip_->events)));
+        lib_.Define(clipSet_,
+                    MakeClip(clip_->name, clip_->length, clip_->wrapMode, std::move(clip_->events)));
         clip_.reset();
     }
 
@@ -146,7 +147,8 @@ private:
         if (w.size() != 5) return "clip needs: set name length wrap";
         auto c = std::make_unique<AnimationClip>();
         c->name = std::string(w[2]);
-        if (!ToFloat(w[3], c->length) || c->length < 0) return "bad clip length \"" + std::string(w[3]) + "\"";
+        if (!ToFloat(w[3], c->length) || c->length < 0)
+            return "bad clip length \"" + std::string(w[3]) + "\"";
         if (!FromWord(w[4], kWrapModes, c->wrapMode)) return "bad wrap mode \"" + std::string(w[4]) + "\"";
         clipSet_ = std::string(w[1]);
         clip_ = std::move(c);
@@ -199,9 +201,12 @@ private:
         if (!FromWord(w[2], kParamTypes, type)) return "bad parameter type \"" + std::string(w[2]) + "\"";
         float def = 0;
         if (w.size() == 4) {
-            if (w[3] == "true") def = 1;
-            else if (w[3] == "false") def = 0;
-            else if (!ToFloat(w[3], def)) return "bad parameter default";
+            if (w[3] == "true")
+                def = 1;
+            else if (w[3] == "false")
+                def = 0;
+            else if (!ToFloat(w[3], def))
+                return "bad parameter default";
         }
         controller_->AddParameter(std::string(w[1]), type, def);
         return {};
@@ -239,7 +244,8 @@ private:
         t.to = std::string(w[2]);
         for (size_t i = 3; i < w.size();) {
             if (w[i] == "exit") {
-                if (i + 1 >= w.size() || !ToFloat(w[i + 1], t.exitTime) || t.exitTime < 0) return "bad exit time";
+                if (i + 1 >= w.size() || !ToFloat(w[i + 1], t.exitTime) || t.exitTime < 0)
+                    return "bad exit time";
                 i += 2;
                 continue;
             }
@@ -248,7 +254,8 @@ private:
             if (i + 2 < w.size() && FromWord(w[i + 1], kModes, mode)) {
                 c.parameter = std::string(w[i]);
                 c.mode = mode;
-                if (!ToFloat(w[i + 2], c.threshold)) return "bad condition value \"" + std::string(w[i + 2]) + "\"";
+                if (!ToFloat(w[i + 2], c.threshold))
+                    return "bad condition value \"" + std::string(w[i + 2]) + "\"";
                 i += 3;
             } else if (w[i].starts_with('!')) {
                 c.parameter = std::string(w[i].substr(1));

@@ -24,7 +24,7 @@ namespace vrpg {
 class Engine;
 
 class AnimationLibrary {
-public:
+  public:
     AnimationLibrary() = default;
     explicit AnimationLibrary(Engine&) {}
 
@@ -43,7 +43,7 @@ public:
     bool LoadText(std::string_view text, std::string_view source);
     bool LoadFile(const std::string& path);
 
-private:
+  private:
     std::map<std::string, std::vector<ClipRef>, std::less<>> sets_;
     std::map<std::string, AnimatorControllerRef, std::less<>> controllers_;
 };

@@ -3,7 +3,9 @@
 namespace vrpg {
 
 AnimationState::AnimationState(ClipRef clip, std::string name)
-    : wrapMode(clip ? clip->wrapMode : AnimationWrapMode::Once), clip_(std::move(clip)), name_(std::move(name)) {}
+    : wrapMode(clip ? clip->wrapMode : AnimationWrapMode::Once),
+      clip_(std::move(clip)),
+      name_(std::move(name)) {}
 
 void AnimationState::SetTime(float t) {
     cursor_.SetTime(t);

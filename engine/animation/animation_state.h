@@ -7,7 +7,7 @@
 namespace vrpg {
 
 class AnimationState {
-public:
+  public:
     AnimationState(ClipRef clip, std::string name);
 
     const std::string& name() const { return name_; }
@@ -33,7 +33,7 @@ public:
     // Queued behind the other clips of its layer and not started yet.
     bool waiting() const { return waiting_; }
 
-private:
+  private:
     friend class Animation;
     ClipRef clip_;
     std::string name_;
@@ -41,7 +41,7 @@ private:
     bool enabled_ = false;
     float weight_ = 0;
     float fadeTarget_ = 1;
-    float fadeRate_ = 0;  // weight per second; 0 when not fading
+    float fadeRate_ = 0;   // weight per second; 0 when not fading
     unsigned serial_ = 0;  // changes whenever playback is restarted, moved or stopped
     bool clone_ = false;
     bool waiting_ = false;

@@ -9,13 +9,13 @@ namespace vrpg {
 class Engine;
 
 class AnimationSystem {
-public:
+  public:
     class Client {
-    public:
+      public:
         virtual ~Client() = default;
         virtual void AdvanceAnimation(float deltaTime) = 0;
 
-    private:
+      private:
         friend class AnimationSystem;
         int slot_ = -1;
     };
@@ -28,7 +28,7 @@ public:
     void Remove(Client& client);
     size_t clientCount() const { return clients_.size() - holes_; }
 
-private:
+  private:
     void Advance();
     void Compact();
 

@@ -45,12 +45,14 @@ void Animator::SetController(AnimatorControllerRef controller) {
             for (const AnimatorCondition& cond : t.conditions) {
                 int p = c.FindParameter(cond.parameter);
                 if (p < 0) {
-                    Log::Error("animator " + c.name + ": rule on unknown parameter \"" + cond.parameter + "\"");
+                    Log::Error("animator " + c.name + ": rule on unknown parameter \"" + cond.parameter +
+                               "\"");
                     ok = false;
                     continue;
                 }
                 rule.conditions.push_back(
-                    {p, cond.mode, cond.threshold, c.parameters[static_cast<size_t>(p)].type == AnimatorParameterType::Trigger});
+                    {p, cond.mode, cond.threshold,
+                     c.parameters[static_cast<size_t>(p)].type == AnimatorParameterType::Trigger});
             }
             if (ok) layers_[l].rules.push_back(std::move(rule));
         }
@@ -64,7 +66,8 @@ void Animator::EnterDefaults() {
         const AnimatorLayerDef& def = controller_->layers[l];
         int state = def.FindState(def.defaultState);
         if (state < 0 && !def.states.empty()) {
-            Log::Error("animator " + controller_->name + ": unknown default state \"" + def.defaultState + "\"");
+            Log::Error("animator " + controller_->name + ": unknown default state \"" + def.defaultState +
+                       "\"");
             state = 0;
         }
         Enter(layers_[l], state, 0);
@@ -83,7 +86,8 @@ void Animator::Enter(Layer& layer, int state, float normalized) {
     float length = StateLength(controller_->layers[index], state);
     layer.elapsed = normalized * length;
     float t = layer.elapsed;
-    const ClipRef& clip = state >= 0 ? controller_->layers[index].states[static_cast<size_t>(state)].clip : nullptr;
+    const ClipRef& clip =
+        state >= 0 ? controller_->layers[index].states[static_cast<size_t>(state)].clip : nullptr;
     if (clip && clip->wrapMode == AnimationWrapMode::Loop && length > 0) t = std::fmod(t, length);
     layer.cursor.Restart(t);
     ++layer.serial;
@@ -104,7 +108,9 @@ void Animator::Set(std::string_view name, float value, const char* call) {
     if (p >= 0) values_[static_cast<size_t>(p)] = value;
 }
 
-void Animator::SetInteger(std::string_view name, int value) { Set(name, static_cast<float>(value), "SetInteger"); }
+void Animator::SetInteger(std::string_view name, int value) {
+    Set(name, static_cast<float>(value), "SetInteger");
+}
 void Animator::SetBool(std::string_view name, bool value) { Set(name, value ? 1.0f : 0.0f, "SetBool"); }
 void Animator::SetFloat(std::string_view name, float value) { Set(name, value, "SetFloat"); }
 void Animator::SetTrigger(std::string_view name) { Set(name, 1, "SetTrigger"); }
@@ -142,7 +148,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
-const std::string& Animator::currentStateName(int layer) const { return GetCurrentAnimatorStateInfo(layer).name(); }
+const std::string& Animator::currentStateName(int layer) const {
+    return GetCurrentAnimatorStateInfo(layer).name();
+}
 float Animator::normalizedTime(int layer) const { return GetCurrentAnimatorStateInfo(layer).normalizedTime; }
 
 void Animator::Play(std::string_view stateName, int layer, float normalized) {
@@ -152,7 +160,8 @@ void Animator::Play(std::string_view stateName, int layer, float normalized) {
     }
     int state = controller_->layers[static_cast<size_t>(layer)].FindState(stateName);
     if (state < 0) {
-        Log::Warning("Animator.Play: " + gameObject().name() + " has no state \"" + std::string(stateName) + "\"");
+        Log::Warning("Animator.Play: " + gameObject().name() + " has no state \"" + std::string(stateName) +
+                     "\"");
         return;
     }
     Enter(layers_[static_cast<size_t>(layer)], state, normalized);
@@ -177,12 +186,24 @@ bool Animator::Holds(const Rule& rule, const Layer& layer) const {
         float v = values_[static_cast<size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::Equals: ok = v == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = v != c.threshold; break;
-            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-            case AnimatorConditionMode::IfTrue: ok = v != 0; break;
-            case AnimatorConditionMode::IfFalse: ok = v == 0; break;
+            case AnimatorConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorConditionMode::IfTrue:
+                ok = v != 0;
+                break;
+            case AnimatorConditionMode::IfFalse:
+                ok = v == 0;
+                break;
         }
         if (!ok) return false;
     }

@@ -61,7 +61,7 @@ class Animator : public Component, public AnimationSystem::Client {
     void OnDisable() override;
     void AdvanceAnimation(float deltaTime) override;
 
-private:
+  private:
     struct Condition {
         int parameter;
         AnimatorConditionMode mode;

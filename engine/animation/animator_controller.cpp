@@ -9,7 +9,8 @@ AnimatorStateDef& AnimatorLayerDef::AddState(std::string stateName, ClipRef clip
 }
 
 AnimatorTransition& AnimatorLayerDef::AddTransition(std::string from, std::string to,
-                                                    std::vector<AnimatorCondition> conditions, float exitTime) {
+                                                    std::vector<AnimatorCondition> conditions,
+                                                    float exitTime) {
     transitions.push_back({std::move(from), std::move(to), std::move(conditions), exitTime, false});
     return transitions.back();
 }

@@ -47,7 +47,7 @@ struct AnimatorTransition {
 
 struct AnimatorStateDef {
     std::string name;
-    ClipRef clip;     // may be empty: the state then lasts one second
+    ClipRef clip;  // may be empty: the state then lasts one second
     float speed = 1;
 };
 
@@ -58,8 +58,8 @@ struct AnimatorLayerDef {
     std::vector<AnimatorTransition> transitions;
 
     AnimatorStateDef& AddState(std::string stateName, ClipRef clip = nullptr, float speed = 1);
-    AnimatorTransition& AddTransition(std::string from, std::string to, std::vector<AnimatorCondition> conditions,
-                                      float exitTime = -1);
+    AnimatorTransition& AddTransition(std::string from, std::string to,
+                                      std::vector<AnimatorCondition> conditions, float exitTime = -1);
     int FindState(std::string_view stateName) const;
 };
 
@@ -68,7 +68,8 @@ struct AnimatorController {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayerDef> layers;
 
-    AnimatorParameter& AddParameter(std::string paramName, AnimatorParameterType type, float defaultValue = 0);
+    AnimatorParameter& AddParameter(std::string paramName, AnimatorParameterType type,
+                                    float defaultValue = 0);
     AnimatorLayerDef& AddLayer(std::string layerName, std::string defaultState);
     int FindParameter(std::string_view paramName) const;
 };

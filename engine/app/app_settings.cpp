@@ -8,7 +8,8 @@ namespace vrpg {
 namespace {
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 }  // namespace
@@ -24,10 +25,14 @@ std::optional<SystemLanguage> ParseSystemLanguage(std::string_view text) {
 
 std::string_view SystemLanguageName(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Korean: return "korean";
-        case SystemLanguage::English: return "english";
-        case SystemLanguage::Japanese: return "japanese";
-        case SystemLanguage::Other: break;
+        case SystemLanguage::Korean:
+            return "korean";
+        case SystemLanguage::English:
+            return "english";
+        case SystemLanguage::Japanese:
+            return "japanese";
+        case SystemLanguage::Other:
+            break;
     }
     return "other";
 }

@@ -42,7 +42,8 @@ void Application::Broadcast(Call call) {
     std::vector<Ref<Component>> targets;
     for (Component* c : engine_.FindObjectsOfType<Component>()) targets.emplace_back(c);
     for (auto& r : targets)
-        if (Component* c = r.get(); c && c->gameObject().activeInHierarchy() && !c->gameObject().destroyPending())
+        if (Component* c = r.get();
+            c && c->gameObject().activeInHierarchy() && !c->gameObject().destroyPending())
             call(*c);
 }
 

@@ -15,7 +15,7 @@ namespace vrpg {
 class Engine;
 
 class Application {
-public:
+  public:
     explicit Application(Engine& engine);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -60,7 +60,7 @@ public:
     void Pause(bool paused);
     bool isPaused() const { return paused_; }
 
-private:
+  private:
     template <class Call>
     void Broadcast(Call call);
 

@@ -24,7 +24,8 @@ float AudioSource::Heard(float scale) const {
 }
 
 void AudioSource::Record(AudioAction action, const AudioClip* c, float scale) const {
-    gameObject().engine().Service<AudioSystem>().Record(*this, action, c ? c->name : std::string(), Heard(scale));
+    gameObject().engine().Service<AudioSystem>().Record(*this, action, c ? c->name : std::string(),
+                                                        Heard(scale));
 }
 
 void AudioSource::Play() {

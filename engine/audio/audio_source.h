@@ -46,7 +46,7 @@ class AudioSource : public Component {
     // Called by the audio system; returns whether anything still plays or is paused.
     bool Advance(float deltaTime);
 
-private:
+  private:
     struct Voice {
         AudioClipRef clip;
         float left;  // seconds of clip time

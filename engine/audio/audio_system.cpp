@@ -22,8 +22,8 @@ std::vector<AudioLogEntry> AudioSystem::Find(AudioAction action, std::string_vie
 
 void AudioSystem::Record(const AudioSource& source, AudioAction action, std::string_view clip, float volume) {
     if (log_.size() >= kLogCapacity) log_.pop_front();
-    log_.push_back({engine_.frameCount(), engine_.time(), action, source.gameObject().name(), std::string(clip),
-                    volume, source.loop});
+    log_.push_back({engine_.frameCount(), engine_.time(), action, source.gameObject().name(),
+                    std::string(clip), volume, source.loop});
 }
 
 void AudioSystem::StartTicking(AudioSource& source) {

@@ -25,7 +25,7 @@ struct AudioLogEntry {
 };
 
 class AudioSystem {
-public:
+  public:
     static constexpr size_t kLogCapacity = 10000;  // oldest entries go first
 
     explicit AudioSystem(Engine& engine);
@@ -42,7 +42,7 @@ public:
     void StartTicking(AudioSource& source);
     void StopTicking(AudioSource& source);
 
-private:
+  private:
     void Advance();
 
     Engine& engine_;

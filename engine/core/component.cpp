@@ -24,7 +24,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyPending_ && object_->activeInHierarchy() && !object_->destroyPending();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return object_->engine().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return object_->engine().StartRoutine(*this, std::move(routine));
+}
 
 RoutineHandle Component::StartRoutine(std::string_view methodName, MethodArg arg) {
     const MethodTable::Entry* e = methods().Find(methodName);
@@ -36,17 +38,25 @@ RoutineHandle Component::StartRoutine(std::string_view methodName, MethodArg arg
 }
 
 void Component::StopRoutine(RoutineHandle handle) { object_->engine().StopRoutine(handle); }
-void Component::StopRoutine(std::string_view methodName) { object_->engine().StopRoutines(*this, methodName); }
+void Component::StopRoutine(std::string_view methodName) {
+    object_->engine().StopRoutines(*this, methodName);
+}
 void Component::StopAllRoutines() { object_->engine().StopAllRoutines(*this); }
 
-void Component::Invoke(std::string_view methodName, float delay) { object_->engine().Invoke(*this, methodName, delay, -1); }
+void Component::Invoke(std::string_view methodName, float delay) {
+    object_->engine().Invoke(*this, methodName, delay, -1);
+}
 void Component::InvokeRepeating(std::string_view methodName, float delay, float rate) {
     object_->engine().Invoke(*this, methodName, delay, rate);
 }
 void Component::CancelInvoke() { object_->engine().CancelInvoke(*this, {}); }
-void Component::CancelInvoke(std::string_view methodName) { object_->engine().CancelInvoke(*this, methodName); }
+void Component::CancelInvoke(std::string_view methodName) {
+    object_->engine().CancelInvoke(*this, methodName);
+}
 bool Component::IsInvoking() const { return object_->engine().IsInvoking(*this, {}); }
-bool Component::IsInvoking(std::string_view methodName) const { return object_->engine().IsInvoking(*this, methodName); }
+bool Component::IsInvoking(std::string_view methodName) const {
+    return object_->engine().IsInvoking(*this, methodName);
+}
 
 bool Component::CallMethod(std::string_view methodName, const MethodArg& arg) {
     const MethodTable::Entry* e = methods().Find(methodName);

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/game_object.h"
 #include "engine/core/method_table.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "engine/core/game_object.h"
 
 namespace vrpg {
 
@@ -23,18 +23,18 @@ class Transform;
 class Collider;
 class Engine;
 
-#define VRPG_COMPONENT(Type)                                                        \
-public:                                                                             \
-    const ::vrpg::MethodTable& methods() const override {                           \
-        static const ::vrpg::MethodTable table = ::vrpg::MethodTable::For<Type>();  \
-        return table;                                                               \
-    }                                                                               \
-    const char* typeName() const override { return #Type; }                         \
-                                                                                    \
-public:
+#define VRPG_COMPONENT(Type)                                                       \
+  public:                                                                          \
+    const ::vrpg::MethodTable& methods() const override {                          \
+        static const ::vrpg::MethodTable table = ::vrpg::MethodTable::For<Type>(); \
+        return table;                                                              \
+    }                                                                              \
+    const char* typeName() const override { return #Type; }                        \
+                                                                                   \
+  public:
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
     Component(const Component&) = delete;
@@ -95,7 +95,7 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     void ExpireComponent() { Expire(); }
@@ -107,7 +107,6 @@ private:
     bool destroyPending_ = false;
     bool inStartQueue_ = false;
 };
-
 
 template <class T>
 T* Component::GetComponent() const {

@@ -98,7 +98,8 @@ void Engine::RunStarts() {
         });
         for (Component* c : queue) {
             c->inStartQueue_ = false;
-            if (c->started_ || c->object_->freed_ || c->destroyPending_ || c->object_->destroyPending_) continue;
+            if (c->started_ || c->object_->freed_ || c->destroyPending_ || c->object_->destroyPending_)
+                continue;
             // Not enabled yet: queued again when it is first enabled.
             if (!c->awoken_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
             c->started_ = true;
@@ -144,7 +145,8 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
     return root;
 }
 
-GameObject* Engine::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Engine::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
     if (!prefab) {
         Log::Error("Instantiate: the template is not set");
         return nullptr;
@@ -166,9 +168,8 @@ void Engine::EndBuild() {
 }
 
 void Engine::Wake(std::vector<Component*>& batch) {
-    std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
-        return a->executionOrder() < b->executionOrder();
-    });
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); });
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
     for (auto& r : refs) {
         Component* c = r.get();
@@ -176,7 +177,8 @@ void Engine::Wake(std::vector<Component*>& batch) {
         if (!c->object_->activeInHierarchy_ || c->object_->destroyPending_) continue;
         c->awoken_ = true;
         c->Awake();
-        if (c->enabled_ && !c->destroyPending_ && c->object_->activeInHierarchy_ && !c->object_->destroyPending_) {
+        if (c->enabled_ && !c->destroyPending_ && c->object_->activeInHierarchy_ &&
+            !c->object_->destroyPending_) {
             c->OnEnable();
             QueueStart(*c);
         }
@@ -293,7 +295,8 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
         if (slash == std::string_view::npos) return o.get();
         if (o->transform().parent()) continue;  // a path starts at a root object
         Transform* t = o->transform().Find(nameOrPath.substr(slash + 1));
-        if (t && t->gameObject().activeInHierarchy_ && !t->gameObject().destroyPending_) return &t->gameObject();
+        if (t && t->gameObject().activeInHierarchy_ && !t->gameObject().destroyPending_)
+            return &t->gameObject();
     }
     return nullptr;
 }
@@ -505,11 +508,12 @@ void Engine::ApplyLoad(const PendingLoad& load) {
 
 void Engine::Invoke(Component& owner, std::string_view method, float delay, float rate) {
     if (!owner.methods().Has(method)) {
-        Log::Error(std::string("Invoke: ") + owner.typeName() + " has no method named " + std::string(method));
+        Log::Error(std::string("Invoke: ") + owner.typeName() + " has no method named " +
+                   std::string(method));
         return;
     }
-    invokes_.push_back({Ref<Component>(&owner), &owner, std::string(method), clock_ + std::max(0.0f, delay), rate,
-                        invokeSeq_++});
+    invokes_.push_back({Ref<Component>(&owner), &owner, std::string(method), clock_ + std::max(0.0f, delay),
+                        rate, invokeSeq_++});
 }
 
 void Engine::CancelInvoke(const Component& owner, std::string_view method) {
@@ -554,7 +558,8 @@ void Engine::RunInvokes() {
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
     if (!owner.object_->activeInHierarchy_ || owner.object_->destroyPending_ || owner.destroyPending_) {
-        Log::Warning(std::string("a routine of ") + owner.typeName() + " was not started: its object is inactive");
+        Log::Warning(std::string("a routine of ") + owner.typeName() +
+                     " was not started: its object is inactive");
         return {};
     }
     auto state = std::make_unique<RoutineState>();
@@ -691,13 +696,24 @@ void Engine::RunRoutines() {
         if (r.finished || r.stopped || r.running || r.suspendedFrame >= frameCount_) continue;
         bool ready = false;
         switch (r.wait) {
-            case RoutineWait::NextFrame: ready = true; break;
-            case RoutineWait::Seconds: ready = Due(r.wakeTime, clock_); break;
-            case RoutineWait::SecondsRealtime: ready = Due(r.wakeTime, unscaledClock_); break;
-            case RoutineWait::Until: ready = r.condition && r.condition(); break;
-            case RoutineWait::While: ready = !r.condition || !r.condition(); break;
+            case RoutineWait::NextFrame:
+                ready = true;
+                break;
+            case RoutineWait::Seconds:
+                ready = Due(r.wakeTime, clock_);
+                break;
+            case RoutineWait::SecondsRealtime:
+                ready = Due(r.wakeTime, unscaledClock_);
+                break;
+            case RoutineWait::Until:
+                ready = r.condition && r.condition();
+                break;
+            case RoutineWait::While:
+                ready = !r.condition || !r.condition();
+                break;
             case RoutineWait::Routine:
-            case RoutineWait::None: break;
+            case RoutineWait::None:
+                break;
         }
         if (ready) Resume(r);
     }
@@ -734,10 +750,11 @@ GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotat
 void Destroy(GameObject* object, float delay) { E().Destroy(object, delay); }
 void Destroy(Component* component) { E().Destroy(component); }
 void DontDestroyOnLoad(GameObject* object) { E().DontDestroyOnLoad(object); }
-std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) { return E().FindGameObjectsWithTag(tag); }
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
+    return E().FindGameObjectsWithTag(tag);
+}
 GameObject* Find(std::string_view nameOrPath) { return E().Find(nameOrPath); }
 void LoadScene(int buildIndex) { E().LoadScene(buildIndex); }
 void LoadScene(std::string_view name) { E().LoadScene(name); }
-
 
 }  // namespace vrpg

@@ -23,7 +23,18 @@
 
 namespace vrpg {
 
-enum class FramePhase { Deliver, Start, Physics, Update, Timed, Routines, Animation, LateUpdate, EndOfFrame, Count };
+enum class FramePhase {
+    Deliver,
+    Start,
+    Physics,
+    Update,
+    Timed,
+    Routines,
+    Animation,
+    LateUpdate,
+    EndOfFrame,
+    Count
+};
 
 struct EngineConfig {
     float frameStep = 1.0f / 60.0f;
@@ -33,7 +44,7 @@ struct EngineConfig {
 struct RoutineState;
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -68,7 +79,8 @@ public:
     // Objects.
     GameObject* NewObject(std::string name, Transform* parent = nullptr);
     GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-    GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
     void Destroy(GameObject* object, float delay = 0);
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
@@ -144,7 +156,7 @@ public:
     void StartNested(RoutineState& parent, Routine::Handle child);
     bool building() const { return building_ > 0; }
 
-private:
+  private:
     struct ServiceBase {
         virtual ~ServiceBase() = default;
     };
@@ -245,7 +257,8 @@ private:
 // Free functions on the running engine, as game code writes them.
 GameObject* NewObject(std::string name, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 void Destroy(GameObject* object, float delay = 0);
 void Destroy(Component* component);
 void DontDestroyOnLoad(GameObject* object);

@@ -16,7 +16,7 @@ class Component;
 class Engine;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Engine& engine, std::string name, unsigned id);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -76,7 +76,8 @@ public:
     }
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        for (const GameObject* o = this; o; o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
+        for (const GameObject* o = this; o;
+             o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
             if (includeInactive || o->activeInHierarchy_)
                 if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
@@ -88,7 +89,7 @@ public:
 
     Engine& engine() const { return *engine_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;

@@ -6,7 +6,9 @@ namespace vrpg {
 
 namespace {
 void StderrSink(const LogLine& line) {
-    const char* tag = line.level == LogLevel::Error ? "error" : line.level == LogLevel::Warning ? "warning" : "info";
+    const char* tag = line.level == LogLevel::Error     ? "error"
+                      : line.level == LogLevel::Warning ? "warning"
+                                                        : "info";
     std::fprintf(stderr, "[%s] %s\n", tag, line.text.c_str());
 }
 Log::Sink& CurrentSink() {

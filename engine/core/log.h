@@ -26,7 +26,7 @@ Sink SetSink(Sink sink);
 
 // Records every line written while it lives; the previous sink is restored after.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool forward = false);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -38,7 +38,7 @@ public:
     std::vector<std::string> Texts(LogLevel level) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     Log::Sink previous_;
     bool forward_;

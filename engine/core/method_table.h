@@ -20,12 +20,12 @@ struct StringHash {
 };
 
 class MethodTable {
-public:
+  public:
     using Call = std::function<void(Component&, const MethodArg&)>;
     using StartCall = std::function<Routine(Component&, const MethodArg&)>;
     struct Entry {
-        Call call;            // plain method
-        StartCall routine;    // or a routine to start
+        Call call;          // plain method
+        StartCall routine;  // or a routine to start
     };
 
     template <class C>
@@ -54,7 +54,8 @@ public:
     }
     template <class C>
     void Add(std::string name, Routine (C::*m)(int)) {
-        Put(std::move(name), {{}, [m](Component& c, const MethodArg& a) { return (Self<C>(c).*m)(AsInt(a)); }});
+        Put(std::move(name),
+            {{}, [m](Component& c, const MethodArg& a) { return (Self<C>(c).*m)(AsInt(a)); }});
     }
 
     const Entry* Find(std::string_view name) const {
@@ -75,7 +76,7 @@ public:
     static float AsFloat(const MethodArg& a);
     static std::string AsString(const MethodArg& a);
 
-private:
+  private:
     template <class C>
     static C& Self(Component& c) {
         return static_cast<C&>(c);

@@ -5,7 +5,7 @@
 namespace vrpg {
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<char>(0)) {}
     Object(const Object&) : life_(std::make_shared<char>(0)) {}
     Object& operator=(const Object&) { return *this; }
@@ -13,11 +13,11 @@ public:
 
     std::weak_ptr<char> life() const { return life_; }
 
-protected:
+  protected:
     // Handles read null from here on; called when the engine frees the object.
     void Expire() { life_.reset(); }
 
-private:
+  private:
     std::shared_ptr<char> life_;
 };
 

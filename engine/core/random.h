@@ -10,7 +10,7 @@
 namespace vrpg {
 
 class RandomStream {
-public:
+  public:
     explicit RandomStream(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t NextU32();
@@ -32,7 +32,7 @@ public:
         }
     }
 
-private:
+  private:
     uint64_t s_[4]{};
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Step routines: C++20 coroutines run by the engine on the main thread.
 //
-//   Routine Walk() { co_await Seconds(1.5f); co_await NextFrame(); co_await Until([this] { return ready; }); }
-//   StartRoutine(Walk());
+//   Routine Walk() { co_await Seconds(1.5f); co_await NextFrame(); co_await Until([this] { return ready; });
+//   } StartRoutine(Walk());
 //
 // A started routine runs to its first wait at once. It belongs to its component and stops
 // when the component's object is deactivated or destroyed. Waits use scaled game time.
@@ -18,10 +18,12 @@ class Component;
 struct RoutineState;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -54,7 +56,7 @@ public:
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle h_;
 };
 

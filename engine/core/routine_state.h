@@ -18,7 +18,7 @@ struct RoutineState {
     const Component* ownerKey = nullptr;
     GameObject* ownerObject = nullptr;
     std::string name;
-    unsigned parent = 0;     // set for nested routines
+    unsigned parent = 0;  // set for nested routines
     bool nested = false;
     RoutineWait wait = RoutineWait::None;
     double wakeTime = 0;

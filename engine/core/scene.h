@@ -24,7 +24,7 @@ struct AsyncOperation {
 };
 
 class SceneRegistry {
-public:
+  public:
     void Register(int buildIndex, std::string name, SceneBuilder build);
     const SceneInfo* ByIndex(int buildIndex) const;
     const SceneInfo* ByName(const std::string& name) const;
@@ -34,7 +34,7 @@ public:
     }
     const std::function<void(int, const std::string&)>& fallback() const { return fallback_; }
 
-private:
+  private:
     std::map<int, SceneInfo> byIndex_;
     std::map<std::string, SceneInfo, std::less<>> byName_;
     std::function<void(int, const std::string&)> fallback_;

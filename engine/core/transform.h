@@ -11,7 +11,7 @@ namespace vrpg {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : object_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -69,7 +69,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);

@@ -22,7 +22,7 @@ class Engine;
 enum class KeyCode { Escape, Count };
 
 class InputSystem {
-public:
+  public:
     explicit InputSystem(Engine& engine);
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
@@ -39,7 +39,7 @@ public:
 
     size_t pendingPointerInput() const { return pointerQueue_.size(); }
 
-private:
+  private:
     struct KeyState {
         bool requested = false;  // what the front end holds
         bool tap = false;        // one frame down, then up

@@ -74,8 +74,7 @@ CsvDocument ParseCsv(std::string_view text) {
             state.recordOpen = true;
             state.current.line = state.feedLine;
         }
-        if (csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRecordEnd, &state) !=
-            chunk.size()) {
+        if (csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRecordEnd, &state) != chunk.size()) {
             int line = state.feedLine;
             csv_free(&parser);
             return Malformed(line, "a quote stands inside an unquoted field or after a closing quote");

@@ -64,8 +64,8 @@ ReadResult ReadFile(const std::filesystem::path& path, size_t maxBytes) {
         return result;
     }
     if (uint64_t(st.st_size) > maxBytes) {
-        result.error = path.string() + " holds " + std::to_string(st.st_size) +
-                       " bytes, more than " + std::to_string(maxBytes);
+        result.error = path.string() + " holds " + std::to_string(st.st_size) + " bytes, more than " +
+                       std::to_string(maxBytes);
         return result;
     }
     std::vector<uint8_t> bytes(size_t(st.st_size));
@@ -107,16 +107,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     return true;
 }
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                               std::string_view suffix, std::string* error) {
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix,
+                                               std::string* error) {
     constexpr int kMaxTries = 1000;
     for (int i = 0; i < kMaxTries; ++i) {
         std::filesystem::path target = path;
         target += std::string(suffix);
         if (i > 0) target += "." + std::to_string(i);
         struct stat st {};
-        if (::lstat(target.c_str(), &st) == 0)
-            continue;  // taken: never overwrite what was set aside
+        if (::lstat(target.c_str(), &st) == 0) continue;  // taken: never overwrite what was set aside
         if (::rename(path.c_str(), target.c_str()) != 0) {
             if (error) *error = Describe(path, "cannot rename");
             return std::nullopt;

@@ -28,7 +28,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
 
 // Renames the file to the first free name of path+suffix, path+suffix.1, path+suffix.2, ...
 // so that nothing already set aside is overwritten. Returns the new path.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                               std::string_view suffix, std::string* error);
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix,
+                                               std::string* error);
 
 }  // namespace vrpg::file_io

@@ -112,7 +112,9 @@ void NavMeshAgent::Step(float dt) {
         return;
     }
     currentSpeed_ = std::min(currentSpeed_, speed);
-    currentSpeed_ = std::isinf(acceleration) ? speed : Mathf::MoveTowards(currentSpeed_, speed, std::max(0.0f, acceleration) * dt);
+    currentSpeed_ = std::isinf(acceleration)
+                        ? speed
+                        : Mathf::MoveTowards(currentSpeed_, speed, std::max(0.0f, acceleration) * dt);
     float step = currentSpeed_ * dt;
     if (step >= remaining) {
         step = remaining;
@@ -124,7 +126,8 @@ void NavMeshAgent::Step(float dt) {
     if (updatePosition_) transform().SetPosition(position_);
     if (updateRotation && angularSpeed > 0 && step > 0) {
         Transform& t = transform();
-        t.SetRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(dir), angularSpeed * dt));
+        t.SetRotation(
+            Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(dir), angularSpeed * dt));
     }
 }
 

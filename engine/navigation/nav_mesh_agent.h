@@ -64,7 +64,7 @@ class NavMeshAgent : public Component {
     // One frame of movement; the navigation service calls it.
     void Step(float dt);
 
-private:
+  private:
     friend class NavigationWorld;
     Vector3 OnPlane(Vector3 p) const { return {p.x, position_.y, p.z}; }
     void SyncFromTransform();

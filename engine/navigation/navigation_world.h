@@ -9,7 +9,7 @@ class Engine;
 class NavMeshAgent;
 
 class NavigationWorld {
-public:
+  public:
     explicit NavigationWorld(Engine& engine);
     NavigationWorld(const NavigationWorld&) = delete;
     NavigationWorld& operator=(const NavigationWorld&) = delete;
@@ -18,7 +18,7 @@ public:
     void Unregister(NavMeshAgent& agent);
     int agentCount() const { return static_cast<int>(agents_.size()); }
 
-private:
+  private:
     void StepAgents();
 
     Engine& engine_;

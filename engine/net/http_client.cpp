@@ -82,8 +82,7 @@ std::shared_ptr<const WebRequest> HttpClient::Get(std::string_view pathAndQuery)
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     // A declared length over the limit is refused before any of the body is read.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(settings_.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxBodyBytes));
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         refused_.push_back(request);
@@ -95,8 +94,7 @@ std::shared_ptr<const WebRequest> HttpClient::Get(std::string_view pathAndQuery)
 
 void HttpClient::Poll() {
     for (auto& request : refused_) {
-        request->Fail(0, IsReachable(settings_.reachability) ? "could not start the request"
-                                                              : "no network");
+        request->Fail(0, IsReachable(settings_.reachability) ? "could not start the request" : "no network");
         Log::Warning("Web request failed: " + request->url() + ": " + request->failureReason());
     }
     refused_.clear();

@@ -13,7 +13,7 @@
 namespace vrpg {
 
 class HttpClient {
-public:
+  public:
     // Seconds on a monotonic clock; the timeout is measured on it.
     using Clock = std::function<double()>;
     static double SteadySeconds();
@@ -40,7 +40,7 @@ public:
     WebSettings& settings() { return settings_; }
     const WebSettings& settings() const { return settings_; }
 
-private:
+  private:
     struct Transfer;
     static size_t CollectBody(char* data, size_t size, size_t count, void* transfer);
     void Finish(Transfer& transfer, int curlCode);

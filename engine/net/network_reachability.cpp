@@ -11,9 +11,12 @@ std::optional<NetworkReachability> ParseNetworkReachability(std::string_view wor
 
 std::string_view NetworkReachabilityName(NetworkReachability r) {
     switch (r) {
-        case NetworkReachability::NotReachable: return "none";
-        case NetworkReachability::CarrierDataNetwork: return "carrier";
-        case NetworkReachability::LocalAreaNetwork: return "local";
+        case NetworkReachability::NotReachable:
+            return "none";
+        case NetworkReachability::CarrierDataNetwork:
+            return "carrier";
+        case NetworkReachability::LocalAreaNetwork:
+            return "local";
     }
     return "none";
 }

@@ -18,7 +18,7 @@ size_t WhiteSpaceLength(std::string_view text) {
     unsigned char c1 = byte(1), c2 = byte(2);
     if (c == 0xE1 && c1 == 0x9A && c2 == 0x80) return 3;  // U+1680
     if (c == 0xE2 && c1 == 0x80 && (c2 <= 0x8A || c2 == 0xA8 || c2 == 0xA9 || c2 == 0xAF))
-        return 3;  // U+2000..U+200A, U+2028, U+2029, U+202F
+        return 3;                                         // U+2000..U+200A, U+2028, U+2029, U+202F
     if (c == 0xE2 && c1 == 0x81 && c2 == 0x9F) return 3;  // U+205F
     if (c == 0xE3 && c1 == 0x80 && c2 == 0x80) return 3;  // U+3000
     return 0;
@@ -87,8 +87,8 @@ std::optional<float> ParseDecimal(std::string_view text) {
     bool startsWithDigit = IsDigit(text[0]) || (text[0] == '.' && text.size() > 1 && IsDigit(text[1]));
     if (!startsWithDigit) return std::nullopt;
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return negative ? -value : value;
 }

@@ -5,7 +5,7 @@
 namespace vrpg {
 
 class WebRequest {
-public:
+  public:
     explicit WebRequest(std::string url) : url_(std::move(url)) {}
 
     const std::string& url() const { return url_; }
@@ -22,7 +22,7 @@ public:
     void Succeed(long status, std::string body);
     void Fail(long status, std::string reason);
 
-private:
+  private:
     std::string url_;
     std::string text_;
     std::string failureReason_;

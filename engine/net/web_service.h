@@ -16,7 +16,7 @@ namespace vrpg {
 class Engine;
 
 class WebService {
-public:
+  public:
     explicit WebService(Engine& engine);
 
     // The device's reachability and the service host setting are read at each request, so
@@ -26,7 +26,7 @@ public:
     WebSettings& settings() { return client_.settings(); }
     NetworkReachability reachability() const { return client_.settings().reachability; }
 
-private:
+  private:
     void SyncWithApplication();
 
     Engine& engine_;

@@ -52,6 +52,8 @@ WorldShape CapsuleCollider::worldShape() const {
     return WorldShape::Round(c - axis * halfLine, c + axis * halfLine, r);
 }
 
-bool CollidersOverlap(const Collider& a, const Collider& b) { return ShapesOverlap(a.worldShape(), b.worldShape()); }
+bool CollidersOverlap(const Collider& a, const Collider& b) {
+    return ShapesOverlap(a.worldShape(), b.worldShape());
+}
 
 }  // namespace vrpg

@@ -25,7 +25,7 @@ class Collider : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
     int slot_ = -1;

@@ -7,7 +7,7 @@
 namespace vrpg {
 
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     // Names layer `number`; a name lives on one number only. False (and a log line) for a
     // number outside 0..31 or an empty name.
@@ -32,7 +32,7 @@ struct LayerMask {
     static int NameToLayer(std::string_view name) { return Layers::NameToLayer(name); }
     static const std::string& LayerToName(int number) { return Layers::LayerToName(number); }
 
-private:
+  private:
     static int MaskOf(std::string_view name);
 };
 

@@ -34,7 +34,8 @@ inline constexpr int DefaultRaycastLayers = ~Layers::Bit(2);  // all but "Ignore
 // The nearest collider on a layer of `layerMask` that the ray enters within maxDistance.
 // The direction need not be unit length; a zero direction hits nothing.
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                                  int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Hit);
+                                  int layerMask = DefaultRaycastLayers,
+                                  QueryTriggers triggers = QueryTriggers::Hit);
 }  // namespace Physics
 
 }  // namespace vrpg

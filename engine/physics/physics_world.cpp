@@ -98,8 +98,10 @@ void PhysicsWorld::CollectContacts() {
             const Bounds& bb = liveBounds_[b];
             if (bb.min.x > ab.max.x) break;
             if (!(liveTrigger_[a] || liveTrigger_[b]) || liveOwners_[a] == liveOwners_[b]) continue;
-            if (ab.min.z > bb.max.z || bb.min.z > ab.max.z || ab.min.y > bb.max.y || bb.min.y > ab.max.y) continue;
-            if (ShapesOverlap(shapes_[live_[a]], shapes_[live_[b]])) found_.push_back(Key(live_[a], live_[b]));
+            if (ab.min.z > bb.max.z || bb.min.z > ab.max.z || ab.min.y > bb.max.y || bb.min.y > ab.max.y)
+                continue;
+            if (ShapesOverlap(shapes_[live_[a]], shapes_[live_[b]]))
+                found_.push_back(Key(live_[a], live_[b]));
         }
     }
     std::sort(found_.begin(), found_.end());
@@ -147,9 +149,15 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, Phase phase) {
     for (size_t i = 0; i < count && i < components.size(); ++i) {
         Component* c = components[i].get();
         switch (phase) {
-            case Phase::Enter: c->OnTriggerEnter(other); break;
-            case Phase::Stay: c->OnTriggerStay(other); break;
-            case Phase::Exit: c->OnTriggerExit(other); break;
+            case Phase::Enter:
+                c->OnTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                c->OnTriggerStay(other);
+                break;
+            case Phase::Exit:
+                c->OnTriggerExit(other);
+                break;
         }
         if (selfLife.expired() || otherLife.expired()) return;
     }
@@ -161,8 +169,8 @@ bool PhysicsWorld::InContact(const Collider& a, const Collider& b) const {
     return std::binary_search(contacts_.begin(), contacts_.end(), key);
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                                QueryTriggers triggers) const {
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                int layerMask, QueryTriggers triggers) const {
     float length = direction.magnitude();
     if (length < 1e-6f || !(maxDistance >= 0)) return std::nullopt;
     Vector3 dir = direction / length;
@@ -176,7 +184,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
         RayShapeHit h;
         if (!RayHitsShape(c->worldShape(), origin, dir, reach, h)) continue;
         if (best && h.distance >= best->distance) continue;
-        best = RaycastHit{c, &c->gameObject(), &c->transform(), origin + dir * h.distance, h.normal, h.distance};
+        best =
+            RaycastHit{c, &c->gameObject(), &c->transform(), origin + dir * h.distance, h.normal, h.distance};
         reach = h.distance;
     }
     return best;

@@ -25,7 +25,7 @@ class Engine;
 class Collider;
 
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -45,7 +45,7 @@ public:
     // Whether the two colliders were in contact at the last physics phase.
     bool InContact(const Collider& a, const Collider& b) const;
 
-private:
+  private:
     enum class Phase : uint8_t { Enter, Stay, Exit };
     struct Slot {
         Collider* collider = nullptr;
@@ -76,7 +76,7 @@ private:
     std::vector<Bounds> liveBounds_;
     std::vector<const void*> liveOwners_;
     std::vector<uint8_t> liveTrigger_;
-    std::vector<uint32_t> sweep_;  // positions in live_, by the bounds' lowest x
+    std::vector<uint32_t> sweep_;             // positions in live_, by the bounds' lowest x
     std::vector<uint64_t> contacts_, found_;  // sorted pair keys: last frame's, this frame's
     std::vector<Event> events_;
 };

@@ -91,7 +91,9 @@ Vector3 ClosestOnBox(Vector3 p, const WorldShape& box) {
     return out;
 }
 
-float PointBoxSqrDistance(Vector3 p, const WorldShape& box) { return (p - ClosestOnBox(p, box)).sqrMagnitude(); }
+float PointBoxSqrDistance(Vector3 p, const WorldShape& box) {
+    return (p - ClosestOnBox(p, box)).sqrMagnitude();
+}
 
 float SegmentBoxSqrDistance(Vector3 a, Vector3 b, const WorldShape& box) {
     // In the box's own frame the distance of a point is a per-axis clamp. The distance from a
@@ -99,7 +101,8 @@ float SegmentBoxSqrDistance(Vector3 a, Vector3 b, const WorldShape& box) {
     // so a golden-section search finds its minimum.
     auto local = [&box](Vector3 p) {
         Vector3 d = p - box.center;
-        return Vector3{Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]), Vector3::Dot(d, box.axes[2])};
+        return Vector3{Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]),
+                       Vector3::Dot(d, box.axes[2])};
     };
     const Vector3 la = local(a), lb = local(b);
     const Vector3 h = box.half;

@@ -107,7 +107,8 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
     return a.kind == ShapeKind::Round ? RoundBoxOverlap(a, b) : RoundBoxOverlap(b, a);
 }
 
-bool RayHitsShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float maxDistance, RayShapeHit& hit) {
+bool RayHitsShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
+                  RayShapeHit& hit) {
     bool found = shape.kind == ShapeKind::Box ? RayBox(shape, origin, direction, maxDistance, hit)
                                               : RayRound(shape, origin, direction, hit);
     return found && hit.distance <= maxDistance;

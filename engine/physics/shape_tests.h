@@ -13,6 +13,7 @@ struct RayShapeHit {
 };
 // First point where a ray (unit direction) enters the shape within maxDistance. A ray that
 // starts inside a shape does not hit it, so a camera inside a volume still sees past it.
-bool RayHitsShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float maxDistance, RayShapeHit& hit);
+bool RayHitsShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
+                  RayShapeHit& hit);
 
 }  // namespace vrpg

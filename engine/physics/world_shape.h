@@ -13,11 +13,11 @@ enum class ShapeKind : uint8_t { Round, Box };
 
 struct WorldShape {
     ShapeKind kind = ShapeKind::Round;
-    Vector3 p0, p1;   // round: segment ends
+    Vector3 p0, p1;    // round: segment ends
     float radius = 0;  // round
-    Vector3 center;   // box centre (round: segment middle)
+    Vector3 center;    // box centre (round: segment middle)
     Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};  // box
-    Vector3 half;     // box half extents along its axes
+    Vector3 half;      // box half extents along its axes
     Vector3 min, max;  // world-aligned bounds
 
     static WorldShape Round(Vector3 a, Vector3 b, float radius);

@@ -27,7 +27,8 @@ void CameraList::Add(Camera& camera) {
     if (camera.list_) return;
     camera.list_ = this;
     unsigned id = camera.gameObject().id();
-    auto at = std::find_if(cameras_.begin(), cameras_.end(), [id](Camera* c) { return c->gameObject().id() > id; });
+    auto at =
+        std::find_if(cameras_.begin(), cameras_.end(), [id](Camera* c) { return c->gameObject().id() > id; });
     cameras_.insert(at, &camera);
 }
 

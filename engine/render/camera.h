@@ -26,21 +26,21 @@ class Camera : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class CameraList;
     CameraList* list_ = nullptr;
 };
 
 // The engine's enabled cameras, in creation order.
 class CameraList {
-public:
+  public:
     explicit CameraList(Engine&) {}
     void Add(Camera& camera);
     void Remove(Camera& camera);
     Camera* FirstTagged(const char* tag) const;
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
-private:
+  private:
     std::vector<Camera*> cameras_;
 };
 

@@ -25,7 +25,7 @@ class LineRenderer : public Renderer {
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
     const std::vector<Vector3>& positions() const { return positions_; }
 
-private:
+  private:
     std::vector<Vector3> positions_{2};
 };
 

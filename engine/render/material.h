@@ -12,7 +12,7 @@
 namespace vrpg {
 
 class Material {
-public:
+  public:
     explicit Material(std::string name, Color color = Color::white()) : name(std::move(name)), color(color) {}
     static std::shared_ptr<Material> Create(std::string name, Color color = Color::white()) {
         return std::make_shared<Material>(std::move(name), color);
@@ -34,7 +34,7 @@ public:
     std::shared_ptr<Material> Instantiate() const;
     bool isInstance() const { return isInstance_; }
 
-private:
+  private:
     struct TextureSlot {
         std::string property;
         Vector2 scale{1, 1};

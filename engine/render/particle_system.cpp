@@ -35,7 +35,9 @@ bool ParticleSystem::isPlaying() const {
     return loop || Elapsed() < duration + startLifetime;
 }
 
-bool ParticleSystem::isEmitting() const { return isPlaying() && emission.enabled && (loop || Elapsed() < duration); }
+bool ParticleSystem::isEmitting() const {
+    return isPlaying() && emission.enabled && (loop || Elapsed() < duration);
+}
 
 float ParticleSystem::time() const {
     if (!playing_) return 0;

@@ -31,7 +31,7 @@ class ParticleSystem : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void PlaySelf();
     float Elapsed() const;
 

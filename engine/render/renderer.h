@@ -31,7 +31,7 @@ class Renderer : public Component {
     // Drops this renderer's own copies (their slots empty); returns how many there were.
     int DestroyMaterialInstances();
 
-private:
+  private:
     void Own(size_t slot);
 
     std::vector<std::shared_ptr<Material>> materials_;

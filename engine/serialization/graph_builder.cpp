@@ -52,8 +52,7 @@ void GraphBuilder::AddSingleArray(std::string name, std::span<const float> value
     AddMember(std::move(name), MemberKind::SingleArray, Reference{id});
 }
 
-void GraphBuilder::AddStringArray(std::string name,
-                                  std::span<const std::optional<std::string>> values) {
+void GraphBuilder::AddStringArray(std::string name, std::span<const std::optional<std::string>> values) {
     ObjectId id = NextId();
     StringArray array;
     array.length = int32_t(values.size());

@@ -101,8 +101,7 @@ class StreamReader {
                     Resolve();
                     return std::move(graph_);
                 default:
-                    in_.Fail("record type " + std::to_string(int(type)) +
-                             " is not part of a save record");
+                    in_.Fail("record type " + std::to_string(int(type)) + " is not part of a save record");
             }
         }
     }
@@ -114,16 +113,14 @@ class StreamReader {
         int32_t major = in_.I32("the header");
         int32_t minor = in_.I32("the header");
         if (major != kHeaderMajorVersion || minor != kHeaderMinorVersion)
-            in_.Fail("format version " + std::to_string(major) + "." + std::to_string(minor) +
-                     " is not 1.0");
+            in_.Fail("format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
     }
 
     void ReadLibrary() {
         Library lib;
         lib.id = in_.I32("a library record");
         lib.name = in_.Text("a library name");
-        if (graph_.FindLibrary(lib.id))
-            in_.Fail("library id " + std::to_string(lib.id) + " used twice");
+        if (graph_.FindLibrary(lib.id)) in_.Fail("library id " + std::to_string(lib.id) + " used twice");
         graph_.libraries.push_back(std::move(lib));
     }
 
@@ -134,8 +131,7 @@ class StreamReader {
     }
 
     void Add(ObjectId id, Object object) {
-        if (!graph_.Add(id, std::move(object)))
-            in_.Fail("object id " + std::to_string(id) + " used twice");
+        if (!graph_.Add(id, std::move(object))) in_.Fail("object id " + std::to_string(id) + " used twice");
     }
 
     // The string record's body (its type byte is read); returns the new object's id.
@@ -156,8 +152,7 @@ class StreamReader {
         std::vector<BinaryType> types(static_cast<size_t>(count));
         for (auto& t : types) t = BinaryType(in_.U8("the member types"));
         for (int32_t i = 0; i < count; ++i)
-            obj.members[size_t(i)].kind =
-                ReadMemberKind(types[size_t(i)], obj.members[size_t(i)].name);
+            obj.members[size_t(i)].kind = ReadMemberKind(types[size_t(i)], obj.members[size_t(i)].name);
         obj.libraryId = in_.I32("a class record");
         if (!graph_.FindLibrary(obj.libraryId))
             in_.Fail("class " + obj.name + " names library " + std::to_string(obj.libraryId) +
@@ -169,8 +164,7 @@ class StreamReader {
     MemberKind ReadMemberKind(BinaryType type, const std::string& member) {
         switch (type) {
             case BinaryType::Primitive:
-                return PrimitiveKind(in_.U8("a member type"), member, MemberKind::Int32,
-                                     MemberKind::Single);
+                return PrimitiveKind(in_.U8("a member type"), member, MemberKind::Int32, MemberKind::Single);
             case BinaryType::PrimitiveArray:
                 return PrimitiveKind(in_.U8("a member type"), member, MemberKind::Int32Array,
                                      MemberKind::SingleArray);
@@ -227,8 +221,7 @@ class StreamReader {
             for (auto& v : a.values) v = in_.F32("an array");
             Add(id, std::move(a));
         } else {
-            in_.Fail("array element type " + std::to_string(code) +
-                     " is not used by a save record");
+            in_.Fail("array element type " + std::to_string(code) + " is not used by a save record");
         }
     }
 
@@ -260,8 +253,7 @@ class StreamReader {
                     nulls = in_.I32("a null run");
                     break;
                 default:
-                    in_.Fail("array element record type " + std::to_string(int(type)) +
-                             " in a string array");
+                    in_.Fail("array element record type " + std::to_string(int(type)) + " in a string array");
             }
             if (type == RecordType::ObjectNull || type == RecordType::ObjectNullMultiple256 ||
                 type == RecordType::ObjectNullMultiple) {
@@ -277,8 +269,7 @@ class StreamReader {
     // of object its member declared.
     void Resolve() {
         if (!graph_.Find(graph_.rootId))
-            throw Failure{"the root object " + std::to_string(graph_.rootId) +
-                          " is not in the stream"};
+            throw Failure{"the root object " + std::to_string(graph_.rootId) + " is not in the stream"};
         for (const auto& [id, object] : graph_.objects()) {
             if (const auto* c = std::get_if<ClassObject>(&object)) {
                 for (const auto& m : c->members)
@@ -294,8 +285,7 @@ class StreamReader {
     void CheckTarget(ObjectId id, MemberKind kind, const std::string& what) const {
         const Object* target = graph_.Find(id);
         if (!target)
-            throw Failure{what + " refers to object " + std::to_string(id) +
-                          ", which is not in the stream"};
+            throw Failure{what + " refers to object " + std::to_string(id) + ", which is not in the stream"};
         bool ok = false;
         switch (kind) {
             case MemberKind::String:

@@ -61,8 +61,7 @@ class StreamWriter {
     }
 
     void WriteClass(ObjectId id, const ClassObject& c) {
-        if (!graph_.FindLibrary(c.libraryId))
-            throw Failure{"class " + c.name + " names an unknown library"};
+        if (!graph_.FindLibrary(c.libraryId)) throw Failure{"class " + c.name + " names an unknown library"};
         Record(RecordType::ClassWithMembersAndTypes);
         I32(id);
         Text(c.name);
@@ -111,8 +110,7 @@ class StreamWriter {
                 return WriteStringUse(ref->id);
             default:
                 if (!ref) return Record(RecordType::ObjectNull);
-                if (!graph_.Find(ref->id))
-                    throw Failure{"member " + m.name + " refers to a missing object"};
+                if (!graph_.Find(ref->id)) throw Failure{"member " + m.name + " refers to a missing object"};
                 Record(RecordType::MemberReference);
                 I32(ref->id);
                 if (queued_.insert(ref->id).second) pending_.push_back({ref->id, m.kind});
@@ -123,8 +121,7 @@ class StreamWriter {
     void WriteStringUse(ObjectId id) {
         auto text = graph_.Text(id);
         if (!text)
-            throw Failure{"a string refers to object " + std::to_string(id) +
-                          ", which is not a string"};
+            throw Failure{"a string refers to object " + std::to_string(id) + ", which is not a string"};
         if (written_.insert(id).second) {
             Record(RecordType::BinaryObjectString);
             I32(id);
@@ -140,11 +137,9 @@ class StreamWriter {
         const auto* a = std::get_if<Int32Array>(o);
         const auto* s = std::get_if<SingleArray>(o);
         const auto* t = std::get_if<StringArray>(o);
-        bool fits = (kind == MemberKind::Int32Array && a) ||
-                    (kind == MemberKind::SingleArray && s) ||
+        bool fits = (kind == MemberKind::Int32Array && a) || (kind == MemberKind::SingleArray && s) ||
                     (kind == MemberKind::StringArray && t);
-        if (!fits)
-            throw Failure{"object " + std::to_string(id) + " is not the array its member declares"};
+        if (!fits) throw Failure{"object " + std::to_string(id) + " is not the array its member declares"};
         if (a) {
             ArrayHead(RecordType::ArraySinglePrimitive, id, a->values.size());
             U8(uint8_t(PrimitiveType::Int32));
@@ -157,8 +152,7 @@ class StreamWriter {
             ArrayHead(RecordType::ArraySingleString, id, size_t(t->length));
             int32_t next = 0;
             for (const auto& [slot, element] : t->items) {
-                if (slot < next || slot >= t->length)
-                    throw Failure{"string array slots are out of order"};
+                if (slot < next || slot >= t->length) throw Failure{"string array slots are out of order"};
                 Nulls(slot - next);
                 WriteStringUse(element);
                 next = slot + 1;

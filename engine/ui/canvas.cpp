@@ -16,7 +16,8 @@ void Canvas::OnEnable() {
 
 void Canvas::SetScaleFactor(float scale) {
     if (!(scale > 0)) {
-        Log::Warning("Canvas " + name() + ": scale factor must be above 0; kept " + std::to_string(scaleFactor_));
+        Log::Warning("Canvas " + name() + ": scale factor must be above 0; kept " +
+                     std::to_string(scaleFactor_));
         return;
     }
     scaleFactor_ = scale;

@@ -31,7 +31,7 @@ class Canvas : public Component {
     void OnDisable() override { membership_.Leave(*this); }
     ~Canvas() override { membership_.Leave(*this); }
 
-private:
+  private:
     float scaleFactor_ = 1;
     UiMembership<Canvas> membership_;
 };

@@ -19,7 +19,7 @@ class EventSystem : public Component {
     void OnDisable() override { membership_.Leave(*this); }
     ~EventSystem() override { membership_.Leave(*this); }
 
-private:
+  private:
     UiMembership<EventSystem> membership_;
 };
 

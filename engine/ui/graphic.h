@@ -11,7 +11,7 @@ class Canvas;
 class RectTransform;
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 
@@ -23,7 +23,7 @@ public:
     void OnDisable() override { membership_.Leave(*this); }
     ~Graphic() override { membership_.Leave(*this); }
 
-private:
+  private:
     UiMembership<Graphic> membership_;
 };
 

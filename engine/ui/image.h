@@ -19,7 +19,7 @@ class Image : public Graphic {
     // Clamped to 0..1.
     void SetFillAmount(float amount);
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

@@ -37,7 +37,7 @@ class InputField : public Selectable {
 
     void OnEnable() override { Show(); }
 
-private:
+  private:
     std::string Clean(std::string text) const;
     void Show();
 

@@ -38,7 +38,8 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
 
 void RectTransform::SetSize(Vector2 size) {
     Rect parent = ParentRect();
-    sizeDelta = {size.x - parent.width * (anchorMax.x - anchorMin.x), size.y - parent.height * (anchorMax.y - anchorMin.y)};
+    sizeDelta = {size.x - parent.width * (anchorMax.x - anchorMin.x),
+                 size.y - parent.height * (anchorMax.y - anchorMin.y)};
 }
 
 void RectTransform::Stretch() {
@@ -50,7 +51,8 @@ void RectTransform::Stretch() {
 
 Rect RectTransform::worldRect() const {
     Rect r = rect();
-    const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}};
+    const Vector3 corners[4] = {
+        {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}};
     Vector3 first = transform().TransformPoint(corners[0]);
     float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
     for (int i = 1; i < 4; ++i) {

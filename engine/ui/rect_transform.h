@@ -35,7 +35,7 @@ class RectTransform : public Component {
     // The rectangle in world space, which is screen pixels under a screen canvas.
     Rect worldRect() const;
 
-private:
+  private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
 };

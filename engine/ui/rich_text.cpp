@@ -13,7 +13,8 @@ struct Style {
 };
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -74,7 +75,8 @@ void Append(std::vector<RichTextRun>& runs, const Style& s, std::string_view tex
     style.italic = s.italic > 0;
     if (!runs.empty()) {
         RichTextRun& last = runs.back();
-        if (last.color == style.color && last.size == style.size && last.bold == style.bold && last.italic == style.italic) {
+        if (last.color == style.color && last.size == style.size && last.bold == style.bold &&
+            last.italic == style.italic) {
             last.text.append(text);
             return;
         }

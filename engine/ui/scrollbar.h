@@ -17,7 +17,7 @@ class Scrollbar : public Selectable {
     float size() const { return size_; }
     void SetSize(float s);
 
-private:
+  private:
     float value_ = 0;
     float size_ = 0.2f;
 };

@@ -8,7 +8,7 @@
 namespace vrpg {
 
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
-public:
+  public:
     bool interactable = true;
 
     // Active in hierarchy, enabled and interactable: a player's press or entry reaches it.

@@ -7,7 +7,8 @@ namespace vrpg {
 
 bool UiBindings::CheckMethod(Component& target, const std::string& method) const {
     if (target.methods().Has(method)) return true;
-    Log::Error("UI binding: " + std::string(target.typeName()) + " on " + target.name() + " has no method named " + method);
+    Log::Error("UI binding: " + std::string(target.typeName()) + " on " + target.name() +
+               " has no method named " + method);
     return false;
 }
 

@@ -24,7 +24,7 @@ using ListenerId = unsigned;
 
 // The bound handlers; the value-free part of every UiEvent.
 class UiBindings {
-public:
+  public:
     // False (and an error logged) when the target has no method of that name.
     bool BindMethod(Component& target, std::string method, MethodArg arg = {});
     bool BindMethodWithValue(Component& target, std::string method);
@@ -32,11 +32,11 @@ public:
     void ClearBindings() { bindings_.clear(); }
     int bindingCount() const { return static_cast<int>(bindings_.size()); }
 
-protected:
+  protected:
     void InvokeBindings(const MethodArg& value) const;
     void AppendBindingNames(std::vector<std::string>& out) const;
 
-private:
+  private:
     struct Binding {
         Ref<Component> component;
         Ref<GameObject> object;
@@ -53,7 +53,7 @@ template <class... Args>
 class UiEvent : public UiBindings {
     static_assert(sizeof...(Args) <= 1, "a UI event carries at most one value");
 
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     ListenerId AddListener(Listener fn, std::string label = {}) {
@@ -86,7 +86,7 @@ public:
             if (fn) fn(args...);
     }
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         Listener fn;

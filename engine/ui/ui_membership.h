@@ -7,7 +7,7 @@ namespace vrpg {
 
 template <class T>
 class UiMembership {
-public:
+  public:
     void Join(T& self) {
         if (system_) return;
         system_ = &UiSystemOf(self);
@@ -20,7 +20,7 @@ public:
     }
     UiSystem* system() const { return system_; }
 
-private:
+  private:
     UiSystem* system_ = nullptr;
 };
 

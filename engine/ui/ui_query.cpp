@@ -15,7 +15,8 @@ namespace {
 
 std::string PathOf(const GameObject& o) {
     std::string path = o.name();
-    for (const Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    for (const Transform* t = o.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
     return path;
 }
 
@@ -46,9 +47,11 @@ std::vector<UiTextView> VisibleTexts(Engine& engine) {
     std::vector<UiTextView> out;
     ForEachInHierarchy(engine, false, [&](GameObject& o) {
         for (Text* t : o.GetComponents<Text>())
-            if (t->isActiveAndEnabled()) out.push_back({&o, PathOf(o), t->text, t->plainText(), t->color, t->fontSize, false});
+            if (t->isActiveAndEnabled())
+                out.push_back({&o, PathOf(o), t->text, t->plainText(), t->color, t->fontSize, false});
         for (TextMesh* t : o.GetComponents<TextMesh>())
-            if (t->isActiveAndEnabled()) out.push_back({&o, PathOf(o), t->text, t->plainText(), t->color, t->fontSize, true});
+            if (t->isActiveAndEnabled())
+                out.push_back({&o, PathOf(o), t->text, t->plainText(), t->color, t->fontSize, true});
     });
     return out;
 }
@@ -56,7 +59,8 @@ std::vector<UiTextView> VisibleTexts(Engine& engine) {
 std::vector<UiImageView> VisibleImages(Engine& engine) {
     std::vector<UiImageView> out;
     for (Image* i : Visible<Image>(engine))
-        out.push_back({&i->gameObject(), PathOf(i->gameObject()), i->sprite, i->color, i->fillAmount(), i->type == ImageType::Filled});
+        out.push_back({&i->gameObject(), PathOf(i->gameObject()), i->sprite, i->color, i->fillAmount(),
+                       i->type == ImageType::Filled});
     return out;
 }
 
@@ -64,14 +68,16 @@ std::vector<UiButtonView> VisibleButtons(Engine& engine) {
     std::vector<UiButtonView> out;
     UiSystem& ui = engine.Service<UiSystem>();
     for (Button* b : Visible<Button>(engine))
-        out.push_back({b, PathOf(b->gameObject()), b->name(), b->handlerNames(), b->interactable, ui.IsCovered(b->gameObject())});
+        out.push_back({b, PathOf(b->gameObject()), b->name(), b->handlerNames(), b->interactable,
+                       ui.IsCovered(b->gameObject())});
     return out;
 }
 
 std::vector<UiInputFieldView> VisibleInputFields(Engine& engine) {
     std::vector<UiInputFieldView> out;
     for (InputField* f : Visible<InputField>(engine))
-        out.push_back({f, PathOf(f->gameObject()), f->name(), f->text(), f->placeholderText(), f->characterLimit(), f->interactable});
+        out.push_back({f, PathOf(f->gameObject()), f->name(), f->text(), f->placeholderText(),
+                       f->characterLimit(), f->interactable});
     return out;
 }
 
@@ -88,11 +94,16 @@ InputField* FindInputField(Engine& engine, std::string_view name) {
 
 const char* ToString(UiPressResult result) {
     switch (result) {
-        case UiPressResult::Pressed: return "pressed";
-        case UiPressResult::NotFound: return "no such button";
-        case UiPressResult::Inactive: return "button not shown";
-        case UiPressResult::NotInteractable: return "button not interactable";
-        case UiPressResult::Covered: return "button covered";
+        case UiPressResult::Pressed:
+            return "pressed";
+        case UiPressResult::NotFound:
+            return "no such button";
+        case UiPressResult::Inactive:
+            return "button not shown";
+        case UiPressResult::NotInteractable:
+            return "button not interactable";
+        case UiPressResult::Covered:
+            return "button covered";
     }
     return "?";
 }

@@ -14,7 +14,8 @@ namespace {
 // The nearest object from `start` upward with an enabled component that takes H.
 template <class H>
 GameObject* HandlerAbove(GameObject* start) {
-    for (GameObject* o = start; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    for (GameObject* o = start; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         for (auto& c : o->components())
             if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return o;
     return nullptr;
@@ -106,9 +107,15 @@ void UiSystem::Send(GameObject* target, PointerState& state, F call) {
 
 void UiSystem::Route(const UiPointerInput& input) {
     switch (input.phase) {
-        case UiPointerPhase::Down: Down(input); break;
-        case UiPointerPhase::Move: Move(input); break;
-        case UiPointerPhase::Up: Up(input); break;
+        case UiPointerPhase::Down:
+            Down(input);
+            break;
+        case UiPointerPhase::Move:
+            Move(input);
+            break;
+        case UiPointerPhase::Up:
+            Up(input);
+            break;
     }
 }
 
@@ -126,7 +133,8 @@ void UiSystem::ReleaseAll() {
 
 void UiSystem::Down(const UiPointerInput& input) {
     // A second down without an up means the release was lost: finish that press first.
-    if (PointerState* old = Find(input.pointerId)) Up({input.pointerId, UiPointerPhase::Up, old->data.position});
+    if (PointerState* old = Find(input.pointerId))
+        Up({input.pointerId, UiPointerPhase::Up, old->data.position});
     PointerState s;
     s.data.pointerId = input.pointerId;
     s.data.position = s.data.pressPosition = input.position;
@@ -151,11 +159,13 @@ void UiSystem::Move(const UiPointerInput& input) {
         if ((input.position - s.data.pressPosition).sqrMagnitude() > t * t) {
             s.data.dragging = began = true;
             if (GameObject* press = s.press.get(); press != drag) {
-                Send<PointerUpHandler>(press, s, [](PointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
+                Send<PointerUpHandler>(press, s,
+                                       [](PointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
                 s.press.reset();
                 s.eligibleForClick = false;
             }
-            Send<BeginDragHandler>(drag, s, [](BeginDragHandler& h, PointerEventData& e) { h.OnBeginDrag(e); });
+            Send<BeginDragHandler>(drag, s,
+                                   [](BeginDragHandler& h, PointerEventData& e) { h.OnBeginDrag(e); });
         }
     }
     if (s.data.dragging && (began || s.data.delta.sqrMagnitude() > 0))
@@ -174,7 +184,8 @@ void UiSystem::Up(const UiPointerInput& input) {
     GameObject* press = s.press.get();
     Send<PointerUpHandler>(press, s, [](PointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
     if (press && s.eligibleForClick && press == HandlerAbove<PointerClickHandler>(s.data.hit))
-        Send<PointerClickHandler>(press, s, [](PointerClickHandler& h, PointerEventData& e) { h.OnPointerClick(e); });
+        Send<PointerClickHandler>(press, s,
+                                  [](PointerClickHandler& h, PointerEventData& e) { h.OnPointerClick(e); });
     if (s.data.dragging)
         Send<EndDragHandler>(s.drag.get(), s, [](EndDragHandler& h, PointerEventData& e) { h.OnEndDrag(e); });
 }

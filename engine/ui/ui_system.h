@@ -29,7 +29,7 @@ class GameObject;
 class Graphic;
 
 class UiSystem {
-public:
+  public:
     static constexpr int kDefaultDragThreshold = 10;
 
     explicit UiSystem(Engine& engine) : engine_(engine) {}
@@ -56,7 +56,9 @@ public:
     // an area on a screen canvas.
     bool IsCovered(const GameObject& element) const;
 
-    EventSystem* currentEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.front(); }
+    EventSystem* currentEventSystem() const {
+        return eventSystems_.empty() ? nullptr : eventSystems_.front();
+    }
     int dragThreshold() const;
     int activePointerCount() const { return static_cast<int>(pointers_.size()); }
 
@@ -68,7 +70,7 @@ public:
     void Add(EventSystem& e) { eventSystems_.push_back(&e); }
     void Remove(EventSystem& e) { Erase(eventSystems_, &e); }
 
-private:
+  private:
     struct PointerState {
         PointerEventData data;
         Ref<GameObject> press;

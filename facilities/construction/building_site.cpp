@@ -33,13 +33,16 @@ bool SiteBuilt(const BuildingSite& site, const PlayerState& p) {
 }
 
 FacilityChecks BuildingChecks(const PlayerState& p, const BuildingCost& cost) {
-    return FacilityChecks{}.Gold(p.currentGold, cost.gold).Material(p.wood, cost.wood).Material(p.mine_Tool, cost.tools);
+    return FacilityChecks{}
+        .Gold(p.currentGold, cost.gold)
+        .Material(p.wood, cost.wood)
+        .Material(p.mine_Tool, cost.tools);
 }
 
 std::string BuildingNeedLine(const std::string& label, int held, int need) {
     const bool shortOf = held < need;
-    return label + (shortOf ? "  <color=#DB2718>" : "  ") + std::to_string(held) + (shortOf ? "</color> / " : " / ") +
-           std::to_string(need);
+    return label + (shortOf ? "  <color=#DB2718>" : "  ") + std::to_string(held) +
+           (shortOf ? "</color> / " : " / ") + std::to_string(need);
 }
 
 bool ApplyBuilt(PlayerState& p, const BuildingSite& site, const BuildingCost& cost) {

@@ -83,7 +83,8 @@ void Manager_Building::ButtonEvent_MakeBuilding() {
     if (!site.any()) return;
     if (!SiteIndexValid(site)) {
         Log::Error("Manager_Building: the sign board names site " +
-                   std::to_string(site.isShop ? site.shopIndex : site.houseIndex) + ", which the village lacks");
+                   std::to_string(site.isShop ? site.shopIndex : site.houseIndex) +
+                   ", which the village lacks");
         return;
     }
     // A board left reachable at a built site must not charge for it again.

@@ -64,11 +64,11 @@ class Manager_Building : public FacilityScreen {
     // The site the running build works on.
     const BuildingSite& buildingSite() const { return building_; }
 
-protected:
+  protected:
     void OnJobEnd() override;
     bool showsCautionAtJobEnd() const override { return false; }
 
-private:
+  private:
     BuildingSite HandedOverSite() const { return {isShop, isHouse, shopIndex, houseIndex}; }
     BuildingCost CostOf(const BuildingSite& site) const;
     void EndOpeningPhase();

@@ -23,8 +23,8 @@ void DamageTextProcess::Update() {
     transform().SetPosition(arc.Move(StartPos->transform().position(), Time::deltaTime()));
 }
 
-DamageTextProcess* DamageTextProcess::Spawn(const Prefab& prefab, GameObject* point, std::optional<bool> critical,
-                                            int damage) {
+DamageTextProcess* DamageTextProcess::Spawn(const Prefab& prefab, GameObject* point,
+                                            std::optional<bool> critical, int damage) {
     if (!prefab) return nullptr;
     Vector3 at = point ? point->transform().position() : Vector3{};
     GameObject* number = Instantiate(prefab, at, Quaternion::identity());

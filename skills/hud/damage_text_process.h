@@ -20,8 +20,8 @@ class DamageTextProcess : public Component {
     Ref<TextMesh> tMesh;
     BallisticArc arc;  // speed, height (30) and apex time (1.5) come from the template
     Vector3 DestPos{};
-    bool isPlayer = false;    // the party palette (white) instead of the enemy one (red)
-    bool isCritical = false;  // set by the spawner
+    bool isPlayer = false;     // the party palette (white) instead of the enemy one (red)
+    bool isCritical = false;   // set by the spawner
     Ref<GameObject> StartPos;  // the fighter's damage point; the lob is measured from it
 
     void DrawDamageText(int damage);

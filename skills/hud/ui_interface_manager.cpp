@@ -103,8 +103,8 @@ void UI_InterFaceManager::UIUpdateView() {
     SetText(setText[2], "Lv" + std::to_string(p.currentLevel));
     const int target = p.GetQuestData(p.quest_SelectNumber).TargetAmount;
     if (!isQuestComplete)
-        SetText(setText[3], p.GetQuestDescription(p.quest_SelectNumber, 3) + "  " + std::to_string(p.quest_ProcessCount) +
-                                " / " + std::to_string(target));
+        SetText(setText[3], p.GetQuestDescription(p.quest_SelectNumber, 3) + "  " +
+                                std::to_string(p.quest_ProcessCount) + " / " + std::to_string(target));
     SetFill(hpGauge, GaugeFill(static_cast<float>(hp), static_cast<float>(hpMax)));
     SetFill(wtGauge, GaugeFill(static_cast<float>(p.currentWeight), maxWeight));
     SetFill(levelGauge, GaugeFill(static_cast<float>(p.currentExp),
@@ -120,7 +120,8 @@ void UI_InterFaceManager::UIUpdateView() {
 }
 
 void UI_InterFaceManager::FoodTimeStep() {
-    if (!pdata || isNotUseFoodTime || isOverTime || isQuestComplete || pdata->quest_SelectNumber > kLastTimedQuest)
+    if (!pdata || isNotUseFoodTime || isOverTime || isQuestComplete ||
+        pdata->quest_SelectNumber > kLastTimedQuest)
         return;
     if (outcome_ != Outcome::None || returned_) return;  // a lost stage keeps no clock
     coolTime -= Time::deltaTime();
@@ -209,9 +210,13 @@ Routine UI_InterFaceManager::FillThenReturn(Ref<Image> gauge, float valueTime, b
     ReturnToVillage();
 }
 
-Routine UI_InterFaceManager::goVillage(float valueTime) { co_await FillThenReturn(eventGauge, valueTime, true); }
+Routine UI_InterFaceManager::goVillage(float valueTime) {
+    co_await FillThenReturn(eventGauge, valueTime, true);
+}
 
-Routine UI_InterFaceManager::QuestFinish(float valueTime) { co_await FillThenReturn(resultGauge, valueTime, false); }
+Routine UI_InterFaceManager::QuestFinish(float valueTime) {
+    co_await FillThenReturn(resultGauge, valueTime, false);
+}
 
 void UI_InterFaceManager::ReturnToVillage() {
     if (returned_ || !pdata) return;
@@ -249,9 +254,12 @@ void UI_InterFaceManager::StrongStunAttack(int selectStun, int enemyLevel) {
 void UI_InterFaceManager::ButtonUIChangeView() {
     const BattlePlayer* hero = bPlayer.get();
     const std::string* skin = nullptr;
-    if (hero && hero->isHard) skin = &stunSprites[0];
-    else if (hero && hero->isIllusion) skin = &stunSprites[1];
-    else if (hero && hero->isCurse) skin = &stunSprites[2];
+    if (hero && hero->isHard)
+        skin = &stunSprites[0];
+    else if (hero && hero->isIllusion)
+        skin = &stunSprites[1];
+    else if (hero && hero->isCurse)
+        skin = &stunSprites[2];
     for (size_t i = 0; i < ButtonBaseImages.size(); ++i)
         if (ButtonBaseImages[i]) ButtonBaseImages[i]->sprite = skin ? *skin : buttonSprites[i];
 }

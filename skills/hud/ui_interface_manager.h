@@ -43,8 +43,8 @@ class UI_InterFaceManager : public Component {
     std::array<Ref<Image>, 2> foodImages;  // icon, gauge
     std::vector<std::string> foodSprites;  // by restaurant level
     Ref<Image> hpGauge, wtGauge, levelGauge, questGauge;
-    Ref<Image> eventGauge;   // the stage end window's closing gauge
-    Ref<Image> resultGauge;  // the quest result window's closing gauge
+    Ref<Image> eventGauge;            // the stage end window's closing gauge
+    Ref<Image> resultGauge;           // the quest result window's closing gauge
     std::vector<Prefab> stunprefabs;  // stun icon templates by stun type
     Ref<GameObject> panal_Contents;   // parent of the stun icons
     Ref<GameObject> wtWindow;
@@ -83,7 +83,7 @@ class UI_InterFaceManager : public Component {
     Outcome outcome() const { return outcome_; }
     bool returnedToVillage() const { return returned_; }
 
-private:
+  private:
     void LevelUpCheck();
     void FoodTimeStep();
     void QuestPayStep();

@@ -15,7 +15,8 @@ void Bullet_EnemyParabola::Start() {
         return;
     }
     startPoint->transform().SetPosition(StartPos->transform().position());
-    destPoint->transform().SetPosition(DestPos ? DestPos->transform().position() : StartPos->transform().position());
+    destPoint->transform().SetPosition(DestPos ? DestPos->transform().position()
+                                               : StartPos->transform().position());
     arc.PreCalculate(startPoint->transform().position(), destPoint->transform().position());
     Invoke("HitProcess", 3);
 }

@@ -16,7 +16,7 @@ class Bullet_EnemyParabola : public Component {
     VRPG_COMPONENT(Bullet_EnemyParabola)
     static void RegisterMethods(MethodTable& t) { t.Add("HitProcess", &Bullet_EnemyParabola::HitProcess); }
 
-    BallisticArc arc;  // speed from the template; 0 after a hit
+    BallisticArc arc;             // speed from the template; 0 after a hit
     float bulletRotation = 1500;  // spin of the body, degrees per second about its x axis
     Ref<GameObject> bulletMesh, hitFx, groundFx;
     Ref<GameObject> startPoint, destPoint;  // the template's markers holding the arc's ends
@@ -24,8 +24,8 @@ class Bullet_EnemyParabola : public Component {
     int damage = 0;
     Ref<PlayerBaseData> pdata;
     Ref<UI_InterFaceManager> interManager;
-    bool isCheck = false;  // hit or landed: no further hit
-    bool isHit = false;    // the end effect has run
+    bool isCheck = false;               // hit or landed: no further hit
+    bool isHit = false;                 // the end effect has run
     Ref<GameObject> StartPos, DestPos;  // set by the spawner
     EnemyShotData shot;
 
@@ -34,7 +34,7 @@ class Bullet_EnemyParabola : public Component {
     void HitProcess();
     void HitDamage(GameObject& target);
 
-private:
+  private:
     GameObject& Root() { return transform().root().gameObject(); }
 };
 

@@ -18,8 +18,8 @@ class Bullet_EnemyStraight : public Component {
         t.Add("MissProcess", &Bullet_EnemyStraight::MissProcess);
     }
 
-    float speed = 0;     // units per second along the shot's forward axis; 0 after a hit or miss
-    float stayTime = 0;  // seconds to the miss
+    float speed = 0;              // units per second along the shot's forward axis; 0 after a hit or miss
+    float stayTime = 0;           // seconds to the miss
     Ref<GameObject> centerPoint;  // where distances are measured from
     Ref<GameObject> bulletMesh, hitFx, missFx;
     float attackRange = 0;

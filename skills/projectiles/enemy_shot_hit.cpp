@@ -29,11 +29,13 @@ int EnemyShotHitDamage(const EnemyShotData& shotData, BattleAllyState& target, c
         target.PlayerDamage(damage, false);
     } else if (!strong) {
         target.PlayerDamage(damage, false);
-        if (!shotData.isNoneStun && target.isPlayer && hud) hud->NormalStunAttack(shotData.stunType, shotData.enemyLevel);
+        if (!shotData.isNoneStun && target.isPlayer && hud)
+            hud->NormalStunAttack(shotData.stunType, shotData.enemyLevel);
     } else {
         target.PlayerDamage(damage, true);
         target.isDown = true;
-        if (!shotData.isNoneStun && target.isPlayer && hud) hud->StrongStunAttack(shotData.stunType, shotData.enemyLevel);
+        if (!shotData.isNoneStun && target.isPlayer && hud)
+            hud->StrongStunAttack(shotData.stunType, shotData.enemyLevel);
     }
     target.hitShieldTarget = &shot;
     return damage;

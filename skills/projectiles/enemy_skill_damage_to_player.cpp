@@ -19,8 +19,9 @@ void EnemySkillDamageToPlayer::Update() {
 
 void EnemySkillDamageToPlayer::DamageToPlayer() {
     if (!pdata) return;
-    EnemySkillDamageToParty({transform().position(), attackRange, addDamage, damageValue, enemyLevel, stunType}, {isStop, isStop02, &isStop03}, *pdata, interFaceManager.get(),
-                            gameObject(), damage, distance);
+    EnemySkillDamageToParty(
+        {transform().position(), attackRange, addDamage, damageValue, enemyLevel, stunType},
+        {isStop, isStop02, &isStop03}, *pdata, interFaceManager.get(), gameObject(), damage, distance);
 }
 
 }  // namespace vrpg

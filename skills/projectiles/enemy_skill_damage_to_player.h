@@ -23,8 +23,8 @@ class EnemySkillDamageToPlayer : public Component {
     Ref<PlayerBaseData> pdata;
     Ref<UI_InterFaceManager> interFaceManager;
     bool isStop = false, isStop02 = false, isStop03 = false;  // hero, golem, castle hurt
-    int enemyLevel = 1;  // set by the spawner
-    int stunType = 0;    // set by the spawner
+    int enemyLevel = 1;                                       // set by the spawner
+    int stunType = 0;                                         // set by the spawner
 
     void Start() override;
     void Update() override;

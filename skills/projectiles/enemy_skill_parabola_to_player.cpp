@@ -24,7 +24,8 @@ void EnemySkillParabolaToPlayer::Start() {
         return;
     }
     startPoint->transform().SetPosition(StartPos->transform().position());
-    destPoint->transform().SetPosition(DestPos ? DestPos->transform().position() : StartPos->transform().position());
+    destPoint->transform().SetPosition(DestPos ? DestPos->transform().position()
+                                               : StartPos->transform().position());
     arc.PreCalculate(startPoint->transform().position(), destPoint->transform().position());
 }
 
@@ -45,8 +46,9 @@ void EnemySkillParabolaToPlayer::Update() {
 
 void EnemySkillParabolaToPlayer::HitDamage() {
     if (!pdata) return;
-    EnemySkillDamageToParty({transform().position(), attackRange, addDamage, damageValue, enemyLevel, stunType}, {isStop, isStop02, nullptr}, *pdata, interFaceManager.get(), gameObject(),
-                            damage, distance);
+    EnemySkillDamageToParty(
+        {transform().position(), attackRange, addDamage, damageValue, enemyLevel, stunType},
+        {isStop, isStop02, nullptr}, *pdata, interFaceManager.get(), gameObject(), damage, distance);
 }
 
 }  // namespace vrpg

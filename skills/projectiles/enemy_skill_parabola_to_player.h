@@ -17,7 +17,7 @@ class EnemySkillParabolaToPlayer : public Component {
     float damageValue = 1;
     float addDamage = 0;  // drawn on the first frame in [2.5, 3.8]
     float attackRange = 0;
-    BallisticArc arc;  // speed and apex height from the template
+    BallisticArc arc;             // speed and apex height from the template
     float bulletRotation = 1500;  // spin of the body, degrees per second about its x axis
     Ref<GameObject> bulletMesh, groundFx;
     Ref<GameObject> startPoint, destPoint;  // the template's markers holding the arc's ends
@@ -25,9 +25,9 @@ class EnemySkillParabolaToPlayer : public Component {
     int damage = 0;
     Ref<PlayerBaseData> pdata;
     Ref<UI_InterFaceManager> interFaceManager;
-    bool isHit = false;  // landed
+    bool isHit = false;                     // landed
     bool isStop = false, isStop02 = false;  // hero, golem hurt
-    Ref<GameObject> StartPos, DestPos;  // set by the spawner
+    Ref<GameObject> StartPos, DestPos;      // set by the spawner
     int enemyLevel = 1;
     int stunType = 0;
 

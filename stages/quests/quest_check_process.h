@@ -34,7 +34,7 @@ class QuestCheckProcess : public Component {
     // Counts one done thing.
     void QuestCheck();
 
-private:
+  private:
     void ShowMarker();
 };
 

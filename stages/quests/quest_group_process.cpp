@@ -15,14 +15,15 @@ void QuestGroupProcess::PlaceAll(const Prefab& prefab, const std::vector<Ref<Gam
         if (point) Instantiate(prefab, point->transform().position(), point->transform().rotation());
 }
 
-void QuestGroupProcess::PlaceEnemies(const Prefab& prefab, const std::vector<Ref<GameObject>>& points, bool first,
-                                     bool changeHp, float hpValue) {
+void QuestGroupProcess::PlaceEnemies(const Prefab& prefab, const std::vector<Ref<GameObject>>& points,
+                                     bool first, bool changeHp, float hpValue) {
     if (!prefab) return;
     RandomStream& random = gameObject().engine().random();
     int heroLevel = pdata ? pdata->currentLevel : 1;
     for (const Ref<GameObject>& point : points) {
         if (!point) continue;
-        GameObject* enemy = SpawnWithAgent(prefab, point->transform().position(), point->transform().rotation());
+        GameObject* enemy =
+            SpawnWithAgent(prefab, point->transform().position(), point->transform().rotation());
         EnemySetUp setUp;
         setUp.level = first && isFinalBoss ? random.Range(35, 41) : LevelAround(random, heroLevel, 2, 2);
         if (changeHp) setUp.hpValue = hpValue;

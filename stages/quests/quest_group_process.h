@@ -35,10 +35,10 @@ class QuestGroupProcess : public Component {
     void Start() override;
     void CreateQuestObject();
 
-private:
+  private:
     void PlaceAll(const Prefab& prefab, const std::vector<Ref<GameObject>>& points);
-    void PlaceEnemies(const Prefab& prefab, const std::vector<Ref<GameObject>>& points, bool first, bool changeHp,
-                      float hpValue);
+    void PlaceEnemies(const Prefab& prefab, const std::vector<Ref<GameObject>>& points, bool first,
+                      bool changeHp, float hpValue);
 };
 
 }  // namespace vrpg

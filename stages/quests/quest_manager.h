@@ -14,8 +14,8 @@ class PlayerBaseData;
 class QuestManager : public Component {
     VRPG_COMPONENT(QuestManager)
 
-    std::vector<int> questIndex;       // quest numbers with a group in this stage
-    std::vector<Prefab> questGroups;   // the group for questIndex at the same position
+    std::vector<int> questIndex;      // quest numbers with a group in this stage
+    std::vector<Prefab> questGroups;  // the group for questIndex at the same position
     Ref<GameObject> questPoint;
     Ref<PlayerBaseData> pdata;
 

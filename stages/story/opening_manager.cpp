@@ -142,13 +142,15 @@ void OpeningManager::NormalMonsterSpawn() {
         Log::Warning("OpeningManager: fewer than three monster points; the gate will not open");
     for (const Ref<GameObject>& point : monsterSpawnPoint) {
         if (!point) continue;
-        GameObject* monster = Instantiate(normalMonster, point->transform().position(), Quaternion::identity());
+        GameObject* monster =
+            Instantiate(normalMonster, point->transform().position(), Quaternion::identity());
         if (auto* agent = monster->GetComponentInChildren<NavMeshAgent>(true)) agent->SetEnabled(true);
         if (auto* record = monster->GetComponentInChildren<EnemyDieResult>(true)) {
             record->hpValue = 1;
             record->currentLevel = 1;
         }
-        if (auto* quest = monster->GetComponentInChildren<QuestCheckProcess>(true)) quest->questId = "Tutorial";
+        if (auto* quest = monster->GetComponentInChildren<QuestCheckProcess>(true))
+            quest->questId = "Tutorial";
     }
 }
 
@@ -167,7 +169,8 @@ void OpeningManager::OpenGate() {
     if (isGateCheck || !fxGate || !fxGate->activeInHierarchy() || !gatePoint) return;
     GameObject* hero = FindWithTag("Player");
     if (!hero) return;
-    if (Vector3::Distance(hero->transform().position(), gatePoint->transform().position()) >= kGateReach) return;
+    if (Vector3::Distance(hero->transform().position(), gatePoint->transform().position()) >= kGateReach)
+        return;
     isGateCheck = true;
     if (pdata) pdata->quest_goVillageCheck = 1;
     LoadScene("LoadScene");

@@ -66,7 +66,7 @@ class OpeningManager : public Component {
     void TutorialTextView();
     void OpenGate();
 
-private:
+  private:
     void ShowJoystick(bool on);
 };
 

@@ -28,7 +28,8 @@ TEST(FrontView, GroupsWhatIsShownByWindowTopToBottomWithCaptionsOnButtons) {
     UiInputField(names, "VillageInput", {640, 250}, {400, 50}, 12);
     UiInputField(names, "HeroInput", {640, 450}, {400, 50}, 12).placeholder->text = "<b>Enter</b> a name";
     UiLabel(names, "Hint", "<color=#FF3232>all three</color>", {640, 550}, {400, 40});
-    UiButton(names, "ApplyButton", "OK", {640, 150}, {200, 60}).onClick.BindMethod(probe, "ButtonEvent_Apply");
+    UiButton(names, "ApplyButton", "OK", {640, 150}, {200, 60})
+        .onClick.BindMethod(probe, "ButtonEvent_Apply");
     UiGauge(ui, "Progress", {640, 40}, {600, 20}).SetFillAmount(0.25f);
     GameObject& hidden = UiPanel(ui, "LanguageWindow", {640, 360}, {400, 300});
     UiButton(hidden, "KoreanButton", "한국어", {640, 400}, {200, 60});
@@ -78,8 +79,8 @@ TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {
         o->SetTag(tag);
         o->transform().SetPosition(at);
     };
-    place("Caley", "NPC", {3, 0, 5});     // 2 toward -x: right on screen
-    place("Slime", "Enemy", {5, 4, 9});    // 4 toward +z: down on screen
+    place("Caley", "NPC", {3, 0, 5});    // 2 toward -x: right on screen
+    place("Slime", "Enemy", {5, 4, 9});  // 4 toward +z: down on screen
     place("FarAway", "NPC", {50, 0, 50});
     FrontView view = BuildFrontView(engine);
     ASSERT_TRUE(view.hasHero);

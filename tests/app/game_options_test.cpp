@@ -14,8 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct GameOptionsTest : ::testing::Test {
-    fs::path root = fs::temp_directory_path() /
-                    ("vrpg-options-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path root =
+        fs::temp_directory_path() /
+        ("vrpg-options-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path data = root / "data";
     fs::path content = root / "content";
     std::map<std::string, std::string, std::less<>> env{{"HOME", "/home/player"}, {"LANG", "ko_KR.UTF-8"}};
@@ -24,21 +25,27 @@ struct GameOptionsTest : ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(data);
         fs::create_directories(content);
-        Write(content / "settings.ini", "app-version = 1.0\nservice-host = http://127.0.0.1:8642\nreachability = lan\n");
+        Write(content / "settings.ini",
+              "app-version = 1.0\nservice-host = http://127.0.0.1:8642\nreachability = lan\n");
     }
     ~GameOptionsTest() override { fs::remove_all(root); }
     static void Write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
     OptionsResult Parse(std::vector<std::string> args) {
-        return ParseGameOptions(args, [this](std::string_view n) {
-            auto it = env.find(n);
-            return it == env.end() ? std::string() : it->second;
-        }, content.string());
+        return ParseGameOptions(
+            args,
+            [this](std::string_view n) {
+                auto it = env.find(n);
+                return it == env.end() ? std::string() : it->second;
+            },
+            content.string());
     }
 };
 
 TEST_F(GameOptionsTest, CommandLineBeatsThePlayersFileWhichBeatsTheShippedDefaults) {
-    Write(data / "settings.ini", "# mine\nservice-host = http://10.0.0.2:9000/game\nseed = 7\nsystem-language = ja\n");
-    OptionsResult r = Parse({"run-script", "a.vrs", "--data-dir", data.string(), "--seed=42", "--frame-step", "0.05"});
+    Write(data / "settings.ini",
+          "# mine\nservice-host = http://10.0.0.2:9000/game\nseed = 7\nsystem-language = ja\n");
+    OptionsResult r =
+        Parse({"run-script", "a.vrs", "--data-dir", data.string(), "--seed=42", "--frame-step", "0.05"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.command, FrontCommand::RunScript);
     EXPECT_EQ(r.options.scriptPath, "a.vrs");

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "app/game_session.h"
-#include "engine/core/engine.h"
 #include "core/scene/joystick.h"
+#include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -25,15 +25,15 @@ class Greeter : public Component {
     Ref<InputField> input;
     Ref<GameObject> cover;
     void ButtonEvent_Greet() {
-        UiLabel(gameObject(), "Greeting",
-                "<b>Hello, " + input->text() + "</b>", {640, 100}, {400, 40});
+        UiLabel(gameObject(), "Greeting", "<b>Hello, " + input->text() + "</b>", {640, 100}, {400, 40});
         cover->SetActive(true);
     }
 };
 
 struct ScriptRunnerTest : ::testing::Test {
-    fs::path data = fs::temp_directory_path() /
-                    ("vrpg-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path data =
+        fs::temp_directory_path() /
+        ("vrpg-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameOptions options;
     std::unique_ptr<GameSession> session;
     std::ostringstream out;
@@ -102,7 +102,8 @@ TEST_F(ScriptRunnerTest, RunsToTheEndWhenEveryExpectationHolds) {
 }
 
 TEST_F(ScriptRunnerTest, TypesIntoFieldsByPlaceOrNameAndPressesLikeATap) {
-    EXPECT_EQ(Run("type 2 \"  Bo \"\ntype FirstName Al\npress ButtonEvent_Greet\nexpect-text Hello,   Bo \n"), 0)
+    EXPECT_EQ(Run("type 2 \"  Bo \"\ntype FirstName Al\npress ButtonEvent_Greet\nexpect-text Hello,   Bo \n"),
+              0)
         << out.str();
     out.str("");
     // The block window the greeting showed now covers the button.
@@ -139,7 +140,8 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedLineAndSaysWhatWasSeen) {
         const char* script;
         const char* seen;
     } cases[] = {
-        {"wait 0\nexpect-scene TitleScene\nexpect-scene Field\n", "FAILED at line 2: expect-scene TitleScene\n  the scene is Field (0)"},
+        {"wait 0\nexpect-scene TitleScene\nexpect-scene Field\n",
+         "FAILED at line 2: expect-scene TitleScene\n  the scene is Field (0)"},
         {"expect-file hexagonsave.sav\n", "no file hexagonsave.sav in"},
         {"expect-file ../outside\n", "plain file name"},
         {"goto Nobody\n", "no active object named or tagged Nobody"},

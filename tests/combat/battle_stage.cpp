@@ -3,9 +3,9 @@
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_fighters.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
@@ -51,7 +51,8 @@ DataTables MakeBattleTables() {
         r.TargetID = "Goblin";
     });
     Rows(t.cookingData, 21, [](auto& r, int i) { r.Level = i, r.StayTime = 120, r.MaxWeight = 25; });
-    Rows(t.golemData, 30, [](auto& r, int i) { r.Level = i + 1, r.MaxHp = 1.5f, r.MinAttack = 0.5f, r.MaxAttack = 1; });
+    Rows(t.golemData, 30,
+         [](auto& r, int i) { r.Level = i + 1, r.MaxHp = 1.5f, r.MinAttack = 0.5f, r.MaxAttack = 1; });
     Rows(t.descriptionData, 504, [](auto& r, int i) { r.desEng = "d" + std::to_string(i); });
     Rows(t.enemyNameData, 48, [](auto& r, int i) { r.EnemyNameEng = "Wolf" + std::to_string(i); });
     Rows(t.plantData, 19, [](auto& r, int i) { r.SeedNameEng = "Seed" + std::to_string(i); });
@@ -103,7 +104,8 @@ GameObject* BattleStage::BuildHud() {
     h.eventGauge = &Child<Image>(*h.eventWindow, "EventGauge");
     h.eventGauge->SetFillAmount(0);
     h.questResultWindow = NewObject("QuestResult", &ui->transform());
-    for (int i = 0; i < 5; ++i) h.resultText[i] = &Child<Text>(*h.questResultWindow, "Result" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        h.resultText[i] = &Child<Text>(*h.questResultWindow, "Result" + std::to_string(i));
     h.resultGauge = &Child<Image>(*h.questResultWindow, "ResultGauge");
     h.resultGauge->SetFillAmount(0);
     h.wtWindow = NewObject("WeightWindow", &ui->transform());

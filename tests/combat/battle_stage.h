@@ -53,7 +53,7 @@ struct BattleStage {
     // with its agent on; returns the object tagged "Enemy".
     GameObject* SpawnMelee(Vector3 at, int level = 10, float hpValue = 1);
 
-    Prefab damageNumber;  // the enemy side's damage number (red)
+    Prefab damageNumber;   // the enemy side's damage number (red)
     int villageLoads = 0;  // loads of "LoadScene"
 
     void Run(float seconds) { engine.RunSeconds(seconds); }

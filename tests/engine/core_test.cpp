@@ -60,7 +60,9 @@ struct EngineTest : ::testing::Test {
         p.id = id;
         return p;
     }
-    bool Saw(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
+    bool Saw(const std::string& e) const {
+        return std::find(events.begin(), events.end(), e) != events.end();
+    }
     int IndexOf(const std::string& e) const {
         auto it = std::find(events.begin(), events.end(), e);
         return it == events.end() ? -1 : static_cast<int>(it - events.begin());
@@ -124,7 +126,8 @@ TEST_F(EngineTest, UpdatesRunInCreationOrderBeforeRoutinesAndLateUpdate) {
     a.StartRoutine(a.Walk());
     events.clear();
     engine.Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "b.Update", "a.Walk.end", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "b.Update", "a.Walk.end", "a.LateUpdate",
+                                                "b.LateUpdate"}));
 }
 
 class MidFrameStarter : public Component {
@@ -391,7 +394,7 @@ TEST_F(EngineTest, ALoadAppliedAtOnceDropsWhatTheOldSceneStillHadQueuedForDestru
     engine.scenes().Register(0, "Title", [this] { Spawn("title"); });
     engine.scenes().Register(1, "Village", [this] {
         Destroy(&Spawn("copy").gameObject());  // a scene's own duplicate goes at the frame's end
-        Destroy(&Spawn("part"));              // and so does a component
+        Destroy(&Spawn("part"));               // and so does a component
     });
     engine.LoadSceneNow(1);
     engine.LoadSceneNow(0);  // frees both before the frame ends

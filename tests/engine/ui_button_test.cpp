@@ -68,7 +68,8 @@ TEST_F(UiButtonTest, BoundHandlersRunBeforeCodeListenersWithTheirOwnArguments) {
     EXPECT_TRUE(button.onClick.BindMethod(screen, "ButtonEvent_Say", std::string("hi")));
     EXPECT_TRUE(button.Press());
     EXPECT_EQ(calls, (std::vector<std::string>{"Select(3)", "Say(hi)", "code"}));
-    EXPECT_EQ(button.handlerNames(), (std::vector<std::string>{"ButtonEvent_Select", "ButtonEvent_Say", "ButtonEvent_GrowSeed"}));
+    EXPECT_EQ(button.handlerNames(),
+              (std::vector<std::string>{"ButtonEvent_Select", "ButtonEvent_Say", "ButtonEvent_GrowSeed"}));
 }
 
 TEST_F(UiButtonTest, BindingAMissingMethodIsRefusedWithAnError) {

@@ -17,7 +17,8 @@ TEST(UiFractions, FillAndScrollValuesAreClampedToTheUnitRange) {
     struct Case {
         float in, want;
     };
-    const Case cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {1.0001f, 1}, {7, 1}, {inf, 1}, {-inf, 0}, {std::nanf(""), 0}};
+    const Case cases[] = {{-0.5f, 0}, {0, 0},    {0.25f, 0.25f},    {1, 1}, {1.0001f, 1}, {7, 1},
+                          {inf, 1},   {-inf, 0}, {std::nanf(""), 0}};
     Engine engine;
     Image& gauge = engine.NewObject("gauge")->AddComponent<Image>();
     Scrollbar& bar = engine.NewObject("bar")->AddComponent<Scrollbar>();

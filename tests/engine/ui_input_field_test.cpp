@@ -33,9 +33,10 @@ TEST_F(UiInputFieldTest, TextHonoursTheLimitInCharactersHoweverItIsSet) {
         {5, "Cevin", "Cevin"},
         {5, "Cevinia", "Cevin"},
         {0, "no limit at all here", "no limit at all here"},
-        {3, "\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98\xEC\x98\x81", "\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98"},  // 4 Hangul -> 3
-        {4, "ab\ncd", "abcd"},  // single line: breaks dropped before counting
-        {4, "    ", "    "},    // blanks are characters like any other
+        {3, "\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98\xEC\x98\x81",
+         "\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98"},  // 4 Hangul -> 3
+        {4, "ab\ncd", "abcd"},                     // single line: breaks dropped before counting
+        {4, "    ", "    "},                       // blanks are characters like any other
     };
     for (const Case& c : cases) {
         field.SetCharacterLimit(c.limit);

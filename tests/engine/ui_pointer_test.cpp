@@ -43,7 +43,12 @@ class Recorder : public Component,
 };
 
 // Only presses and drags, as an on-screen stick takes them.
-class StickArea : public Component, public PointerDownHandler, public PointerUpHandler, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class StickArea : public Component,
+                  public PointerDownHandler,
+                  public PointerUpHandler,
+                  public BeginDragHandler,
+                  public DragHandler,
+                  public EndDragHandler {
     VRPG_COMPONENT(StickArea)
     void OnPointerDown(PointerEventData&) override { Note(*this, "down"); }
     void OnPointerUp(PointerEventData&) override { Note(*this, "up"); }
@@ -87,7 +92,8 @@ TEST(UiPointerRouting, DragBeginsOnlyPastTheThreshold) {
         UiScene s;
         Seen got;
         g_seen = &got;
-        if (c.threshold >= 0) s.engine.NewObject("EventSystem")->AddComponent<EventSystem>().pixelDragThreshold = c.threshold;
+        if (c.threshold >= 0)
+            s.engine.NewObject("EventSystem")->AddComponent<EventSystem>().pixelDragThreshold = c.threshold;
         GameObject* area = s.Element("stick", {200, 200}, {400, 400});
         area->AddComponent<Image>();
         area->AddComponent<StickArea>();
@@ -109,10 +115,15 @@ TEST(UiPointerRouting, TheTopMostEnabledRaycastTargetTakesTheTouch) {
     };
     const Case cases[] = {
         {"later sibling on top", [](UiScene&, GameObject&, GameObject&) {}, "front.down"},
-        {"not a raycast target", [](UiScene&, GameObject&, GameObject& f) { f.GetComponent<Image>()->raycastTarget = false; }, "back.down"},
+        {"not a raycast target",
+         [](UiScene&, GameObject&, GameObject& f) { f.GetComponent<Image>()->raycastTarget = false; },
+         "back.down"},
         {"hidden", [](UiScene&, GameObject&, GameObject& f) { f.SetActive(false); }, "back.down"},
-        {"image disabled", [](UiScene&, GameObject&, GameObject& f) { f.GetComponent<Image>()->SetEnabled(false); }, "back.down"},
-        {"moved to the end", [](UiScene&, GameObject& b, GameObject&) { b.transform().SetAsLastSibling(); }, "back.down"},
+        {"image disabled",
+         [](UiScene&, GameObject&, GameObject& f) { f.GetComponent<Image>()->SetEnabled(false); },
+         "back.down"},
+        {"moved to the end", [](UiScene&, GameObject& b, GameObject&) { b.transform().SetAsLastSibling(); },
+         "back.down"},
         {"higher canvas order",
          [](UiScene& s, GameObject& b, GameObject&) {
              GameObject* top = s.engine.NewObject("Popup");
@@ -122,7 +133,9 @@ TEST(UiPointerRouting, TheTopMostEnabledRaycastTargetTakesTheTouch) {
          },
          "back.down"},
         {"world canvas takes nothing",
-         [](UiScene& s, GameObject&, GameObject&) { s.canvas->GetComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace; },
+         [](UiScene& s, GameObject&, GameObject&) {
+             s.canvas->GetComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+         },
          nullptr},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,6 @@
 // What a front end reads off the screen and presses, in hierarchy order.
+#include "engine/ui/ui_query.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_query.h"
 #include "tests/engine/ui_fixture.h"
 
 namespace vrpg {

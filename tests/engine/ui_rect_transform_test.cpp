@@ -41,8 +41,10 @@ TEST_F(UiRectTest, ACanvasMadeInABuilderIsFittedBeforeItsChildrenArePlaced) {
         pad->transform().SetPosition({150, 150, 0});
     });
     GameObject* root = engine.Instantiate(hud);
-    EXPECT_EQ(root->transform().Find("corner")->gameObject().GetComponent<RectTransform>()->worldRect(), (Rect{700, 550, 100, 50}));
-    EXPECT_EQ(root->transform().Find("pad")->gameObject().GetComponent<RectTransform>()->worldRect(), (Rect{50, 50, 200, 200}));
+    EXPECT_EQ(root->transform().Find("corner")->gameObject().GetComponent<RectTransform>()->worldRect(),
+              (Rect{700, 550, 100, 50}));
+    EXPECT_EQ(root->transform().Find("pad")->gameObject().GetComponent<RectTransform>()->worldRect(),
+              (Rect{50, 50, 200, 200}));
 }
 
 TEST_F(UiRectTest, AnchoredPositionIsThePivotRelativeToTheAnchors) {

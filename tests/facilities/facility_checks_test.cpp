@@ -1,7 +1,7 @@
 // The order of a facility request's checks: equal passes, only the first failure shows.
-#include <gtest/gtest.h>
-
 #include "facilities/facility_checks.h"
+
+#include <gtest/gtest.h>
 
 namespace vrpg {
 namespace {
@@ -23,13 +23,13 @@ TEST(FacilityChecksTest, EqualAmountsPassAndOnlyTheFirstFailingCheckIsReported) 
         bool passed;
         int refusal;
     } cases[] = {
-        {{29, 500, 40, 3, 2}, true, 0},    // exactly enough of everything
-        {{30, 0, 0, 0, 0}, false, 41},     // every check fails: the cap speaks
-        {{29, 499, 0, 0, 0}, false, 16},   // gold before exp and materials
-        {{29, 500, 39, 0, 0}, false, 50},  // exp before materials
-        {{29, 500, 40, 2, 0}, false, 17},  // first material
-        {{29, 500, 40, 3, 1}, false, 17},  // second material
-        {{31, 9999, 99, 9, 9}, false, 41}, // past the cap is still the cap
+        {{29, 500, 40, 3, 2}, true, 0},     // exactly enough of everything
+        {{30, 0, 0, 0, 0}, false, 41},      // every check fails: the cap speaks
+        {{29, 499, 0, 0, 0}, false, 16},    // gold before exp and materials
+        {{29, 500, 39, 0, 0}, false, 50},   // exp before materials
+        {{29, 500, 40, 2, 0}, false, 17},   // first material
+        {{29, 500, 40, 3, 1}, false, 17},   // second material
+        {{31, 9999, 99, 9, 9}, false, 41},  // past the cap is still the cap
     };
     for (const Case& c : cases) {
         FacilityChecks r = RunAll(c.held);

@@ -51,7 +51,7 @@ class TestWorkshop : public FacilityScreen {
         ++level;
     }
 
-protected:
+  protected:
     void OnOpenEdge() override { selectItem = 1; }
     bool keepsCautionAtClose() const override { return keepCaution; }
 };
@@ -113,7 +113,10 @@ TEST_F(FacilityPatternTest, ChecksRunInOrderAndOnlyTheFirstFailureIsShown) {
         int level, gold, exp, leather;
         int refusal;
     } cases[] = {
-        {3, 0, 0, 0, 41}, {2, 99, 0, 0, 16}, {2, 100, 19, 0, 50}, {2, 100, 20, 1, 17},
+        {3, 0, 0, 0, 41},
+        {2, 99, 0, 0, 16},
+        {2, 100, 19, 0, 50},
+        {2, 100, 20, 1, 17},
     };
     for (const Case& c : cases) {
         screen->level = c.level;

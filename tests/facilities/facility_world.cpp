@@ -48,7 +48,9 @@ void FacilityWorld::ClearPopups() {
     money->aniText[MoneyUIAnimation::kSpiritExpSlot]->text.clear();
 }
 
-bool FacilityWorld::Tap(const std::string& button) { return PressButton(engine, button) == UiPressResult::Pressed; }
+bool FacilityWorld::Tap(const std::string& button) {
+    return PressButton(engine, button) == UiPressResult::Pressed;
+}
 
 void FacilityWorld::SetPurse(int gold, int spiritExp) {
     player().currentGold = gold;

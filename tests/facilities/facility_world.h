@@ -14,7 +14,7 @@ class MoneyUIAnimation;
 namespace testing {
 
 class FacilityWorld : public VillageWorld {
-protected:
+  protected:
     FacilityWorld();
 
     // Builds a screen as the village scene does (one build batch), then steps one frame.

@@ -94,7 +94,10 @@ TEST_F(GolemWorkshopTest, LevellingChecksGoldSpiritExpThenBothGemsInOrder) {
         int goldShort, expShort, gem1Short, gem2Short;
         int refusal;
     } cases[] = {
-        {1, 1, 1, 1, 16}, {0, 1, 1, 1, 50}, {0, 0, 1, 1, 17}, {0, 0, 0, 1, 17},
+        {1, 1, 1, 1, 16},
+        {0, 1, 1, 1, 50},
+        {0, 0, 1, 1, 17},
+        {0, 0, 0, 1, 17},
     };
     for (const Case& c : cases) {
         AffordLevel(2);
@@ -130,7 +133,8 @@ TEST_F(GolemWorkshopTest, EachKindTakesOnlyItsOwnTwoGemColumns) {
         EXPECT_EQ(GoldPopup(), "-" + std::to_string(row.Cost));
         EXPECT_EQ(ExpPopup(), "-" + std::to_string(row.Exp));
         for (int g = 0; g < 10; ++g)
-            EXPECT_EQ(player().gems[static_cast<size_t>(g)], g == gems[0] || g == gems[1] ? 0 : 7) << k << " gem " << g;
+            EXPECT_EQ(player().gems[static_cast<size_t>(g)], g == gems[0] || g == gems[1] ? 0 : 7)
+                << k << " gem " << g;
         RunOutJob();
         EXPECT_EQ(Caution(*golem), Description(111));
         CloseCaution(*golem);
@@ -166,8 +170,10 @@ TEST_F(GolemWorkshopTest, StepsReachedAreColouredButNeverTheFirst) {
     golem->ButtonEvent_SelectGolem(1);
     const std::string lv1 = "Lv 1  " + Description(72) + "\r\n" + Description(89);
     EXPECT_EQ(Line(golem->explanText[2]), lv1);
-    EXPECT_EQ(Line(golem->explanText[3]), "<color=#332FE5>Lv 5  " + Description(73) + "\r\n" + Description(90) + "</color>");
-    EXPECT_EQ(Line(golem->explanText[4]), "<color=#332FE5>Lv 10  " + Description(80) + "\r\n" + Description(96) + "</color>");
+    EXPECT_EQ(Line(golem->explanText[3]),
+              "<color=#332FE5>Lv 5  " + Description(73) + "\r\n" + Description(90) + "</color>");
+    EXPECT_EQ(Line(golem->explanText[4]),
+              "<color=#332FE5>Lv 10  " + Description(80) + "\r\n" + Description(96) + "</color>");
     EXPECT_EQ(Line(golem->explanText[5]), "Lv 15  " + Description(81) + "\r\n" + Description(97));
     EXPECT_EQ(Line(golem->explanText[6]), "Lv 20  " + Description(82) + "\r\n" + Description(98));
     // The bought view's price lines, row of level 10.

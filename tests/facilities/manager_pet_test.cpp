@@ -220,7 +220,8 @@ TEST_F(MagicmonShopTest, TheFeatureLinesOfEachMagicmonColourTheStepsReached) {
     EXPECT_EQ(pet->explanText[0]->text, Description(125));
     EXPECT_EQ(pet->explanText[1]->text, "Lv 7 / 30");
     EXPECT_EQ(pet->explanText[2]->text, "Lv 1  " + Description(161) + "\r\n" + Description(135));
-    EXPECT_EQ(pet->explanText[3]->text, "<color=#332FE5>Lv 7  " + Description(162) + "\r\n" + Description(136) + "</color>");
+    EXPECT_EQ(pet->explanText[3]->text,
+              "<color=#332FE5>Lv 7  " + Description(162) + "\r\n" + Description(136) + "</color>");
     EXPECT_EQ(pet->explanText[4]->text, "Lv 15  " + Description(163) + "\r\n" + Description(137));
     EXPECT_EQ(pet->baseMagicmonImage->sprite, "Magicmon02");
     EXPECT_EQ(Button(1), Description(157));

@@ -3,8 +3,8 @@
 #include "facilities/manager_quest.h"
 
 #include "core/state/save_system.h"
-#include "engine/core/log.h"
 #include "engine/animation/animation.h"
+#include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/ui/image.h"
 #include "prefabs/quest_board_screen.h"
@@ -32,7 +32,9 @@ struct QuestBoardTest : testing::VillageWorld {
         engine.Step();
         TakeSounds();
     }
-    QuestDataList::Param& Quest(int n) { return DataManager::Instance()->questData.sheets[0].list[static_cast<size_t>(n)]; }
+    QuestDataList::Param& Quest(int n) {
+        return DataManager::Instance()->questData.sheets[0].list[static_cast<size_t>(n)];
+    }
     std::string Text(const Ref<vrpg::Text>& t) { return t->text; }
     void Open() {
         board->questWindow->SetActive(true);
@@ -85,7 +87,8 @@ TEST_F(QuestBoardTest, OnlyTheLastGoodsColumnWithAnAmountIsShown) {
     player().quest_SelectNumber = 7;
     for (const Case& c : cases) {
         QuestDataList::Param& q = Quest(7);
-        q.Leather = c.leather, q.Powder = c.powder, q.Wood = c.wood, q.Tool = c.tool, q.Bait = c.bait, q.Seed = c.seed;
+        q.Leather = c.leather, q.Powder = c.powder, q.Wood = c.wood, q.Tool = c.tool, q.Bait = c.bait,
+        q.Seed = c.seed;
         q.SeedType = 4;
         board->rewardText[3]->text = "as the scene set it";
         Open();

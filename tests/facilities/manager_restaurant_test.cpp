@@ -23,7 +23,9 @@ struct RestaurantTest : testing::FacilityWorld {
     const CookingNameList::Param& Row(int n) { return DataManager::Tables().cookingData.Row(n); }
     std::string Set(int i) { return restaurant->setText[static_cast<size_t>(i)]->text; }
     std::string Amount(int i) { return restaurant->amountText[static_cast<size_t>(i)]->text; }
-    std::array<int, 4> Plants(const CookingNameList::Param& r) { return {r.Stuff01, r.Stuff02, r.Stuff03, r.Stuff04}; }
+    std::array<int, 4> Plants(const CookingNameList::Param& r) {
+        return {r.Stuff01, r.Stuff02, r.Stuff03, r.Stuff04};
+    }
     std::array<int, 4> Amounts(const CookingNameList::Param& r) {
         return {r.StuffAmount01, r.StuffAmount02, r.StuffAmount03, r.StuffAmount04};
     }
@@ -32,7 +34,8 @@ struct RestaurantTest : testing::FacilityWorld {
         const auto& next = Row(player().cookingLevel + 1);
         SetPurse(next.Cost, 0);
         player().plants.fill(0);
-        for (size_t i = 0; i < 4; ++i) player().plants[static_cast<size_t>(Plants(next)[i])] = Amounts(next)[i];
+        for (size_t i = 0; i < 4; ++i)
+            player().plants[static_cast<size_t>(Plants(next)[i])] = Amounts(next)[i];
     }
     void CookThrough() {
         AffordNext();
@@ -45,8 +48,10 @@ struct RestaurantTest : testing::FacilityWorld {
 TEST_F(RestaurantTest, FirstRunPricesRow1AndShowsTheFoodTimeAndCarryLimitOfRows0And1) {
     const auto& now = Row(0);
     const auto& next = Row(1);
-    EXPECT_EQ(Set(0), std::to_string(now.StayTime) + "  >>  <color=#099802>" + std::to_string(next.StayTime) + "</color>");
-    EXPECT_EQ(Set(1), std::to_string(now.MaxWeight) + "  >>  <color=#099802>" + std::to_string(next.MaxWeight) + "</color>");
+    EXPECT_EQ(Set(0), std::to_string(now.StayTime) + "  >>  <color=#099802>" + std::to_string(next.StayTime) +
+                          "</color>");
+    EXPECT_EQ(Set(1), std::to_string(now.MaxWeight) + "  >>  <color=#099802>" +
+                          std::to_string(next.MaxWeight) + "</color>");
     EXPECT_EQ(Set(2), Description(19) + " 2 / 20");
     EXPECT_EQ(Set(3), player().GetCookingName(1));
     EXPECT_EQ(Set(4), Description(0));
@@ -73,7 +78,8 @@ TEST_F(RestaurantTest, GoldThenEachPlantInColumnOrderIsCheckedBeforeAnythingIsCh
         } else {
             player().plants[static_cast<size_t>(Plants(next)[static_cast<size_t>(shortOf)])] -= 1;
             // The plants after it are short too: only the first shortfall shows.
-            for (int later = shortOf + 1; later < 4; ++later) player().plants[static_cast<size_t>(Plants(next)[static_cast<size_t>(later)])] = 0;
+            for (int later = shortOf + 1; later < 4; ++later)
+                player().plants[static_cast<size_t>(Plants(next)[static_cast<size_t>(later)])] = 0;
         }
         const auto plants = player().plants;
         const int gold = player().currentGold;
@@ -95,7 +101,7 @@ TEST_F(RestaurantTest, TheLevelRisesOnlyWhenTheJobEndsThoughThePriceIsPaidAtTheP
     for (int kind : Plants(Row(1))) EXPECT_EQ(player().plants[static_cast<size_t>(kind)], 0);
     EXPECT_EQ(GoldPopup(), "-" + std::to_string(Row(1).Cost));
     EXPECT_EQ(player().cookingLevel, 0);
-    EXPECT_EQ(restaurant->cautionText->text, before);  // no success text yet
+    EXPECT_EQ(restaurant->cautionText->text, before);                 // no success text yet
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"effect10"}));  // the gold pop-up's only
     EXPECT_TRUE(BlockShown(*restaurant));
 
@@ -121,7 +127,8 @@ TEST_F(RestaurantTest, Level19IsTheTopLevelView) {
     EXPECT_EQ(Set(3), Description(26));
     for (int i = 4; i < 9; ++i) EXPECT_EQ(Set(i), "");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Amount(i), "");
-    EXPECT_EQ(Set(0), std::to_string(Row(19).StayTime) + "  >>  <color=#099802>" + std::to_string(Row(20).StayTime) + "</color>");
+    EXPECT_EQ(Set(0), std::to_string(Row(19).StayTime) + "  >>  <color=#099802>" +
+                          std::to_string(Row(20).StayTime) + "</color>");
     EXPECT_EQ(restaurant->baseFoodImage->sprite, "Food21");
 
     SetPurse(1000000, 0);

@@ -43,7 +43,9 @@ struct SmithyTest : testing::FacilityWorld {
         return -1;
     }
     std::string Held(GameObject* point) {
-        return point && point->transform().childCount() > 0 ? point->transform().GetChild(0)->gameObject().name() : "";
+        return point && point->transform().childCount() > 0
+                   ? point->transform().GetChild(0)->gameObject().name()
+                   : "";
     }
     void Afford(int s) {
         const auto& r = Row(s);
@@ -94,8 +96,11 @@ TEST_F(SmithyTest, GoldThenLeatherGemsAndPlantsAreCheckedInColumnOrder) {
     smithy->ButtonEvent_SelectEquipment(2);
     const auto& r = Row(2);
     // Take one away from each price item in turn; every later one is short as well.
-    std::vector<int*> items{&player().currentGold, &player().leather, &player().gems[static_cast<size_t>(r.Gem01)],
-                            &player().gems[static_cast<size_t>(r.Gem02)], &player().plants[static_cast<size_t>(r.Plant01)],
+    std::vector<int*> items{&player().currentGold,
+                            &player().leather,
+                            &player().gems[static_cast<size_t>(r.Gem01)],
+                            &player().gems[static_cast<size_t>(r.Gem02)],
+                            &player().plants[static_cast<size_t>(r.Plant01)],
                             &player().plants[static_cast<size_t>(r.Plant02)]};
     for (size_t shortOf = 0; shortOf < items.size(); ++shortOf) {
         Afford(2);

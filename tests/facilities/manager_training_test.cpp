@@ -24,7 +24,9 @@ struct TrainingGroundTest : testing::FacilityWorld {
     const TrainingNameList::Param& Row(int level) { return DataManager::Tables().trainingData.Row(level); }
     std::string Line(int i) { return training->explanText[static_cast<size_t>(i)]->text; }
     bool ButtonShown(int i) { return training->skillButtons[static_cast<size_t>(i)]->activeSelf(); }
-    float ImageAlpha(int i) { return training->skillButtons[static_cast<size_t>(i)]->GetComponent<Image>()->color.a; }
+    float ImageAlpha(int i) {
+        return training->skillButtons[static_cast<size_t>(i)]->GetComponent<Image>()->color.a;
+    }
     float TextAlpha(int i) { return training->buttonText[static_cast<size_t>(i)]->color.a; }
     void Afford(int level) { SetPurse(Row(level).Cost, Row(level).Exp); }
 };
@@ -45,7 +47,8 @@ TEST_F(TrainingGroundTest, FirstRunShowsTheFirstSkillLearntAndTheNextDimmed) {
     EXPECT_EQ(Line(4), player().GetTrainingName(1));
     EXPECT_EQ(training->classButtonText->text, player().GetTrainingName(1));
     EXPECT_EQ(training->buttonLevelUpText->text, Description(51));
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(training->buttonText[static_cast<size_t>(i)]->text, Description(112 + i));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(training->buttonText[static_cast<size_t>(i)]->text, Description(112 + i));
     EXPECT_TRUE(training->skillImages[0]->activeSelf());
     EXPECT_FALSE(training->skillImages[1]->activeSelf());
 }
@@ -151,7 +154,8 @@ TEST_F(TrainingGroundTest, WithAllSevenLearntEveryButtonShowsAtFullColour) {
     RunOutJob();
     for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(ButtonShown(i));
-        EXPECT_EQ(training->skillButtons[static_cast<size_t>(i)]->GetComponent<Image>()->color, Color::white());
+        EXPECT_EQ(training->skillButtons[static_cast<size_t>(i)]->GetComponent<Image>()->color,
+                  Color::white());
         EXPECT_EQ(training->buttonText[static_cast<size_t>(i)]->color, Color::black().WithAlpha(0.8f));
     }
     EXPECT_EQ(Manager_Training::StudyCount({0, 0, 3, 0, 0, 0, 0}), 1);

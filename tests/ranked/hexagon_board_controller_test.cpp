@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state/save_system.h"
 #include "engine/app/application.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "core/state/save_system.h"
 #include "tests/village/village_world.h"
 #include "village/opening/guidance_process.h"
 
@@ -24,7 +24,9 @@ struct BoardScene : testing::VillageWorld {
     bool lobbyLoaded = false;
     PlayerBaseData& p = player();
 
-    BoardScene() { engine.scenes().Register(kRankedLobbyScene, "HexagonLobby", [this] { lobbyLoaded = true; }); }
+    BoardScene() {
+        engine.scenes().Register(kRankedLobbyScene, "HexagonLobby", [this] { lobbyLoaded = true; });
+    }
 
     GameObject* Child(GameObject* parent, const char* name, bool shown) {
         GameObject* o = NewObject(name, parent ? &parent->transform() : nullptr);
@@ -49,12 +51,14 @@ struct BoardScene : testing::VillageWorld {
             board->hexagonFx = Child(root, "Fx", false);
             board->signBoardObj = Child(root, "Sign", true);
             board->hexagonWindow = Child(nullptr, "LockedWindow", true);
-            for (auto& line : board->boardText) line = &Child(board->hexagonWindow.get(), "Line", true)->AddComponent<Text>();
+            for (auto& line : board->boardText)
+                line = &Child(board->hexagonWindow.get(), "Line", true)->AddComponent<Text>();
             board->hexagonButton = Child(nullptr, "EnterButton", true);
             enter = &board->hexagonButton->AddComponent<Button>();
             enter->onClick.BindMethod(*board, "ButtonEvent_GoHexagonBattle");
             board->cautionWindow = Child(nullptr, "Caution", false);
-            board->cautionText = &Child(board->cautionWindow.get(), "CautionText", true)->AddComponent<Text>();
+            board->cautionText =
+                &Child(board->cautionWindow.get(), "CautionText", true)->AddComponent<Text>();
         });
         engine.Step();
     }

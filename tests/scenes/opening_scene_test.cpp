@@ -16,7 +16,7 @@ namespace vrpg {
 namespace {
 
 class OpeningSceneTest : public testing::GameFixture {
-protected:
+  protected:
     OpeningSceneTest() {
         engine.scenes().Register(1, "OpeningScene", BuildOpeningScene);
         engine.scenes().Register(-1, "LoadScene", [this] { ++loads; });
@@ -90,7 +90,8 @@ TEST_F(OpeningSceneTest, TheTutorialTeachesWalkingAndFightingAndLeavesThroughIts
 
     ASSERT_TRUE(DialogButton().Press());
     ASSERT_TRUE(Shown("TutorialWindow"));
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(opening->tutorialText[static_cast<size_t>(i)]->text, Description(353 + i));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(opening->tutorialText[static_cast<size_t>(i)]->text, Description(353 + i));
     ASSERT_TRUE(engine.Find("TutorialButton")->GetComponent<Button>()->Press());
     EXPECT_FALSE(Shown("TutorialWindow"));
     EXPECT_FALSE(opening->joystick->isStop);

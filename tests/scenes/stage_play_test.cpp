@@ -14,7 +14,7 @@ namespace vrpg {
 namespace {
 
 class StagePlayTest : public testing::GameFixture {
-protected:
+  protected:
     StagePlayTest() {
         RegisterGameScenes(engine.scenes());
         engine.scenes().Register(-1, "LoadScene", [this] { ++loads; });

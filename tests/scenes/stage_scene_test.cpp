@@ -14,7 +14,7 @@ namespace vrpg {
 namespace {
 
 class StageSceneTest : public testing::GameFixture {
-protected:
+  protected:
     StageSceneTest() { RegisterGameScenes(engine.scenes()); }
     void Enter(int quest) {
         player().quest_SelectNumber = quest;
@@ -89,7 +89,8 @@ TEST_F(StageSceneTest, ASupplyQuestScattersItsCratesAndABossQuestFindsOnlyTheSta
     Enter(2);  // five supplies
     engine.RunSeconds(2.1f);
     int crates = 0;
-    for (QuestCheckProcess* q : engine.FindObjectsOfType<QuestCheckProcess>(true)) crates += q->questId == "Supply3";
+    for (QuestCheckProcess* q : engine.FindObjectsOfType<QuestCheckProcess>(true))
+        crates += q->questId == "Supply3";
     EXPECT_EQ(crates, player().GetQuestData(2).TargetAmount + 1);
 
     engine.LoadSceneNow(3);

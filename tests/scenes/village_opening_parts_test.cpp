@@ -6,8 +6,8 @@
 #include "engine/app/application.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/physics/collider.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui_query.h"
 #include "facilities/construction/manager_building.h"
 #include "ranked/hexagon_board_controller.h"
@@ -75,7 +75,8 @@ TEST_F(VillageOpeningTest, FromLevelTenTheRankedBoardLeadsToTheLobbysScene) {
     Load(1);
     engine.Service<Application>().SetInternetReachability(NetworkReachability::LocalAreaNetwork);
     GameObject* board = engine.Find("HexagonBoard");
-    engine.FindWithTag("Player")->GetComponent<NavMeshAgent>()->Warp(board->transform().position() + Vector3(1, 0, 0));
+    engine.FindWithTag("Player")->GetComponent<NavMeshAgent>()->Warp(board->transform().position() +
+                                                                     Vector3(1, 0, 0));
     engine.RunFrames(2);
     ASSERT_EQ(PressButton(engine, "HexagonEnterButton"), UiPressResult::Pressed);
     engine.Step();

@@ -7,8 +7,8 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/ui/ui_query.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
 #include "facilities/manager_dog.h"
 #include "facilities/manager_golem.h"
 #include "facilities/manager_pet.h"
@@ -45,11 +45,11 @@ struct VillageSceneTest : testing::GameFixture {
 };
 
 TEST_F(VillageSceneTest, EveryoneIsInPlaceAndTheVillageRunsWithoutComplaint) {
-    for (const char* name : {"UIManager", "SoundManager", "Main Camera", "Hero", "VillageGate", "QuestBoard",
-                             "LaraShop", "ShopCounter", "BusinessStartCheck", "BusinessFinishCheck", "Image_Gold",
-                             "Caley", "Albert", "Dog"})
+    for (const char* name :
+         {"UIManager", "SoundManager", "Main Camera", "Hero", "VillageGate", "QuestBoard", "LaraShop",
+          "ShopCounter", "BusinessStartCheck", "BusinessFinishCheck", "Image_Gold", "Caley", "Albert", "Dog"})
         EXPECT_NE(engine.Find(name), nullptr) << name;
-    EXPECT_EQ(engine.Find("GateFx"), nullptr);  // hidden until the gate opens
+    EXPECT_EQ(engine.Find("GateFx"), nullptr);                      // hidden until the gate opens
     EXPECT_EQ(engine.FindObjectsOfType<DataManager>().size(), 1u);  // the scene's copy gave way
 
     std::vector<GameObject*> villagers = engine.FindGameObjectsWithTag("NPC");

@@ -9,7 +9,8 @@ namespace vrpg {
 namespace {
 
 int CountKind(const std::vector<LootDrop>& drops, LootKind kind) {
-    return static_cast<int>(std::count_if(drops.begin(), drops.end(), [&](const LootDrop& d) { return d.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(drops.begin(), drops.end(), [&](const LootDrop& d) { return d.kind == kind; }));
 }
 
 TEST(GemExp, FullBelowTheLimitAndReducedFromIt) {
@@ -18,9 +19,10 @@ TEST(GemExp, FullBelowTheLimitAndReducedFromIt) {
         bool reduced;
         int exp;
     } cases[] = {
-        {0, 20, false, 70}, {1, 20, false, 100}, {2, 20, false, 150},
-        {0, 20, true, 19},  // int(65 x 0.3) = 19, not 70
-        {1, 20, true, 21},  {2, 20, true, 22}, {0, 1, true, 2}, {3, 20, false, 0},
+        {0, 20, false, 70},  {1, 20, false, 100},
+        {2, 20, false, 150}, {0, 20, true, 19},  // int(65 x 0.3) = 19, not 70
+        {1, 20, true, 21},   {2, 20, true, 22},
+        {0, 1, true, 2},     {3, 20, false, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GemExp(c.kind, c.level, c.reduced), c.exp) << "kind " << c.kind << " level " << c.level;
@@ -37,7 +39,8 @@ TEST(DieResultTable, GemCountsAndKindsFollowTheEnemyRank) {
         int items = 0, rolls = 3000;
         bool sawKind2 = false;
         for (int i = 0; i < rolls; ++i) {
-            auto drops = drops::DieResult(random, context, rank.minAmount, rank.maxAmount, rank.gemLength, 12);
+            auto drops =
+                drops::DieResult(random, context, rank.minAmount, rank.maxAmount, rank.gemLength, 12);
             int gems = CountKind(drops, LootKind::Exp);
             ASSERT_GE(gems, rank.minAmount) << rank.name;
             ASSERT_LE(gems, rank.maxAmount) << rank.name;
@@ -102,7 +105,8 @@ TEST(LootTables, EachTableLeavesWhatItShould) {
 
         auto grave = drops::Gravestone(random, context);
         ASSERT_LE(grave.size(), 3u);
-        for (const LootDrop& d : grave) ASSERT_TRUE(d.kind == LootKind::Gold && d.value >= 1 && d.value <= 34);
+        for (const LootDrop& d : grave)
+            ASSERT_TRUE(d.kind == LootKind::Gold && d.value >= 1 && d.value <= 34);
 
         auto find = drops::Find(random, context);
         ASSERT_EQ(find.size(), 1u);
@@ -120,7 +124,7 @@ TEST(LootTables, EachTableLeavesWhatItShould) {
     std::vector<LootKind> kinds;
     for (const LootDrop& d : box) kinds.push_back(d.kind);
     EXPECT_EQ(kinds, (std::vector<LootKind>{LootKind::Weapon, LootKind::Item, LootKind::Item, LootKind::Gold,
-                                           LootKind::Gold, LootKind::Gold, LootKind::Seed}));
+                                            LootKind::Gold, LootKind::Gold, LootKind::Seed}));
     for (const LootDrop& d : box)
         if (d.kind == LootKind::Gold) {
             EXPECT_TRUE(d.value >= 5 && d.value <= 39);

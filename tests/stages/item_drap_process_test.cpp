@@ -13,7 +13,7 @@ namespace vrpg {
 namespace {
 
 class PickupTest : public testing::StageFixture {
-protected:
+  protected:
     PickupTest() {
         AddHero();
         pdata->cookingLevel = 0;  // carry limit 25
@@ -79,9 +79,12 @@ TEST_F(PickupTest, AtTheLimitGoldAndGemsAreTakenAndEveryGoodIsRefused) {
         const char* name;
         void (*mark)(ItemDrapProcess&);
     } goods[] = {
-        {"item", [](ItemDrapProcess& p) { p.isItem = true; }},  {"seed", [](ItemDrapProcess& p) { p.isSeed = true; }},
-        {"wood", [](ItemDrapProcess& p) { p.isWood = true; }},  {"tool", [](ItemDrapProcess& p) { p.isTool = true; }},
-        {"powder", [](ItemDrapProcess& p) { p.isPowder = true; }}, {"fruit", [](ItemDrapProcess& p) { p.isFruit = true; }},
+        {"item", [](ItemDrapProcess& p) { p.isItem = true; }},
+        {"seed", [](ItemDrapProcess& p) { p.isSeed = true; }},
+        {"wood", [](ItemDrapProcess& p) { p.isWood = true; }},
+        {"tool", [](ItemDrapProcess& p) { p.isTool = true; }},
+        {"powder", [](ItemDrapProcess& p) { p.isPowder = true; }},
+        {"fruit", [](ItemDrapProcess& p) { p.isFruit = true; }},
     };
     PlayerState before = *pdata;
     float x = 30;
@@ -141,7 +144,7 @@ TEST_F(PickupTest, OutfitsChangeGoldAndTheCarryLimit) {
     pdata->smithy_SelectArmor = 7;  // read when the pick-up starts
     engine.Step();
     EXPECT_EQ(coin->GetComponent<ItemDrapProcess>()->maxWT, 32);  // 25 + int(7.5)
-    pdata->smithy_SelectArmor = 2;  // the gold bonus is read when it is taken
+    pdata->smithy_SelectArmor = 2;                                // the gold bonus is read when it is taken
     int gold = pdata->currentGold;
     Visit(coin);
     EXPECT_EQ(pdata->currentGold, gold + 16);
@@ -156,9 +159,10 @@ TEST_F(PickupTest, FruitAddsTenSecondsOfFoodTimeUpToTheDishsLimit) {
     Visit(fruit);
     EXPECT_TRUE(Gone(fruit));
     EXPECT_NEAR(hud.coolTime, 60, 0.05f);
-    EXPECT_EQ(HeroBubble().rfind("<color=#FEC544>" + pdata->GetDescription(286) + "</color> " +
-                                     pdata->GetDescription(287), 0),
-              0u);
+    EXPECT_EQ(
+        HeroBubble().rfind(
+            "<color=#FEC544>" + pdata->GetDescription(286) + "</color> " + pdata->GetDescription(287), 0),
+        0u);
 }
 
 TEST_F(PickupTest, ADroppedPickupSlidesForAMomentThenLiesStill) {

@@ -4,8 +4,8 @@
 #include "combat/party/item_equipment.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/ui/image.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "prefabs/found_weapon_window.h"
 #include "prefabs/ui_kit.h"
@@ -17,7 +17,7 @@ namespace vrpg {
 namespace {
 
 class ItemManagerTest : public testing::StageFixture {
-protected:
+  protected:
     ItemManagerTest() : items(AddItemManager()) {
         window = &BuildFoundWeaponWindow(UiRoot("Canvas"), items);
         source = engine.NewObject("Source");

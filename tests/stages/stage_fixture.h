@@ -16,7 +16,7 @@ class Item_Manager;
 namespace testing {
 
 class StageFixture : public GameFixture {
-protected:
+  protected:
     StageFixture();
 
     // Creates the hero (tag "Player", with its BattlePlayer) and a child "SpeechPosition".

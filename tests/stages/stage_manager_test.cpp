@@ -27,7 +27,7 @@ Prefab Probe(const std::string& name) {
 }
 
 class StageSetUpTest : public testing::StageFixture {
-protected:
+  protected:
     StageSetUpTest() {
         g_made = &made;
         AddItemManager();
@@ -43,7 +43,8 @@ protected:
         stage->agents = {&agent};
         stage->itemLength = 7;
         stage->expMaxLimitLevel = 12;
-        for (int i = 0; i < 3; ++i) stage->playerSpawnPoints.push_back(Point("Spawn", {100.0f * (i + 1), 0, 0}));
+        for (int i = 0; i < 3; ++i)
+            stage->playerSpawnPoints.push_back(Point("Spawn", {100.0f * (i + 1), 0, 0}));
         quests->questPoint = Point("QuestPoint", {0, 0, 50});
     }
     ~StageSetUpTest() override { g_made = nullptr; }
@@ -58,7 +59,9 @@ protected:
         for (int i = 0; i < n; ++i) points.push_back(Point(name, {static_cast<float>(i), 0, -20}));
         return points;
     }
-    int Made(const std::string& name) const { return static_cast<int>(std::count(made.begin(), made.end(), name)); }
+    int Made(const std::string& name) const {
+        return static_cast<int>(std::count(made.begin(), made.end(), name));
+    }
 
     std::vector<std::string> made;
     GameObject* party = nullptr;
@@ -179,13 +182,14 @@ TEST_F(StageSetUpTest, AQuestGroupPlacesItsObjectsAndStampsItsQuestIdOnItsEnemie
 }
 
 class SpawnMonsterTest : public StageSetUpTest {
-protected:
+  protected:
     SpawnMonster& Spawner(Vector3 at, int points) {
         GameObject* o = Point("MonsterGroup", at);
         auto& s = o->AddComponent<SpawnMonster>();
         s.searchRange = 15;
         s.monsters = {Probe("Unset"), Probe("Unset")};
-        for (int i = 0; i < points; ++i) s.secondPoints.push_back(Point("MonsterPoint", at + Vector3(i, 0, 1)));
+        for (int i = 0; i < points; ++i)
+            s.secondPoints.push_back(Point("MonsterPoint", at + Vector3(i, 0, 1)));
         stage->monsterGroupPoints.push_back(&s);
         return s;
     }
@@ -237,7 +241,7 @@ Prefab Fighter(const std::string& name) {
 }
 
 class EnemySetUpTest : public StageSetUpTest {
-protected:
+  protected:
     std::vector<EnemyDieResult*> Records(const std::string& name) {
         std::vector<EnemyDieResult*> out;
         for (EnemyDieResult* r : engine.FindObjectsOfType<EnemyDieResult>(true))

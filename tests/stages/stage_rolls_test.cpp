@@ -57,9 +57,9 @@ TEST(CarryLimit, OutfitsThreeAndSevenCarryThirtyPercentMore) {
 TEST(FoundWeapon, GradesFollowTheHerosLevelBands) {
     struct Band {
         int level, weapon, shieldLow, shieldHigh;
-    } bands[] = {{1, 0, 0, 2},    {5, 0, 0, 2},    {6, 1, 0, 2},   {15, 2, 3, 5}, {16, 3, 3, 5},
-                 {25, 4, 6, 8},   {30, 5, 6, 8},   {35, 6, 9, 11}, {40, 7, 9, 11}, {41, 8, 11, 12},
-                 {45, 8, 11, 12}};
+    } bands[] = {{1, 0, 0, 2},   {5, 0, 0, 2},    {6, 1, 0, 2},   {15, 2, 3, 5},
+                 {16, 3, 3, 5},  {25, 4, 6, 8},   {30, 5, 6, 8},  {35, 6, 9, 11},
+                 {40, 7, 9, 11}, {41, 8, 11, 12}, {45, 8, 11, 12}};
     RandomStream random(9);
     for (const Band& b : bands) {
         std::set<int> shields;
@@ -80,7 +80,8 @@ TEST(FoundWeapon, RolledValuesStayWithinTheRowsRanges) {
     weapon.MinAttack = 0.5f, weapon.MaxAttack = 0.8f, weapon.MinCritical = 3, weapon.MaxCritical = 5;
     weapon.MinPrice = 100, weapon.MaxPrice = 120;
     ShieldDataList::Param shield;
-    shield.MinDefence = 0.9f, shield.MaxDefence = 1.2f, shield.MinSkillPoint = 0.011f, shield.MaxSkillPoint = 0.039f;
+    shield.MinDefence = 0.9f, shield.MaxDefence = 1.2f, shield.MinSkillPoint = 0.011f,
+    shield.MaxSkillPoint = 0.039f;
     shield.MinPrice = 7, shield.MaxPrice = 7;
     std::set<int> criticals;
     int capped = 0;
@@ -106,8 +107,7 @@ TEST(FoundWeapon, ComparisonTextsColourTheFoundValue) {
     EXPECT_EQ(CompareWeaponAttack(5, 9), "5  >>  <color=#099802>9</color>");
     EXPECT_EQ(CompareWeaponAttack(9, 5), "9  >>  <color=#EB1A1A>5</color>");
     EXPECT_EQ(CompareWeaponAttack(5, 5), "5  >>  <color=#FFFFFF>5</color>");
-    EXPECT_EQ(CompareCritical(5, 7),
-              "10<size=15>%</size>  >>  <color=#099802>14<size=15>%</size></color>");
+    EXPECT_EQ(CompareCritical(5, 7), "10<size=15>%</size>  >>  <color=#099802>14<size=15>%</size></color>");
     EXPECT_EQ(CompareShieldDefence(0.55f, 0.61f),
               "55<size=15>%</size>  >>  <color=#099802>61<size=15>%</size></color>");
     EXPECT_EQ(CompareSkillPoint(0.02f, 0.01f),

@@ -15,7 +15,7 @@ class Text;
 namespace testing {
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture();
 
     PlayerBaseData& player() { return *DataManager::Instance()->_playerData; }

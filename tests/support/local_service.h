@@ -13,7 +13,7 @@
 namespace vrpg::testing {
 
 class LocalService {
-public:
+  public:
     explicit LocalService(std::vector<std::string> extraArgs = {});
     ~LocalService();
     LocalService(const LocalService&) = delete;
@@ -26,7 +26,7 @@ public:
     // A second connection to the service's own file, to plant data the endpoints never write.
     service::ServiceStore& store();
 
-private:
+  private:
     std::string folder_;
     std::string databasePath_;
     pid_t pid_ = -1;
@@ -39,14 +39,14 @@ int ClosedLoopbackPort();
 
 // A loopback socket that takes connections but never answers; closed when it goes.
 class SilentListener {
-public:
+  public:
     SilentListener();
     ~SilentListener();
     SilentListener(const SilentListener&) = delete;
     SilentListener& operator=(const SilentListener&) = delete;
     int port() const { return port_; }
 
-private:
+  private:
     int fd_ = -1;
     int port_ = 0;
 };

@@ -16,13 +16,15 @@ struct ServiceForTest {
 };
 
 class WebGameFixture : public ServiceForTest, public GameFixture {
-public:
+  public:
     WebGameFixture() { UseOwnService(); }
     void SetUp() override { ASSERT_TRUE(service.running()) << "village-rpg-service did not start"; }
 
     Application& app() { return engine.Service<Application>(); }
     // Points the app at `url` ("http://127.0.0.1:PORT/base").
-    void SetServiceHost(const std::string& url) { app().SetSetting(std::string(AppSettingKeys::ServiceHost), url); }
+    void SetServiceHost(const std::string& url) {
+        app().SetSetting(std::string(AppSettingKeys::ServiceHost), url);
+    }
     // Points the app back at the test's own service.
     void UseOwnService() { SetServiceHost("http://127.0.0.1:" + std::to_string(service.port())); }
 };

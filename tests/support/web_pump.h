@@ -31,7 +31,8 @@ inline bool StepUntil(Engine& engine, const std::function<bool()>& condition, in
 // them went on (both happen in the same frame).
 inline bool StepUntilRepliesDelivered(Engine& engine, int maxFrames = 400) {
     HttpClient& client = engine.Service<WebService>().client();
-    return StepUntil(engine, [&client] { return client.inFlight() == 0; }, maxFrames);
+    return StepUntil(
+        engine, [&client] { return client.inFlight() == 0; }, maxFrames);
 }
 
 }  // namespace vrpg::testing

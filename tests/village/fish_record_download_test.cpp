@@ -44,11 +44,12 @@ TEST_F(FishRecordDownloadTest, FillsEveryLengthAndHolderWithTheFallbackAtALimit)
         const char* length;
         const char* stored;
     } planted[] = {
-        {0, "86", "86"},   {1, "87", "87"},      // below the limits of kinds 0 (87) and 1 (120)
-        {2, "76", "48"},   {3, "9999", "144"},   // at and far over the limits of kinds 2 and 3
+        {0, "86", "86"},    {1, "87", "87"},     // below the limits of kinds 0 (87) and 1 (120)
+        {2, "76", "48"},    {3, "9999", "144"},  // at and far over the limits of kinds 2 and 3
         {21, "339", "339"}, {22, "670", "480"},
     };
-    for (const auto& p : planted) service.store().SetFishRecord(p.kind, p.length, "Angler" + std::to_string(p.kind));
+    for (const auto& p : planted)
+        service.store().SetFishRecord(p.kind, p.length, "Angler" + std::to_string(p.kind));
 
     FishRecordDownload& download = StartVillage();
     EXPECT_TRUE(download.isNetwork);
@@ -64,7 +65,9 @@ TEST_F(FishRecordDownloadTest, FillsEveryLengthAndHolderWithTheFallbackAtALimit)
 TEST_F(FishRecordDownloadTest, AHolderNameWithTagsIsStoredEscaped) {
     service.store().SetFishRecord(6, "50", "<b>Mallory</b>");
     StartVillage();
-    EXPECT_EQ(player().fishUser[6], "\xEF\xBC\x9C" "b\xEF\xBC\x9EMallory\xEF\xBC\x9C/b\xEF\xBC\x9E");
+    EXPECT_EQ(player().fishUser[6],
+              "\xEF\xBC\x9C"
+              "b\xEF\xBC\x9EMallory\xEF\xBC\x9C/b\xEF\xBC\x9E");
     EXPECT_EQ(player().fishLength[6], "50");
 }
 

@@ -1,10 +1,11 @@
+#include "village/fish_record_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "village/fish_record_list.h"
 
 namespace vrpg {
 namespace {
@@ -81,7 +82,10 @@ TEST(FishRecordList, HolderNamesAreShownEscapedAndCut) {
     ASSERT_TRUE(list);
     EXPECT_EQ(list->holders[4].find('<'), std::string::npos);
     EXPECT_EQ(list->holders[4].find('>'), std::string::npos);
-    EXPECT_EQ(list->holders[4].rfind("\xEF\xBC\x9C" "color=red\xEF\xBC\x9EMallory", 0), 0u);
+    EXPECT_EQ(list->holders[4].rfind("\xEF\xBC\x9C"
+                                     "color=red\xEF\xBC\x9EMallory",
+                                     0),
+              0u);
 }
 
 }  // namespace

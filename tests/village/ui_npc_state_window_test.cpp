@@ -28,14 +28,22 @@ struct NpcWindowsTest : testing::GameFixture {
             Ref<GameObject>* field;
             const char* name;
         } named[] = {
-            {&w->npcTrainingWindow, "npcTrainingWindow"}, {&w->npcFarmWindow, "npcFarmWindow"},
-            {&w->npcRestaurantWindow, "npcRestaurantWindow"}, {&w->npcMagicPotionWindow, "npcMagicPotionWindow"},
-            {&w->npcMagicmonWindow, "npcMagicmonWindow"}, {&w->npcGolemWindow, "npcGolemWindow"},
-            {&w->npcSmithyWindow, "npcSmithyWindow"}, {&w->npcSeaportWindow, "npcSeaportWindow"},
-            {&w->npcMerchantWindow, "npcMerchantWindow"}, {&w->npcRacingWindwow, "npcRacingWindwow"},
-            {&w->npcCoalmineWindow, "npcCoalmineWindow"}, {&w->npcQuestWindow, "npcQuestWindow"},
-            {&w->npcShopWindow, "npcShopWindow"}, {&w->npcDogWindwow, "npcDogWindwow"},
-            {&w->npcCastleWindow, "npcCastleWindow"}, {&w->npcTrafficWindow, "npcTrafficWindow"},
+            {&w->npcTrainingWindow, "npcTrainingWindow"},
+            {&w->npcFarmWindow, "npcFarmWindow"},
+            {&w->npcRestaurantWindow, "npcRestaurantWindow"},
+            {&w->npcMagicPotionWindow, "npcMagicPotionWindow"},
+            {&w->npcMagicmonWindow, "npcMagicmonWindow"},
+            {&w->npcGolemWindow, "npcGolemWindow"},
+            {&w->npcSmithyWindow, "npcSmithyWindow"},
+            {&w->npcSeaportWindow, "npcSeaportWindow"},
+            {&w->npcMerchantWindow, "npcMerchantWindow"},
+            {&w->npcRacingWindwow, "npcRacingWindwow"},
+            {&w->npcCoalmineWindow, "npcCoalmineWindow"},
+            {&w->npcQuestWindow, "npcQuestWindow"},
+            {&w->npcShopWindow, "npcShopWindow"},
+            {&w->npcDogWindwow, "npcDogWindwow"},
+            {&w->npcCastleWindow, "npcCastleWindow"},
+            {&w->npcTrafficWindow, "npcTrafficWindow"},
         };
         for (const Named& n : named) {
             if (n.field != &w->npcTrafficWindow) window(*n.field, n.name);
@@ -82,9 +90,9 @@ TEST_F(NpcWindowsTest, TheFacilityWindowFollowsTheNpcId) {
         int id;
         const char* window;
     } cases[] = {
-        {2, "npcTrainingWindow"}, {8, "npcSmithyWindow"},  {9, "npcTrafficWindow"}, {13, "npcTrafficWindow"},
-        {14, "npcCoalmineWindow"}, {20, "npcTrafficWindow"}, {27, "npcQuestWindow"}, {29, "npcDogWindwow"},
-        {30, "npcCastleWindow"},
+        {2, "npcTrainingWindow"}, {8, "npcSmithyWindow"},    {9, "npcTrafficWindow"},
+        {13, "npcTrafficWindow"}, {14, "npcCoalmineWindow"}, {20, "npcTrafficWindow"},
+        {27, "npcQuestWindow"},   {29, "npcDogWindwow"},     {30, "npcCastleWindow"},
     };
     for (const Case& c : cases) {
         TalkFrame(c.id);

@@ -64,7 +64,7 @@ TEST_F(TalkTest, AVillagerNearTheAvatarStopsTurnsAndHoldsTheTalkUpToTwoUnits) {
     EXPECT_EQ(v.state, CharacterMotion::Idle);  // the walk ended
     const Vector3 at = v.transform().position();
     engine.RunSeconds(8);
-    EXPECT_EQ(v.transform().position(), at);  // rests in place while talking
+    EXPECT_EQ(v.transform().position(), at);      // rests in place while talking
     EXPECT_GT(v.transform().forward().x, 0.99f);  // facing the avatar on its +x side
 
     for (float gap : {1.9f, 2.0f}) {

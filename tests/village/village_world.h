@@ -7,13 +7,13 @@
 
 #include "engine/ui/text.h"
 #include "tests/support/game_fixture.h"
-#include "village/village_player.h"
 #include "village/ui_npc_state_window.h"
+#include "village/village_player.h"
 
 namespace vrpg::testing {
 
 class VillageWorld : public GameFixture {
-protected:
+  protected:
     VillageWorld();
 
     // Runs `build` as a scene builder runs: everything it makes wakes after it returns.

@@ -15,8 +15,7 @@
 namespace {
 
 template <class Record>
-void CheckRecordRoundTrip(const vrpg::nrbf::Graph& graph,
-                          const vrpg::RecordLayout<Record>& layout) {
+void CheckRecordRoundTrip(const vrpg::nrbf::Graph& graph, const vrpg::RecordLayout<Record>& layout) {
     std::string error;
     auto record = vrpg::RecordFromGraph(graph, layout, &error);
     if (!record) return;

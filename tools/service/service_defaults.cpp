@@ -12,7 +12,7 @@ NoticeRecord DefaultNotice() {
 
 FishRecord DefaultFishRecord(int kind) {
     static constexpr const char* kLengths[kFishKinds] = {
-        "56", "80",  "48", "144", "24",  "96",  "120", "48",  "120", "160", "80", "120",
+        "56",  "80",  "48",  "144", "24",  "96", "120", "48",  "120", "160", "80", "120",
         "120", "144", "120", "120", "240", "96", "240", "320", "400", "240", "480"};
     return FishRecord{kind, kLengths[kind], "Guest" + std::to_string(kind)};
 }

@@ -18,8 +18,7 @@ const char* ServiceUsage() {
            "Notice values may not contain \",\" (the reply separates its items with it).\n";
 }
 
-std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args,
-                                                  std::string& error) {
+std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args, std::string& error) {
     ServiceOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];

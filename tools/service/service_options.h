@@ -17,8 +17,7 @@ struct ServiceOptions {
 };
 
 // Parses argv[1..]; on a bad option returns nothing and sets `error`.
-std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args,
-                                                  std::string& error);
+std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args, std::string& error);
 const char* ServiceUsage();
 
 }  // namespace vrpg::service

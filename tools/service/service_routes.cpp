@@ -53,8 +53,7 @@ bool IsValidRankingRow(std::string_view row) {
     auto values = SplitText(row, '/');
     if (static_cast<int>(values.size()) != kRankingRowValues) return false;
     for (int i = 1; i < kRankingRowValues; ++i) {
-        bool ok = i == 8 ? ParseDecimal(values[i]).has_value()
-                         : ParseWholeNumber(values[i]).has_value();
+        bool ok = i == 8 ? ParseDecimal(values[i]).has_value() : ParseWholeNumber(values[i]).has_value();
         if (!ok) return false;
     }
     return true;
@@ -67,8 +66,7 @@ bool IsValidHolderName(std::string_view name) {
 void NoticeLoad(ServiceStore& store, httplib::Response& res) {
     NoticeRecord n = store.Notice();
     Reply(res, 200,
-          JoinItems({n.version, n.titles[0], n.titles[1], n.titles[2], n.texts[0], n.texts[1],
-                     n.texts[2]}));
+          JoinItems({n.version, n.titles[0], n.titles[1], n.titles[2], n.texts[0], n.texts[1], n.texts[2]}));
 }
 
 void FishingLoad(ServiceStore& store, httplib::Response& res) {
@@ -98,8 +96,7 @@ void HexagonBattleLoad(ServiceStore& store, httplib::Response& res) {
     Reply(res, 200, JoinItems(store.RankingRows()));
 }
 
-void HexagonBattleUpdate(ServiceStore& store, const httplib::Request& req,
-                         httplib::Response& res) {
+void HexagonBattleUpdate(ServiceStore& store, const httplib::Request& req, httplib::Response& res) {
     const std::string rowValue = req.get_param_value("state");
     auto row = Unquoted(rowValue);
     auto id = QuotedIndex(req.get_param_value("id"), kRankingRows);
@@ -127,10 +124,8 @@ void AddServiceRoutes(httplib::Server& server, ServiceStore& store) {
     ServiceStore* s = &store;
     server.Get("/NoticeLoad.php", Guarded([s](auto&, auto& res) { NoticeLoad(*s, res); }));
     server.Get("/FishingLoad.php", Guarded([s](auto&, auto& res) { FishingLoad(*s, res); }));
-    server.Get("/FishingUpdate.php",
-               Guarded([s](auto& req, auto& res) { FishingUpdate(*s, req, res); }));
-    server.Get("/HexagonBattleLoad.php",
-               Guarded([s](auto&, auto& res) { HexagonBattleLoad(*s, res); }));
+    server.Get("/FishingUpdate.php", Guarded([s](auto& req, auto& res) { FishingUpdate(*s, req, res); }));
+    server.Get("/HexagonBattleLoad.php", Guarded([s](auto&, auto& res) { HexagonBattleLoad(*s, res); }));
     server.Get("/HexagonBattleUpdate.php",
                Guarded([s](auto& req, auto& res) { HexagonBattleUpdate(*s, req, res); }));
 }

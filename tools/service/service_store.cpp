@@ -29,8 +29,7 @@ void ServiceStore::SeedIfEmpty() {
         // Each table is seeded only when it is empty: rows removed on purpose stay removed.
         if (!db_.Prepare("SELECT 1 FROM notice").Step()) {
             NoticeRecord n = DefaultNotice();
-            auto insert = db_.Prepare(
-                "INSERT INTO notice VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+            auto insert = db_.Prepare("INSERT INTO notice VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7)");
             insert.Bind(1, n.version);
             for (int i = 0; i < 3; ++i) insert.Bind(2 + i, n.titles[i]).Bind(5 + i, n.texts[i]);
             insert.Step();
@@ -39,13 +38,18 @@ void ServiceStore::SeedIfEmpty() {
             for (int kind = 0; kind < kFishKinds; ++kind) {
                 FishRecord r = DefaultFishRecord(kind);
                 db_.Prepare("INSERT INTO fish_record VALUES (?1, ?2, ?3)")
-                    .Bind(1, kind).Bind(2, r.length).Bind(3, r.holder).Step();
+                    .Bind(1, kind)
+                    .Bind(2, r.length)
+                    .Bind(3, r.holder)
+                    .Step();
             }
         }
         if (!db_.Prepare("SELECT 1 FROM ranking").Step()) {
             for (int id = 0; id < kRankingRows; ++id)
                 db_.Prepare("INSERT INTO ranking VALUES (?1, ?2)")
-                    .Bind(1, id).Bind(2, DefaultRankingRow(id)).Step();
+                    .Bind(1, id)
+                    .Bind(2, DefaultRankingRow(id))
+                    .Step();
         }
         db_.Execute("COMMIT");
     } catch (...) {
@@ -56,8 +60,8 @@ void ServiceStore::SeedIfEmpty() {
 
 NoticeRecord ServiceStore::Notice() {
     std::lock_guard lock(mutex_);
-    auto select = db_.Prepare(
-        "SELECT version, title_ko, title_en, title_ja, text_ko, text_en, text_ja FROM notice");
+    auto select =
+        db_.Prepare("SELECT version, title_ko, title_en, title_ja, text_ko, text_en, text_ja FROM notice");
     NoticeRecord n;
     if (!select.Step()) return n;
     n.version = select.Text(0);
@@ -95,14 +99,20 @@ bool ServiceStore::OfferFishRecord(int kind, int length, std::string_view holder
         if (stored && length < *stored) return false;
     }
     db_.Prepare("INSERT OR REPLACE INTO fish_record VALUES (?1, ?2, ?3)")
-        .Bind(1, kind).Bind(2, length).Bind(3, holder).Step();
+        .Bind(1, kind)
+        .Bind(2, length)
+        .Bind(3, holder)
+        .Step();
     return true;
 }
 
 void ServiceStore::SetFishRecord(int kind, std::string_view length, std::string_view holder) {
     std::lock_guard lock(mutex_);
     db_.Prepare("INSERT OR REPLACE INTO fish_record VALUES (?1, ?2, ?3)")
-        .Bind(1, kind).Bind(2, length).Bind(3, holder).Step();
+        .Bind(1, kind)
+        .Bind(2, length)
+        .Bind(3, holder)
+        .Step();
 }
 
 void ServiceStore::RemoveFishRecord(int kind) {

@@ -27,7 +27,7 @@ struct FishRecord {
 };
 
 class ServiceStore {
-public:
+  public:
     // Opens (or creates) the file; a new file gets the default notice, records and ranking.
     explicit ServiceStore(const std::string& path);
 
@@ -45,7 +45,7 @@ public:
     // Replaces row `id`; false when there is no such row.
     bool SetRankingRow(int id, std::string_view row);
 
-private:
+  private:
     void CreateSchema();
     void SeedIfEmpty();
 

@@ -9,16 +9,15 @@ namespace {
 }  // namespace
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
         Throw(db, "prepare");
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
-    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT) != SQLITE_OK)
+    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
         Throw(db_, "bind");
     return *this;
 }
@@ -38,13 +37,10 @@ bool SqliteStatement::Step() {
 std::string SqliteStatement::Text(int column) const {
     const auto* text = sqlite3_column_text(statement_, column);
     int size = sqlite3_column_bytes(statement_, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
-                : std::string();
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
 }
 
-long long SqliteStatement::Integer(int column) const {
-    return sqlite3_column_int64(statement_, column);
-}
+long long SqliteStatement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
 bool SqliteStatement::IsInteger(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;

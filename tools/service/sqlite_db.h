@@ -13,7 +13,7 @@ struct SqliteError : std::runtime_error {
 };
 
 class SqliteStatement {
-public:
+  public:
     SqliteStatement(sqlite3* db, std::string_view sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
@@ -29,13 +29,13 @@ public:
     // The stored value's type is integer (not a text that merely looks like one).
     bool IsInteger(int column) const;
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
 };
 
 class SqliteDatabase {
-public:
+  public:
     explicit SqliteDatabase(const std::string& path);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -46,7 +46,7 @@ public:
     void Execute(const char* fixedSql);
     int Changes() const { return sqlite3_changes(db_); }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 

@@ -56,7 +56,8 @@ void MoneyUIAnimation::ExpCalculation(int exp, bool check) {
     if (PlayerBaseData* p = pdata.get()) {
         Change(kSpiritExpSlot, p->currentSpiritExp, exp, check, true);
     } else {
-        Log::Error("MoneyUIAnimation: no player state; spirit exp change of " + std::to_string(exp) + " lost");
+        Log::Error("MoneyUIAnimation: no player state; spirit exp change of " + std::to_string(exp) +
+                   " lost");
     }
 }
 

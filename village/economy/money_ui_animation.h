@@ -51,7 +51,7 @@ class MoneyUIAnimation : public Component {
     // Its close button: both windows go and Caley's marker shows.
     void ButtonEvent_OpeningWindowClose();
 
-private:
+  private:
     void Change(int slot, int& field, int amount, bool check, bool floorAtZero);
 };
 

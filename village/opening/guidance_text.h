@@ -22,7 +22,7 @@ class GuidanceText : public Component {
     // first shown later in the scene starts only then).
     void SetTexts(int title, int info);
 
-private:
+  private:
     void Redraw();
 };
 

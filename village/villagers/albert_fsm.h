@@ -7,7 +7,7 @@ namespace vrpg {
 class AlbertFSM : public VillageSpeaker {
     VRPG_COMPONENT(AlbertFSM)
 
-protected:
+  protected:
     bool PartnerListEmpty(const VillagePlayer& avatar) const override;
     void JoinPartnerList(VillagePlayer& avatar) override;
     const char* TalkTag() const override { return "Albert"; }

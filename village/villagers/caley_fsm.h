@@ -18,7 +18,7 @@ class CaleyFSM : public VillageSpeaker {
 
     void Awake() override;
 
-protected:
+  protected:
     bool PartnerListEmpty(const VillagePlayer& avatar) const override;
     void JoinPartnerList(VillagePlayer& avatar) override;
     const char* TalkTag() const override { return "Caley"; }

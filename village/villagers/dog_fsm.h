@@ -21,7 +21,7 @@ class Dog_FSM : public VillageWanderer {
     void EventdialogA() {}
     void EventdialogB() {}
 
-protected:
+  protected:
     VillagePlayer* Avatar() const override { return _player.get(); }
     bool PartnerListEmpty(const VillagePlayer& avatar) const override;
     void JoinPartnerList(VillagePlayer& avatar) override;

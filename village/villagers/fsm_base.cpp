@@ -28,8 +28,8 @@ Routine FSMBase::FSMMain() {
         const MethodTable::Entry* entry = name.empty() ? nullptr : methods().Find(name);
         if (!entry || !entry->routine) {
             // A state this character cannot play: stand still until somebody sets another.
-            Log::Warning(std::string(typeName()) + " on " + gameObject().name() + " has no routine for state " +
-                         std::to_string(static_cast<int>(state)));
+            Log::Warning(std::string(typeName()) + " on " + gameObject().name() +
+                         " has no routine for state " + std::to_string(static_cast<int>(state)));
             co_await Until([this] { return _isNewState; });
             continue;
         }

@@ -90,7 +90,8 @@ void NPCFSM::Update() {
         playerDistance = Vector3::Distance(player->transform().position(), transform().position());
         if (playerDistance < kTalkReach) {
             if (isTalkToPlayer) MoveUtill::RotateToDir(transform(), player->transform(), kTalkTurnSpeed);
-            if (CompareTag("NPC") && player->DialogNPC.empty() && !player->isTalk && !player->target && !isTalk) {
+            if (CompareTag("NPC") && player->DialogNPC.empty() && !player->isTalk && !player->target &&
+                !isTalk) {
                 player->DialogNPC.emplace_back(this);
                 isTalkToPlayer = true;
                 player->isTalk = true;
@@ -104,9 +105,8 @@ void NPCFSM::Update() {
             if (UI_NpcStateWindow* w = npcStateWindow.get()) w->ShowNpcStateWindow(npcID);
             if (!isSpeechBublleShow && pdata) {
                 isSpeechBublleShow = true;
-                int row = pdata->gameOpeningCheck == 0
-                              ? Random::Range(kOpeningLines[0], kOpeningLines[1])
-                              : Random::Range(dialogIndex[0], dialogIndex[1]);
+                int row = pdata->gameOpeningCheck == 0 ? Random::Range(kOpeningLines[0], kOpeningLines[1])
+                                                       : Random::Range(dialogIndex[0], dialogIndex[1]);
                 ShowSpeechLine(speechBubble, pdata->GetNpcDialog(row));
             }
             if (isTrafficMode)
@@ -120,7 +120,8 @@ void NPCFSM::Update() {
     if (isMaster) {
         // Open for business whenever no call takes the master away.
         isTrafficMode = !called();
-        if (GameObject* sign = closeBoardMesh.get(); sign && sign->activeSelf() != called()) sign->SetActive(called());
+        if (GameObject* sign = closeBoardMesh.get(); sign && sign->activeSelf() != called())
+            sign->SetActive(called());
     }
 }
 

@@ -34,8 +34,8 @@ class NPCFSM : public FSMBase, public TalkPartner {
         t.Add("FrameEvent_DialogFinish", &NPCFSM::FrameEvent_DialogFinish);
     }
     static constexpr int kRoutePoints = 10;
-    static constexpr int kCounter = 10;   // standing at the shop counter
-    static constexpr int kIndoors = -1;   // passing indoors
+    static constexpr int kCounter = 10;  // standing at the shop counter
+    static constexpr int kIndoors = -1;  // passing indoors
     static constexpr float kTalkReach = 2.0f;
     static constexpr float kTalkTurnSpeed = 720;
 
@@ -55,16 +55,16 @@ class NPCFSM : public FSMBase, public TalkPartner {
     Ref<GameObject> laraPosition;  // the shop keeper's object
     int positionNumber = 0;
     std::vector<Ref<GameObject>> wayPoints;  // kRoutePoints of them
-    bool isTrafficMode = false;  // a master open for business, or a peddler
-    bool isTalk = false;         // busy at the shop counter
-    bool isPlus = false;         // route direction forward
-    bool isMinus = false;        // route direction backward
+    bool isTrafficMode = false;              // a master open for business, or a peddler
+    bool isTalk = false;                     // busy at the shop counter
+    bool isPlus = false;                     // route direction forward
+    bool isMinus = false;                    // route direction backward
     bool isCallShop = false;
     bool isCallHouse = false;
     bool isRun = false;
-    bool isRoom = false;         // indoors
-    bool isD01 = false;          // first phase of the shop talk
-    bool isD02 = false;          // second phase
+    bool isRoom = false;  // indoors
+    bool isD01 = false;   // first phase of the shop talk
+    bool isD02 = false;   // second phase
     bool isNohome = false;
     bool isMaster = false;
     bool isSpeechBublleShow = false;  // the talk line is up for this talk
@@ -91,7 +91,7 @@ class NPCFSM : public FSMBase, public TalkPartner {
 
     bool bubbleShown() const;
 
-private:
+  private:
     bool called() const { return isCallShop || isCallHouse; }
     void Forward() { isPlus = true, isMinus = false; }
     void Backward() { isPlus = false, isMinus = true; }

@@ -24,7 +24,7 @@ class StayHouseTime : public Component {
     void NoHomeCharacterStayTimeProcess();
     Routine StayTimeProcess();
 
-private:
+  private:
     void Release(NPCFSM& villager);
 };
 

@@ -7,7 +7,7 @@
 namespace vrpg {
 
 class VillageSpeaker : public VillageWanderer {
-public:
+  public:
     Ref<PlayerBaseData> pdata;
     Ref<VillagePlayer> Vplayer;
     bool isSpeechBublleShow = false;
@@ -16,7 +16,7 @@ public:
     // Finds the player state, the avatar, the villager windows and the bubble.
     void Awake() override;
 
-protected:
+  protected:
     VillagePlayer* Avatar() const override { return Vplayer.get(); }
     void TalkStarted() override;
     void AfterTalkStep(const VillagePlayer& avatar) override;

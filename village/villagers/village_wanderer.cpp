@@ -14,7 +14,8 @@ void VillageWanderer::Start() {
 
 void VillageWanderer::FirstPositionSelection() {
     positionNumber = Random::Range(0, kWayPointCount);
-    if (GameObject* point = wayPoints[positionNumber].get()) transform().SetPosition(point->transform().position());
+    if (GameObject* point = wayPoints[positionNumber].get())
+        transform().SetPosition(point->transform().position());
 }
 
 void VillageWanderer::Update() {
@@ -64,7 +65,8 @@ Routine VillageWanderer::Walk() {
         co_await NextFrame();
         if (_isNewState) co_return;
         GameObject* point = _target.get();
-        const float left = point ? MoveUtill::MoveFrame02(transform(), point->transform(), moveSpeed, turnSpeed) : 0;
+        const float left =
+            point ? MoveUtill::MoveFrame02(transform(), point->transform(), moveSpeed, turnSpeed) : 0;
         if (left <= 0 || isTalkToPlayer) {
             SetState(CharacterMotion::Idle);
             co_return;

@@ -15,7 +15,7 @@ class UI_NpcStateWindow;
 class VillagePlayer;
 
 class VillageWanderer : public FSMBase, public TalkPartner {
-public:
+  public:
     static void RegisterMethods(MethodTable& t) {
         FSMBase::RegisterMethods(t);
         t.Add("Walk", &VillageWanderer::Walk);
@@ -47,7 +47,7 @@ public:
     // Puts the character at a random one of its waypoints.
     void FirstPositionSelection();
 
-protected:
+  protected:
     virtual VillagePlayer* Avatar() const = 0;
     // The avatar's partner list of this kind holds nobody.
     virtual bool PartnerListEmpty(const VillagePlayer& avatar) const = 0;

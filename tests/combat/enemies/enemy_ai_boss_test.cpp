@@ -110,10 +110,26 @@ TEST(BossEnemy, TheAttackTableByKindSkillAndRoll) {
         {"BanditBoss", true, false, false, false, 1, 0, "Attack02", {}},
         {"BanditBoss", true, false, false, true, 0, 1, "Attack03", {"WarningCircle"}},
         {"BanditBoss", true, false, false, true, 1, 0, "Attack04", {"WarningLine"}},
-        {"Lich", true, false, true, true, 0, 0, "Attack03", {"WarningCircle", "WarningCircle", "WarningCircle"}},
+        {"Lich",
+         true,
+         false,
+         true,
+         true,
+         0,
+         0,
+         "Attack03",
+         {"WarningCircle", "WarningCircle", "WarningCircle"}},
         {"Lich", true, false, true, true, 1, 0, "Attack04", {"WarningLine"}},
         {"KingSlime", false, true, false, true, 1, 2, "Attack03", {"WarningCircle"}},
-        {"Lich", false, true, true, true, 1, 0, "Attack03", {"WarningCircle", "WarningCircle", "WarningCircle"}},
+        {"Lich",
+         false,
+         true,
+         true,
+         true,
+         1,
+         0,
+         "Attack03",
+         {"WarningCircle", "WarningCircle", "WarningCircle"}},
         {"BanditBoss", true, true, false, true, 1, 0, "Attack03", {"WarningLine", "WarningCircle"}},
         // Neither boss nor middle boss: no clip for a = 1, the last one plays again.
         {"BanditBoss", false, false, false, true, 1, 0, "Attack02", {}},
@@ -256,7 +272,8 @@ TEST(BossEnemy, TheFinalBossesDeathEndsEveryPlateBearingEnemy) {
     GameObject* minion = s.SpawnMelee({10, 0, 10});
     GameObject* prop = s.SpawnMelee({-10, 0, 10});
     prop->GetComponent<EnemyDieResult>()->isHUDNone = true;
-    s.boss->GetComponent<QuestCheckProcess>()->questId = s.pdata->GetQuestData(s.pdata->quest_SelectNumber).TargetID;
+    s.boss->GetComponent<QuestCheckProcess>()->questId =
+        s.pdata->GetQuestData(s.pdata->quest_SelectNumber).TargetID;
     s.engine.Step();
     Ref<GameObject> root = &s.boss->transform().parent()->gameObject();
     LogCapture log;  // the finale object comes with the final stage

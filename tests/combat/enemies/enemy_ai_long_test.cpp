@@ -24,7 +24,7 @@ struct RangedStage : BattleStage {
     EnemyDieResult* record = nullptr;
     Animation* ani = nullptr;
     NavMeshAgent* agent = nullptr;
-    int shots = 0;            // shot clips started
+    int shots = 0;  // shot clips started
     std::vector<float> shotTimes;
 
     // A hero that never swings, so the enemy's side can be followed alone.
@@ -32,7 +32,8 @@ struct RangedStage : BattleStage {
         BuildHud();
         BuildHero({});
         player->SetEnabled(false);
-        GameObject* anchor = SpawnWithAgent(RangedEnemyPrefab(*FindRangedKind(kind)), enemyAt, Quaternion::identity());
+        GameObject* anchor =
+            SpawnWithAgent(RangedEnemyPrefab(*FindRangedKind(kind)), enemyAt, Quaternion::identity());
         enemy = &anchor->transform().Find("Enemy")->gameObject();
         ai = enemy->GetComponent<EnemyAI_Long>();
         record = enemy->GetComponent<EnemyDieResult>();
@@ -50,9 +51,11 @@ struct RangedStage : BattleStage {
         });
         engine.Step();
     }
-    float Distance() const { return Vector3::Distance(enemy->transform().position(), hero->transform().position()); }
+    float Distance() const {
+        return Vector3::Distance(enemy->transform().position(), hero->transform().position());
+    }
 
-private:
+  private:
     bool wasShooting_ = false;
 };
 
@@ -134,7 +137,8 @@ TEST(RangedEnemy, BelowHalfHpItWindsUpAStrongShotThatKnocksDown) {
     EXPECT_FLOAT_EQ(s.ani->State("Attack01")->speed, 1);
     ASSERT_TRUE(s.RunUntil([&] { return s.record->attackKind == 0; }, 1)) << "the shot takes the kind";
     EXPECT_EQ(s.engine.FindObjectsOfType<Bullet_EnemyStraight>().back()->shot.attackKind, 1);
-    EXPECT_TRUE(s.RunUntil([&] { return s.heroState->isDown; }, 2)) << "the strong arrow knocks the hero down";
+    EXPECT_TRUE(s.RunUntil([&] { return s.heroState->isDown; }, 2))
+        << "the strong arrow knocks the hero down";
 }
 
 TEST(RangedEnemy, BacksOffNeverReactsToHitsAndDies) {
@@ -169,7 +173,12 @@ TEST(RangedEnemy, ACastleRangePastThirtyRoamsAndResetsItsCoolDownWithoutShooting
     RangedStage s({40, 0, 0});
     s.ai->attackRadius = 80;
     // The castle battle's monsters are never put to sleep by their distance switch.
-    s.enemy->transform().parent()->Find("DistanceSwitch")->gameObject().GetComponent<FollowObject>()->isDefence = true;
+    s.enemy->transform()
+        .parent()
+        ->Find("DistanceSwitch")
+        ->gameObject()
+        .GetComponent<FollowObject>()
+        ->isDefence = true;
     s.enemy->SetActive(true);
     float highest = 0;
     bool reset = false;

@@ -33,7 +33,9 @@ struct MeleeStage : BattleStage {
         agent = enemy->GetComponent<NavMeshAgent>();
         engine.Step();
     }
-    float Distance() const { return Vector3::Distance(enemy->transform().position(), hero->transform().position()); }
+    float Distance() const {
+        return Vector3::Distance(enemy->transform().position(), hero->transform().position());
+    }
     // Face the hero squarely and stand in reach.
     void PlaceInFrontOfHero(float gap) {
         agent->Warp(hero->transform().position() + Vector3{0, 0, gap});

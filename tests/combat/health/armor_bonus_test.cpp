@@ -12,8 +12,24 @@ using namespace armor_bonus;
 
 TEST(ArmorBonus, EachOutfitSwitchesOnItsOwnRowsAndNoOthers) {
     // One letter per row that an outfit changes, in this order.
-    enum Row { kRun, kDogBite, kDogSteal, kGolemHit, kGolemHp, kCritical, kMp, kCarry, kBottle, kRecovery,
-               kNpcShot, kBullet, kGold, kRivalDog, kRivalHeal, kRows };
+    enum Row {
+        kRun,
+        kDogBite,
+        kDogSteal,
+        kGolemHit,
+        kGolemHp,
+        kCritical,
+        kMp,
+        kCarry,
+        kBottle,
+        kRecovery,
+        kNpcShot,
+        kBullet,
+        kGold,
+        kRivalDog,
+        kRivalHeal,
+        kRows
+    };
     auto changed = [](int outfit) {
         std::array<bool, kRows> on{};
         on[kRun] = RunSpeed(outfit, false) != RunSpeed(0, false);
@@ -35,18 +51,18 @@ TEST(ArmorBonus, EachOutfitSwitchesOnItsOwnRowsAndNoOthers) {
         return on;
     };
     const std::vector<std::vector<Row>> expected = {
-        {},                                           // 0
-        {kRun, kDogBite, kRivalDog},                  // 1
-        {kGolemHit, kGold},                           // 2
-        {kCarry, kBottle},                            // 3
-        {kRecovery, kNpcShot, kRivalHeal},            // 4
-        {kGolemHp, kBullet},                          // 5
-        {kDogSteal, kCritical},                       // 6
-        {kMp, kCarry},                                // 7
-        {kRun, kBottle},                              // 8
-        {kCritical, kMp},                             // 9
-        {kGolemHit, kGolemHp},                        // 10
-        {},                                           // an index past the table
+        {},                                 // 0
+        {kRun, kDogBite, kRivalDog},        // 1
+        {kGolemHit, kGold},                 // 2
+        {kCarry, kBottle},                  // 3
+        {kRecovery, kNpcShot, kRivalHeal},  // 4
+        {kGolemHp, kBullet},                // 5
+        {kDogSteal, kCritical},             // 6
+        {kMp, kCarry},                      // 7
+        {kRun, kBottle},                    // 8
+        {kCritical, kMp},                   // 9
+        {kGolemHit, kGolemHp},              // 10
+        {},                                 // an index past the table
     };
     for (int outfit = 0; outfit < static_cast<int>(expected.size()); ++outfit) {
         std::array<bool, kRows> want{};
@@ -84,10 +100,11 @@ TEST(ArmorBonus, TheRowsArithmetic) {
 TEST(ElementRule, TheCycleAndValuesOutsideIt) {
     struct Case {
         int attack, defender, result;
-    } cases[] = {{2, 1, 1}, {3, 2, 1}, {1, 3, 1}, {1, 2, 2}, {2, 3, 2}, {3, 1, 2}, {2, 2, 0},
-                 {3, 5, 1}, {1, 5, 2}, {5, 5, 0}, {2, 4, 1}, {4, 2, 2}};
+    } cases[] = {{2, 1, 1}, {3, 2, 1}, {1, 3, 1}, {1, 2, 2}, {2, 3, 2}, {3, 1, 2},
+                 {2, 2, 0}, {3, 5, 1}, {1, 5, 2}, {5, 5, 0}, {2, 4, 1}, {4, 2, 2}};
     for (const Case& c : cases)
-        EXPECT_EQ(hero_damage::CheckProperty(c.attack, c.defender), c.result) << c.attack << " on " << c.defender;
+        EXPECT_EQ(hero_damage::CheckProperty(c.attack, c.defender), c.result)
+            << c.attack << " on " << c.defender;
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ TEST(BattleAllyState, HitsLoseTheOutfitAndGuardSharesEachTruncated) {
         bool guard;
         int hit, taken;
     } cases[] = {
-        {0.2f, 0.3f, true, 10, 5},   // 10 - 2 - 3
-        {0.2f, 0.3f, true, 4, 3},    // 4 - 0 - 1
+        {0.2f, 0.3f, true, 10, 5},  // 10 - 2 - 3
+        {0.2f, 0.3f, true, 4, 3},   // 4 - 0 - 1
         {0.2f, 0.3f, false, 10, 8},
-        {0.6f, 0.6f, true, 10, 0},   // the cuts stop at 0: a guarded hit never heals
+        {0.6f, 0.6f, true, 10, 0},  // the cuts stop at 0: a guarded hit never heals
         {0.0f, 0.55f, true, 33, 15},
     };
     for (const Case& c : cases) {
@@ -59,7 +59,8 @@ TEST(BattleAllyState, HitsLoseTheOutfitAndGuardSharesEachTruncated) {
         int before = s.heroState->currentHp;
         s.heroState->PlayerDamage(c.hit, false);
         EXPECT_EQ(before - s.heroState->currentHp, c.taken) << c.hit;
-        EXPECT_EQ(s.LastNumber(), "<color=#FFFFFF>" + std::to_string(c.taken) + "</color>") << "the party's white";
+        EXPECT_EQ(s.LastNumber(), "<color=#FFFFFF>" + std::to_string(c.taken) + "</color>")
+            << "the party's white";
         EXPECT_EQ(s.hud->setText[0]->text, std::to_string(s.heroState->currentHp) + " / 380");
     }
 }

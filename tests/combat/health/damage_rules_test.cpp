@@ -14,11 +14,10 @@ TEST(DamageRules, DefenceCutsTruncateEachStepAndNeverHeal) {
         float armour, shield;
         int armoured, guarded;
     } cases[] = {
-        {10, 0.2f, 0.3f, 8, 5},    // 10 - 2 - 3
-        {4, 0.2f, 0.3f, 4, 3},     // 4 - int(0.8) - int(1.2)
-        {0, 0.2f, 0.3f, 0, 0},
-        {10, 0.6f, 0.6f, 4, 0},    // cuts larger than the hit stop at 0
-        {7, 1.5f, 0.0f, 0, 0},     // a table value above 1 cannot heal either
+        {10, 0.2f, 0.3f, 8, 5},                               // 10 - 2 - 3
+        {4, 0.2f, 0.3f, 4, 3},                                // 4 - int(0.8) - int(1.2)
+        {0, 0.2f, 0.3f, 0, 0},       {10, 0.6f, 0.6f, 4, 0},  // cuts larger than the hit stop at 0
+        {7, 1.5f, 0.0f, 0, 0},                                // a table value above 1 cannot heal either
         {100, 0.0f, 0.55f, 100, 45},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ struct RecordStage : BattleStage {
         BuildHud();
         BuildHero();
     }
-    EnemyDieResult& Spawn(int level = 1, float hpValue = 1, std::function<void(EnemyDieResult&)> editor = {}) {
+    EnemyDieResult& Spawn(int level = 1, float hpValue = 1,
+                          std::function<void(EnemyDieResult&)> editor = {}) {
         GameObject* enemy = SpawnMelee({20, 0, 0}, level, hpValue);
         auto& record = *enemy->GetComponent<EnemyDieResult>();
         if (editor) editor(record);
@@ -43,13 +44,20 @@ TEST(EnemyDieResult, SetUpHpByKind) {
         int hp;
     } cases[] = {
         {"ordinary", 1, 1.5f, {}, 150},
-        {"castle attacker", 1, 1.5f, [](EnemyDieResult& r) { r.isCastleBattle = true; }, 119},  // 0.79999995 x 150
+        {"castle attacker", 1, 1.5f, [](EnemyDieResult& r) { r.isCastleBattle = true; },
+         119},  // 0.79999995 x 150
         {"boss", 3, 2, [](EnemyDieResult& r) { r.isBoss = true; }, 240},
-        {"castle middle boss", 3, 2, [](EnemyDieResult& r) { r.isMiddleBoss = r.isCastleBattle = true; }, 191},
-        {"tree", 30, 9, [](EnemyDieResult& r) { r.isTree = true; }, 57},          // 0.3 x hero-level row 190
+        {"castle middle boss", 3, 2, [](EnemyDieResult& r) { r.isMiddleBoss = r.isCastleBattle = true; },
+         191},
+        {"tree", 30, 9, [](EnemyDieResult& r) { r.isTree = true; }, 57},  // 0.3 x hero-level row 190
         {"building", 30, 9, [](EnemyDieResult& r) { r.isBuilding = true; }, 380},
         {"gravestone", 30, 9, [](EnemyDieResult& r) { r.isGravestone = true; }, 10},
-        {"rival keeps its own", 3, 9, [](EnemyDieResult& r) { r.isPvp = true; r.currentHp = r.maxHp = 77; }, 77},
+        {"rival keeps its own", 3, 9,
+         [](EnemyDieResult& r) {
+             r.isPvp = true;
+             r.currentHp = r.maxHp = 77;
+         },
+         77},
         {"level above the table", 60, 1, {}, 560},  // clamped to level 47
     };
     for (const Case& c : cases) {
@@ -114,7 +122,8 @@ TEST(EnemyDieResult, DamageToThePartyFollowsTheLevelRow) {
     s.tables().enemyData.sheets[0].list[4].NomalDamage = 10;
     EnemyDieResult& other = s.Spawn(5);
     std::set<int> normal, strong;
-    for (int i = 0; i < 300; ++i) normal.insert(other.NormalDamageToPlayer()), strong.insert(other.StrongDamageToPlayer());
+    for (int i = 0; i < 300; ++i)
+        normal.insert(other.NormalDamageToPlayer()), strong.insert(other.StrongDamageToPlayer());
     EXPECT_EQ(normal, (std::set<int>{10, 11, 12}));
     EXPECT_EQ(strong, (std::set<int>{30, 33, 36}));
 }
@@ -139,7 +148,8 @@ TEST(EnemyDieResult, DeathClipSwitchesTheRootOffAndRemovalFollows) {
     struct Case {
         std::function<void(EnemyDieResult&)> editor;
         float delay;
-    } cases[] = {{{}, 1.5f}, {[](EnemyDieResult& r) { r.isTree = true; }, 1.0f},
+    } cases[] = {{{}, 1.5f},
+                 {[](EnemyDieResult& r) { r.isTree = true; }, 1.0f},
                  {[](EnemyDieResult& r) { r.isFinalBoss = true; }, 2.5f}};
     for (const Case& c : cases) {
         RecordStage s;
@@ -173,7 +183,8 @@ TEST(EnemyDieResult, DeathClipCountsTheKillAndDropsByKind) {
         RecordStage s;
         int fx[2] = {0, 0}, weapons = 0;
         auto& drops = s.ui->AddComponent<Item_Manager>();
-        for (int i = 0; i < 2; ++i) drops.dieFxs.push_back(MakePrefab("DieFx", [&fx, i](GameObject&) { ++fx[i]; }));
+        for (int i = 0; i < 2; ++i)
+            drops.dieFxs.push_back(MakePrefab("DieFx", [&fx, i](GameObject&) { ++fx[i]; }));
         drops.weaponItem = MakePrefab("Weapon", [&](GameObject&) { ++weapons; });
         GameObject* enemy = s.SpawnMelee({20, 0, 0});
         auto& quest = *enemy->GetComponent<QuestCheckProcess>();  // a goblin, the running quest's target
@@ -194,7 +205,8 @@ TEST(EnemyDieResult, RankedSetUpTakesTheSocketElementAndAClampedLevel) {
     struct Case {
         int userLevel, element;
         int levelLow, levelHigh, property;
-    } cases[] = {{20, 0, 18, 22, 1}, {20, 2, 18, 22, 3}, {20, 7, 18, 22, 5}, {45, 1, 43, 45, 2}, {1, 0, 1, 3, 1}};
+    } cases[] = {
+        {20, 0, 18, 22, 1}, {20, 2, 18, 22, 3}, {20, 7, 18, 22, 5}, {45, 1, 43, 45, 2}, {1, 0, 1, 3, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userLevel);
         RecordStage s;

@@ -26,7 +26,8 @@ struct StunStage : BattleStage {
     }
     // An icon of `kind` placed as the HUD places it, with its own time.
     StunProcess& Icon(int kind, float maxTime, int enemyLevel = 10) {
-        GameObject* icon = Instantiate(hud->stunprefabs[static_cast<size_t>(kind)], &hud->panal_Contents->transform());
+        GameObject* icon =
+            Instantiate(hud->stunprefabs[static_cast<size_t>(kind)], &hud->panal_Contents->transform());
         auto& stun = *icon->GetComponent<StunProcess>();
         stun.maxTime = maxTime;
         stun.enemyLevel = enemyLevel;
@@ -40,7 +41,8 @@ TEST(StunEffect, TheHudGivesTheIconTheEnemyLevelsTimeAndItTicksUntilItEnds) {
     s.tables().enemyData.sheets[0].list[11].StunTime = 2.0f;  // level 12
     for (int i = 0; i < 40 && s.Icons() == 0; ++i) s.hud->StrongStunAttack(StunProcess::kDamageOverTime, 12);
     ASSERT_EQ(s.Icons(), 1);
-    StunProcess& stun = *s.hud->panal_Contents->transform().GetChild(0)->gameObject().GetComponent<StunProcess>();
+    StunProcess& stun =
+        *s.hud->panal_Contents->transform().GetChild(0)->gameObject().GetComponent<StunProcess>();
     EXPECT_EQ(stun.enemyLevel, 12);
     EXPECT_FLOAT_EQ(stun.maxTime, 2.0f);
     Ref<GameObject> icon = &stun.gameObject();
@@ -135,7 +137,8 @@ TEST(StunEffect, ALevelWithoutAStunTimeEndsAtOnceWithAnEmptyGauge) {
     LogCapture log;
     for (int i = 0; i < 40 && s.Icons() == 0; ++i) s.hud->StrongStunAttack(StunProcess::kHard, 80);
     ASSERT_EQ(s.Icons(), 1);
-    StunProcess& stun = *s.hud->panal_Contents->transform().GetChild(0)->gameObject().GetComponent<StunProcess>();
+    StunProcess& stun =
+        *s.hud->panal_Contents->transform().GetChild(0)->gameObject().GetComponent<StunProcess>();
     EXPECT_FLOAT_EQ(stun.maxTime, 0);
     Ref<GameObject> icon = &stun.gameObject();
     Ref<Image> gauge = stun.stunGauge;

@@ -39,7 +39,9 @@ struct EventStage : BattleStage {
 };
 
 std::string Plain(int n) { return "<color=#E25047>" + std::to_string(n) + "</color>"; }
-std::string Critical(int n) { return "<color=#FA6501><size=40>CRITICAL </size>" + std::to_string(n) + "</color>"; }
+std::string Critical(int n) {
+    return "<color=#FA6501><size=40>CRITICAL </size>" + std::to_string(n) + "</color>";
+}
 
 TEST(HeroAttack, NormalHitOnAHealthyFoe) {
     // Hero level 10: B = 19; a sword of 5 adds 3..4; outfit 0 adds nothing: 22..23, 44..46 critical.
@@ -70,11 +72,10 @@ TEST(HeroAttack, BaseDamageFromTheWeaponAndOutfitRows) {
         int weaponType, weaponAttack, armour;
         int low, high;
     } cases[] = {
-        {0, 5, 0, 22, 23},  // sword [3, 4]
-        {0, 5, 1, 23, 24},
-        {1, 10, 0, 24, 28},  // axe [5, 9]
-        {2, 5, 4, 22, 25},  // mace [2, 5], + 1
-        {7, 50, 0, 19, 19},  // no such weapon type: no weapon part
+        {0, 5, 0, 22, 23},                       // sword [3, 4]
+        {0, 5, 1, 23, 24},  {1, 10, 0, 24, 28},  // axe [5, 9]
+        {2, 5, 4, 22, 25},                       // mace [2, 5], + 1
+        {7, 50, 0, 19, 19},                      // no such weapon type: no weapon part
     };
     for (const Case& c : cases) {
         EventStage s;
@@ -209,8 +210,8 @@ TEST(HeroAttack, AreaSpecialsHitWhoIsInTheirReach) {
         {&BattleFrameEvent::FrameEvent_SpecialAttack01Damage, {0, 0, 4.4f}, true},
         {&BattleFrameEvent::FrameEvent_SpecialAttack01Damage, {0, 0, 4.6f}, false},
         {&BattleFrameEvent::FrameEvent_SpecialAttack02Damage, {0, 0, 6}, true},
-        {&BattleFrameEvent::FrameEvent_SpecialAttack02Damage, {0, 0, -1}, false},  // behind, yet within 5
-        {&BattleFrameEvent::FrameEvent_SpecialAttack02Damage, {3, 0, 1}, true},     // 72 degrees
+        {&BattleFrameEvent::FrameEvent_SpecialAttack02Damage, {0, 0, -1}, false},    // behind, yet within 5
+        {&BattleFrameEvent::FrameEvent_SpecialAttack02Damage, {3, 0, 1}, true},      // 72 degrees
         {&BattleFrameEvent::FrameEvent_SpecialAttack02Damage, {3, 0, 0.4f}, false},  // 82 degrees
         {&BattleFrameEvent::FrameEvent_SpecialAttack05Damage, {0, 0, -3}, true},
         {&BattleFrameEvent::FrameEvent_SpecialAttack06Damage, {0, 0, -3.9f}, true},

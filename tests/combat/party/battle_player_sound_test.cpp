@@ -19,7 +19,8 @@ struct SoundStage : BattleStage {
         GameObject* bgm = NewObject("BGMManager");
         music = &bgm->AddComponent<AudioSource>();
         sound->monsterClips = {MakeAudioClip("growl", 0.5f), nullptr};
-        sound->monsterSoundObj = MakePrefab("MonsterSound", [](GameObject& root) { root.AddComponent<AudioSource>(); });
+        sound->monsterSoundObj =
+            MakePrefab("MonsterSound", [](GameObject& root) { root.AddComponent<AudioSource>(); });
         engine.Step();
     }
     size_t Played(AudioAction action, const std::string& clip) {

@@ -169,7 +169,8 @@ TEST(BattlePlayer, HardenedHeroShowsItsStunBodyAndReskinsTheButtons) {
 TEST(BattlePlayer, SpecialChainPlaysTheOpenSlotsFromTheTopDown) {
     HeroStage s;
     s.engine.Step();
-    for (int i = 0; i < 3; ++i) s.player->SpecialAttackState[i]->attackName = "Special0" + std::to_string(i + 5);
+    for (int i = 0; i < 3; ++i)
+        s.player->SpecialAttackState[i]->attackName = "Special0" + std::to_string(i + 5);
     int open = 3;
     s.player->isSpecial = true;
     std::vector<std::string> played;

@@ -1,9 +1,10 @@
 // Mounting the hero's body, weapon and shield models.
+#include "combat/party/equipment_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "combat/party/equipment_manager.h"
 #include "combat/party/find_weapon_position.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -91,7 +92,7 @@ TEST_F(EquipmentTest, StartingModelsAndWeaponTypes) {
         {7, 10, 1, {"BaseWeapon"}, {"Shield1"}},
         {0, 5, 13, {"Sword5"}, {"BaseShield"}},
         {1, 5, 13, {"Axe5"}, {"BaseShield"}},
-        {3, 5, 13, {}, {"BaseShield"}},           // no such type: the point stays empty
+        {3, 5, 13, {}, {"BaseShield"}},  // no such type: the point stays empty
     };
     for (const Case& c : cases) {
         eq->MountingCharacter(0);

@@ -15,7 +15,8 @@ TEST(HeroDamage, CriticalCountAddsTheOutfitBonusAndStaysInThePool) {
     struct Case {
         int amount, armour, expected;
     } cases[] = {{5, 0, 5}, {5, 6, 8}, {5, 9, 8}, {5, 7, 5}, {68, 6, 69}, {200, 0, 69}, {-4, 0, 0}};
-    for (const Case& c : cases) EXPECT_EQ(CriticalCount(c.amount, c.armour), c.expected) << c.amount << "/" << c.armour;
+    for (const Case& c : cases)
+        EXPECT_EQ(CriticalCount(c.amount, c.armour), c.expected) << c.amount << "/" << c.armour;
 }
 
 TEST(HeroDamage, DistinctDrawEndsEvenWhenAskedForMoreThanThePool) {
@@ -79,9 +80,9 @@ TEST(HeroDamage, ElementRule) {
     struct Case {
         int p, e, expected;
     } cases[] = {
-        {2, 1, kAdvantage}, {3, 2, kAdvantage}, {1, 3, kAdvantage},
-        {1, 2, kDisadvantage}, {2, 3, kDisadvantage}, {3, 1, kDisadvantage},
-        {2, 2, kSameElement}, {3, 5, kAdvantage}, {2, 4, kAdvantage}, {1, 5, kDisadvantage},
+        {2, 1, kAdvantage},    {3, 2, kAdvantage},    {1, 3, kAdvantage},   {1, 2, kDisadvantage},
+        {2, 3, kDisadvantage}, {3, 1, kDisadvantage}, {2, 2, kSameElement}, {3, 5, kAdvantage},
+        {2, 4, kAdvantage},    {1, 5, kDisadvantage},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckProperty(c.p, c.e), c.expected) << c.p << " vs " << c.e;
 }

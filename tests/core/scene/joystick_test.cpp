@@ -67,9 +67,9 @@ TEST_F(JoystickTest, TravelsOppositeTheKnobAtOneSpeedWhateverThePull) {
         Vector2 pull;
         Vector3 expectDir;
     } cases[] = {
-        {{150, 0}, {-1, 0, 0}},   // three times the reach, to the right
-        {{20, 0}, {-1, 0, 0}},    // a short pull walks as fast
-        {{0, 120}, {0, 0, -1}},   // up
+        {{150, 0}, {-1, 0, 0}},  // three times the reach, to the right
+        {{20, 0}, {-1, 0, 0}},   // a short pull walks as fast
+        {{0, 120}, {0, 0, -1}},  // up
         {{-30, -30}, Vector3{1, 0, 1}.normalized()},
     };
     for (auto c : cases) {

@@ -22,10 +22,10 @@ TEST_F(MoveUtillTest, StepsTowardTheTargetAtItsOwnHeightAndReportsWhatIsLeft) {
         float expectLeft;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {10, 0, 0}, 2, 0.5f, {1, 0, 0}, 9},         // partial step
-        {{0, 0, 0}, {0, 0, 0.5f}, 2, 0.5f, {0, 0, 0.5f}, 0},    // lands exactly, no overshoot
-        {{0, 3, 0}, {0, -7, 4}, 100, 0.5f, {0, 3, 4}, 0},       // height never changes
-        {{1, 0, 1}, {1, 25, 1}, 2, 0.5f, {1, 0, 1}, 0},         // straight above: nothing to do
+        {{0, 0, 0}, {10, 0, 0}, 2, 0.5f, {1, 0, 0}, 9},       // partial step
+        {{0, 0, 0}, {0, 0, 0.5f}, 2, 0.5f, {0, 0, 0.5f}, 0},  // lands exactly, no overshoot
+        {{0, 3, 0}, {0, -7, 4}, 100, 0.5f, {0, 3, 4}, 0},     // height never changes
+        {{1, 0, 1}, {1, 25, 1}, 2, 0.5f, {1, 0, 1}, 0},       // straight above: nothing to do
     };
     for (const Case& c : cases) {
         mover.SetPosition(c.from);

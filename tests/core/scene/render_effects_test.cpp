@@ -25,8 +25,8 @@ TEST(AnimationSpriteSheet, ShowsTheCellOfTheRunningTime) {
         float step;
         Vector2 offset;
     } frames[] = {
-        {0.2f, {0, 0}},      // cell 4: column 0, row 1
-        {0.05f, {0, 0.5f}},  // 0.25 s: cell 0 again
+        {0.2f, {0, 0}},        // cell 4: column 0, row 1
+        {0.05f, {0, 0.5f}},    // 0.25 s: cell 0 again
         {0.1f, {0.5f, 0.5f}},  // 0.35 s: cell 8 % 6 = 2
     };
     for (auto f : frames) {

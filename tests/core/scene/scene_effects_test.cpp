@@ -10,9 +10,7 @@ namespace vrpg {
 namespace {
 
 TEST(RotationObject, TurnsAHundredDegreesPerSecondPerUnitOfSpeedTheOtherWay) {
-    const struct {
-        float speed, expectYaw;
-    } cases[] = {{1, -100}, {-0.5f, 50}, {0, 0}};
+    const struct { float speed, expectYaw; } cases[] = {{1, -100}, {-0.5f, 50}, {0, 0}};
     for (auto c : cases) {
         Engine engine;
         GameObject* o = engine.NewObject("Windmill");

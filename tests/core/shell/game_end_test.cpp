@@ -5,9 +5,9 @@
 #include "core/state/save_system.h"
 #include "engine/app/application.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_query.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/ui_kit.h"
-#include "engine/ui/ui_query.h"
 #include "tests/support/game_fixture.h"
 
 namespace vrpg {
@@ -30,7 +30,8 @@ struct GameEndTest : testing::GameFixture {
     QuitWitness* witness = nullptr;  // made before the dialog, so it hears the quit first
 
     GameEndTest() {
-        for (auto [index, name] : {std::pair{2, "Village"}, {55, "HexagonLobby"}, {56, "HexagonBattle"}, {3, "Stage"}})
+        for (auto [index, name] :
+             {std::pair{2, "Village"}, {55, "HexagonLobby"}, {56, "HexagonBattle"}, {3, "Stage"}})
             engine.scenes().Register(index, name, [this] {
                 witness = &NewObject("QuitWitness")->AddComponent<QuitWitness>();
                 BuildQuitDialog(UiRoot("Canvas"));

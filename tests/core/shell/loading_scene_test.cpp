@@ -13,8 +13,8 @@ namespace {
 TEST(LoadingScene, StageNumbersPickTheirMapMarker) {
     const struct {
         int stage, marker;
-    } cases[] = {{2, -1}, {3, 1}, {4, 2}, {5, 3}, {8, 3}, {9, 4}, {11, 4}, {12, 5}, {14, 5}, {15, 6},
-                 {18, 6}, {19, 7}, {20, 8}, {22, 8}, {23, 9}, {30, 9}};
+    } cases[] = {{2, -1}, {3, 1},  {4, 2},  {5, 3},  {8, 3},  {9, 4},  {11, 4}, {12, 5},
+                 {14, 5}, {15, 6}, {18, 6}, {19, 7}, {20, 8}, {22, 8}, {23, 9}, {30, 9}};
     for (auto c : cases) EXPECT_EQ(LocationMarkerFor(c.stage), c.marker) << c.stage;
 }
 

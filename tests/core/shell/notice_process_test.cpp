@@ -33,9 +33,8 @@ struct NoticeProcessTest : testing::WebGameFixture {
         app().Configure(s);
     }
     void PublishNotice(const std::string& version) {
-        service.store().SetNotice({version,
-                                   {"title-ko", "title-en", "title-ja"},
-                                   {"text-ko", "text-en", "text-ja"}});
+        service.store().SetNotice(
+            {version, {"title-ko", "title-en", "title-ja"}, {"text-ko", "text-en", "text-ja"}});
     }
     // A start of a scene with the notice, whose reply (if it asked for one) has been delivered.
     NoticeProcess& StartScene(std::string_view scene = "NoticeScene") {
@@ -80,10 +79,8 @@ TEST_F(NoticeProcessTest, AnEqualOlderOrUnreadableVersionShowsNothing) {
         const char* app;
         const char* published;
     } cases[] = {
-        {"1.2", "1.2"},
-        {"1.3", "1.2"},
-        {"1.9", "1.10"},   // decimal numbers: 1.10 is below 1.9
-        {"1.2", "1.3.1"},  // not a number: nothing to compare
+        {"1.2", "1.2"},   {"1.3", "1.2"}, {"1.9", "1.10"},  // decimal numbers: 1.10 is below 1.9
+        {"1.2", "1.3.1"},                                   // not a number: nothing to compare
         {"beta", "1.3"},
     };
     for (const auto& c : cases) {
@@ -112,7 +109,10 @@ TEST_F(NoticeProcessTest, NoNetworkOrAFailedRequestShowsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         app().SetInternetReachability(c.reachability);
-        if (c.host.empty()) UseOwnService(); else SetServiceHost(c.host);
+        if (c.host.empty())
+            UseOwnService();
+        else
+            SetServiceHost(c.host);
         LogCapture log;
         NoticeProcess& notice = StartScene();
         EXPECT_EQ(notice.isNetwork, IsReachable(c.reachability));

@@ -1,6 +1,7 @@
+#include "core/shell/notice_reply.h"
+
 #include <gtest/gtest.h>
 
-#include "core/shell/notice_reply.h"
 #include "engine/core/log.h"
 
 namespace vrpg {
@@ -29,9 +30,9 @@ TEST(NoticeReply, VersionsCompareAsDecimalNumbers) {
         const char* published;
         bool newer;
     } cases[] = {
-        {"1.2", "1.3", true},  {"1.2", "1.2", false}, {"1.3", "1.2", false},
-        {"1.9", "1.10", false}, {"1", "1.01", true},  {"1.2", " 1.3", true},
-        {"1.2", "1.3b", false}, {"", "1.3", false},   {"1.2", "", false},
+        {"1.2", "1.3", true},   {"1.2", "1.2", false}, {"1.3", "1.2", false},
+        {"1.9", "1.10", false}, {"1", "1.01", true},   {"1.2", " 1.3", true},
+        {"1.2", "1.3b", false}, {"", "1.3", false},    {"1.2", "", false},
     };
     for (const auto& c : cases) {
         LogCapture log;

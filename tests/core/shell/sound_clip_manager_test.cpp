@@ -39,7 +39,9 @@ struct SoundTest : ::testing::Test {
         std::vector<std::string> out;
         for (const AudioLogEntry& e : audio.log()) {
             if (e.source != source) continue;
-            const char* a = e.action == AudioAction::Play ? "play " : e.action == AudioAction::Stop ? "stop " : "shot ";
+            const char* a = e.action == AudioAction::Play   ? "play "
+                            : e.action == AudioAction::Stop ? "stop "
+                                                            : "shot ";
             out.push_back(a + e.clip + (e.loop && e.action == AudioAction::Play ? " loop" : ""));
         }
         return out;
@@ -53,7 +55,7 @@ TEST_F(SoundTest, StartsMusicZeroAndEverySwitchStopsTheOldTrackFirst) {
     sound->BGMPlayer(3);
     sound->BGMPlayer(3);  // the same track restarts
     EXPECT_EQ(Log("BGM"), (std::vector<std::string>{"stop music0", "play music3 loop", "stop music3",
-                                                     "play music3 loop"}));
+                                                    "play music3 loop"}));
     sound->SFXPlayer(9);
     sound->SFXPlayer(9);  // one-shots mix
     sound->EVENTPlayer(0);

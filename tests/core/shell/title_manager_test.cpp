@@ -135,7 +135,8 @@ TEST_F(TitleTest, TheDeviceLanguagePicksTheCodeOnAFirstRun) {
         EXPECT_EQ(player().selectLanguage, c.code);
         EXPECT_EQ(title->buttonText[1]->text, c.start);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(title->titeTextImage[static_cast<size_t>(i)]->gameObject().activeSelf(), i == c.code - 1);
+            EXPECT_EQ(title->titeTextImage[static_cast<size_t>(i)]->gameObject().activeSelf(),
+                      i == c.code - 1);
     }
 }
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/application.h"
-
 #include "core/state/record_stream.h"
 #include "core/state/save_system.h"
 #include "core/state/state_settings.h"
 #include "core/state/test_level_up_button.h"
+#include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "tests/core/state/state_fixtures.h"
@@ -146,8 +145,7 @@ TEST(StateObjectStartUp, AMissingOrForeignFileLeavesItsStateAsDefinedAndGoesOn) 
         auto& hexagon = *o->GetComponent<HexagonBaseData>();
         EXPECT_EQ(static_cast<const PlayerState&>(player) == FixturePlayerState(), c.playerLoaded)
             << c.player;
-        EXPECT_EQ(static_cast<const HexagonState&>(hexagon) == FixtureHexagonState(),
-                  c.hexagonLoaded)
+        EXPECT_EQ(static_cast<const HexagonState&>(hexagon) == FixtureHexagonState(), c.hexagonLoaded)
             << c.player;
         if (!c.playerLoaded) {
             EXPECT_EQ(static_cast<const PlayerState&>(player), PlayerState{}) << c.player;
@@ -155,8 +153,7 @@ TEST(StateObjectStartUp, AMissingOrForeignFileLeavesItsStateAsDefinedAndGoesOn) 
         if (!c.hexagonLoaded) {
             EXPECT_EQ(static_cast<const HexagonState&>(hexagon), HexagonState{}) << c.player;
         }
-        EXPECT_EQ(log.Count(LogLevel::Error), int(!c.playerLoaded) + int(!c.hexagonLoaded))
-            << c.player;
+        EXPECT_EQ(log.Count(LogLevel::Error), int(!c.playerLoaded) + int(!c.hexagonLoaded)) << c.player;
     }
 }
 

@@ -33,10 +33,9 @@ TEST(PlayerFirstRun, SetsEveryArrayOverItsWholeLength) {
     EXPECT_EQ(p.fishLength[0], "56");
     EXPECT_EQ(p.fishLength[22], "480");
     EXPECT_EQ(p.hexagonCheck, (std::array<int, 150>{}));
-    EXPECT_EQ(p.npcCurrentGold,
-              (std::array<int, 27>{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
-                                   1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
-                                   1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(p.npcCurrentGold, (std::array<int, 27>{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                                     1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                                     1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}));
     EXPECT_EQ(p.smithy_BuyCheck, (std::array<int, 11>{1}));
     EXPECT_EQ(p.skill_class, (std::array<int, 7>{1}));
     EXPECT_EQ(p.seeds, (std::array<int, 19>{1, 1, 1, 1, 1}));
@@ -60,8 +59,7 @@ TEST(PlayerRecordCopy, EveryFieldSurvivesARecordAndBack) {
         size_t length = std::visit(
             [&](auto field) -> size_t {
                 if constexpr (requires { (record.*field).size(); })
-                    if constexpr (!std::is_same_v<std::decay_t<decltype(record.*field)>,
-                                                  RecordText>)
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(record.*field)>, RecordText>)
                         return (record.*field).size();
                 return 0;
             },
@@ -110,8 +108,8 @@ TEST(HexagonDefaults, ResetTheSocketsOfBothArmiesButNotTheFirstStartFlag) {
     EXPECT_EQ(h.hexagonClassIndex, 10);
     EXPECT_EQ(h.hexagonUserTotalCount, 1);
     EXPECT_EQ(h.hexagonSoldierAmount, (std::array<int, 5>{10, 10, 10, 5, 5}));
-    for (const auto* a : {&h.hexagonFriendlySockets, &h.hexagonUserSockets,
-                          &h.hexagonFriendlyProperty, &h.hexagonUserProperty})
+    for (const auto* a : {&h.hexagonFriendlySockets, &h.hexagonUserSockets, &h.hexagonFriendlyProperty,
+                          &h.hexagonUserProperty})
         EXPECT_EQ(*a, (std::array<int, 11>{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}));
 }
 

@@ -18,8 +18,7 @@ TEST(SaveRecordJson, DumpReadsBackToTheSameRecordAndKeepsTheFixtureLayout) {
     EXPECT_EQ(RecordToJson(testing::FixtureHexagon(), HexagonDataLayout()),
               testing::ReadFixtureText("saves/hexagon-seed1.sav.json"));
     // Same keys in the same order as the fixture, line by line, arrays on one line.
-    auto expected =
-        nlohmann::ordered_json::parse(testing::ReadFixtureText("saves/player-seed1.sav.json"));
+    auto expected = nlohmann::ordered_json::parse(testing::ReadFixtureText("saves/player-seed1.sav.json"));
     auto actual = nlohmann::ordered_json::parse(dumped);
     std::vector<std::string> expectedKeys, actualKeys;
     for (auto& [k, v] : expected.items()) expectedKeys.push_back(k);
@@ -53,31 +52,25 @@ TEST(SaveRecordJson, FloatsComeOutShortestAndReadBackExactly) {
 }
 
 TEST(SaveRecordJson, RejectsJsonThatIsNotARecord) {
-    auto base =
-        nlohmann::ordered_json::parse(testing::ReadFixtureText("saves/hexagon-seed1.sav.json"));
+    auto base = nlohmann::ordered_json::parse(testing::ReadFixtureText("saves/hexagon-seed1.sav.json"));
     struct Case {
         const char* name;
         std::function<void(nlohmann::ordered_json&)> edit;
         const char* error;
     };
     const Case cases[] = {
-        {"missing key", [](auto& j) { j.erase("hexagonWinPoint"); },
-         "member hexagonWinPoint is missing"},
-        {"unknown key", [](auto& j) { j["hexagonWinPoints"] = 1; },
-         "unknown member hexagonWinPoints"},
+        {"missing key", [](auto& j) { j.erase("hexagonWinPoint"); }, "member hexagonWinPoint is missing"},
+        {"unknown key", [](auto& j) { j["hexagonWinPoints"] = 1; }, "unknown member hexagonWinPoints"},
         {"fraction for an int", [](auto& j) { j["hexagonWinPoint"] = 1.5; },
          "hexagonWinPoint: expected a whole"},
         {"int beyond 32 bits", [](auto& j) { j["hexagonWinPoint"] = 2147483648LL; },
          "hexagonWinPoint: expected"},
-        {"text for an int", [](auto& j) { j["hexagonWinPoint"] = "7"; },
-         "hexagonWinPoint: expected"},
-        {"array too long", [](auto& j) { j["hexagonSoldierAmount"].push_back(1); },
-         "6 elements, at most 5"},
+        {"text for an int", [](auto& j) { j["hexagonWinPoint"] = "7"; }, "hexagonWinPoint: expected"},
+        {"array too long", [](auto& j) { j["hexagonSoldierAmount"].push_back(1); }, "6 elements, at most 5"},
         {"array element wrong", [](auto& j) { j["hexagonSoldierAmount"][2] = nullptr; },
          "hexagonSoldierAmount[2]"},
         {"scalar for an array", [](auto& j) { j["hexagonSoldierAmount"] = 3; }, "expected a list"},
-        {"not an object", [](auto& j) { j = nlohmann::ordered_json::array(); },
-         "expected a JSON object"},
+        {"not an object", [](auto& j) { j = nlohmann::ordered_json::array(); }, "expected a JSON object"},
     };
     for (const auto& c : cases) {
         auto j = base;
@@ -92,8 +85,7 @@ TEST(SaveRecordJson, RejectsJsonThatIsNotARecord) {
 
     // Floats beyond single precision, and the strings that stand for NaN and infinities only.
     auto p = nlohmann::ordered_json::parse(testing::ReadFixtureText("saves/player-seed1.sav.json"));
-    for (nlohmann::ordered_json bad :
-         {nlohmann::ordered_json(1e39), nlohmann::ordered_json("nan")}) {
+    for (nlohmann::ordered_json bad : {nlohmann::ordered_json(1e39), nlohmann::ordered_json("nan")}) {
         auto j = p;
         j["eventTime"] = bad;
         EXPECT_FALSE(RecordFromJson(j.dump(), PlayerDataLayout(), &error)) << bad;

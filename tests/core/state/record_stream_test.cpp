@@ -17,12 +17,12 @@ namespace {
 
 TEST(SaveRecordStream, FixturesLoadToExactlyTheirJsonValues) {
     std::string error;
-    auto player = DecodeRecord(testing::ReadFixtureBytes("saves/player-seed1.sav"),
-                               PlayerDataLayout(), &error);
+    auto player =
+        DecodeRecord(testing::ReadFixtureBytes("saves/player-seed1.sav"), PlayerDataLayout(), &error);
     ASSERT_TRUE(player) << error;
     EXPECT_EQ(*player, testing::FixturePlayer());
-    auto hexagon = DecodeRecord(testing::ReadFixtureBytes("saves/hexagon-seed1.sav"),
-                                HexagonDataLayout(), &error);
+    auto hexagon =
+        DecodeRecord(testing::ReadFixtureBytes("saves/hexagon-seed1.sav"), HexagonDataLayout(), &error);
     ASSERT_TRUE(hexagon) << error;
     EXPECT_EQ(*hexagon, testing::FixtureHexagon());
 }
@@ -85,12 +85,9 @@ nrbf::ClassMember& Member(nrbf::ClassObject& c, std::string_view name) {
 
 TEST(SaveRecordStream, RejectsRecordsOfAnotherShape) {
     const GraphDamage damages[] = {
-        {"another class", [](nrbf::ClassObject& c) { c.name = "PlayerData2"; },
-         "holds a PlayerData2"},
+        {"another class", [](nrbf::ClassObject& c) { c.name = "PlayerData2"; }, "holds a PlayerData2"},
         {"member missing",
-         [](nrbf::ClassObject& c) {
-             std::erase_if(c.members, [](auto& m) { return m.name == "wood"; });
-         },
+         [](nrbf::ClassObject& c) { std::erase_if(c.members, [](auto& m) { return m.name == "wood"; }); },
          "member wood is missing"},
         {"member twice", [](nrbf::ClassObject& c) { c.members.push_back(Member(c, "wood")); },
          "member wood appears twice"},
@@ -125,13 +122,12 @@ TEST(SaveRecordStream, RejectsRecordsOfAnotherShape) {
 
 TEST(SaveRecordStream, DamagedFixturesGiveNoRecord) {
     std::string error;
-    EXPECT_FALSE(DecodeRecord(testing::ReadFixtureBytes("saves/wrong-class.sav"),
-                              PlayerDataLayout(), &error));
-    EXPECT_NE(error.find("holds a PlayerData2, not a PlayerData"), std::string::npos) << error;
     EXPECT_FALSE(
-        DecodeRecord(testing::ReadFixtureBytes("saves/truncated.sav"), PlayerDataLayout(), &error));
-    EXPECT_FALSE(DecodeRecord(testing::ReadFixtureBytes("saves/player-seed1.sav"),
-                              HexagonDataLayout(), &error));
+        DecodeRecord(testing::ReadFixtureBytes("saves/wrong-class.sav"), PlayerDataLayout(), &error));
+    EXPECT_NE(error.find("holds a PlayerData2, not a PlayerData"), std::string::npos) << error;
+    EXPECT_FALSE(DecodeRecord(testing::ReadFixtureBytes("saves/truncated.sav"), PlayerDataLayout(), &error));
+    EXPECT_FALSE(
+        DecodeRecord(testing::ReadFixtureBytes("saves/player-seed1.sav"), HexagonDataLayout(), &error));
 }
 
 // .NET tolerates extra members and any member order; arrays may be null or longer than the
@@ -139,11 +135,10 @@ TEST(SaveRecordStream, DamagedFixturesGiveNoRecord) {
 TEST(SaveRecordStream, ToleratesWhatOtherWritersMayProduce) {
     testing::StreamBytes s;
     s.Header(5).Library(9, "Elsewhere");
-    s.ClassHead(
-        5, "HexagonData",
-        {"hexagonFriendlyProperty", "extra", "hexagonAdsitemIndex", "hexagonLowRandomCount",
-         "hexagonHighRandomCount", "hexagonClassIndex", "hexagonEntryAmount", "hexagonWinPoint",
-         "hexagonFirstStartCheck", "hexagonSoldierAmount", "hexagonFriendlySockets"});
+    s.ClassHead(5, "HexagonData",
+                {"hexagonFriendlyProperty", "extra", "hexagonAdsitemIndex", "hexagonLowRandomCount",
+                 "hexagonHighRandomCount", "hexagonClassIndex", "hexagonEntryAmount", "hexagonWinPoint",
+                 "hexagonFirstStartCheck", "hexagonSoldierAmount", "hexagonFriendlySockets"});
     s.Raw({7, 1, 0, 0, 0, 0, 0, 0, 0, 7, 7});      // member types
     s.Raw({8, 8, 8, 8, 8, 8, 8, 8, 8, 8}).I32(9);  // all Int32, library 9
     s.Ref(20).String(21, "ignored").I32(6).I32(5).I32(4).I32(3).I32(2).I32(1).I32(0).Null().Ref(22);
@@ -156,8 +151,7 @@ TEST(SaveRecordStream, ToleratesWhatOtherWritersMayProduce) {
     ASSERT_TRUE(h) << error;
     EXPECT_EQ(h->hexagonFirstStartCheck, 0);
     EXPECT_EQ(h->hexagonAdsitemIndex, 6);
-    EXPECT_EQ(h->hexagonFriendlyProperty,
-              (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(h->hexagonFriendlyProperty, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_TRUE(h->hexagonSoldierAmount.empty());
     EXPECT_EQ(h->hexagonFriendlySockets, (std::vector<int32_t>{4, 4}));
     EXPECT_TRUE(log.Contains("hexagonFriendlyProperty has 13 elements; kept the first 11"));
@@ -165,8 +159,7 @@ TEST(SaveRecordStream, ToleratesWhatOtherWritersMayProduce) {
     // A fish holder list that claims two billion slots, all null, in a handful of bytes.
     auto g = EditedPlayerFixture([](nrbf::ObjectId, nrbf::Object& o) {
         auto* a = std::get_if<nrbf::StringArray>(&o);
-        bool fishUser =
-            a && !a->items.empty() && a->items.front().second == 3;  // starts with playerName
+        bool fishUser = a && !a->items.empty() && a->items.front().second == 3;  // starts with playerName
         if (fishUser) *a = nrbf::StringArray{0x7FFFFFFF, {}};
     });
     auto written = nrbf::Write(g);

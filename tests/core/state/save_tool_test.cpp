@@ -23,21 +23,17 @@ struct SaveTool : ::testing::Test {
 };
 
 TEST_F(SaveTool, DumpsTheFixturesAsTheirJson) {
-    ASSERT_EQ(Run({"dump", testing::FixturePath("saves/player-seed1.sav").string()}), 0)
-        << err.str();
+    ASSERT_EQ(Run({"dump", testing::FixturePath("saves/player-seed1.sav").string()}), 0) << err.str();
     std::string error;
-    EXPECT_EQ(RecordFromJson(out.str(), PlayerDataLayout(), &error), testing::FixturePlayer())
-        << error;
-    ASSERT_EQ(Run({"dump", testing::FixturePath("saves/hexagon-seed1.sav").string()}), 0)
-        << err.str();
+    EXPECT_EQ(RecordFromJson(out.str(), PlayerDataLayout(), &error), testing::FixturePlayer()) << error;
+    ASSERT_EQ(Run({"dump", testing::FixturePath("saves/hexagon-seed1.sav").string()}), 0) << err.str();
     EXPECT_EQ(out.str(), testing::ReadFixtureText("saves/hexagon-seed1.sav.json"));
 }
 
 // write, then dump: the same record, and dumping again gives the same text.
 TEST_F(SaveTool, AWrittenFileDumpsToItsInput) {
     for (const char* kind : {"player", "hexagon"}) {
-        std::string json =
-            testing::FixturePath(std::string("saves/") + kind + "-seed1.sav.json").string();
+        std::string json = testing::FixturePath(std::string("saves/") + kind + "-seed1.sav.json").string();
         ASSERT_EQ(Run({"write", kind, json, Path("out.sav")}), 0) << err.str();
         ASSERT_EQ(Run({"dump", Path("out.sav")}), 0) << err.str();
         std::string first = out.str();
@@ -48,8 +44,7 @@ TEST_F(SaveTool, AWrittenFileDumpsToItsInput) {
     }
     std::string error;
     EXPECT_EQ(RecordFromJson(out.str(), HexagonDataLayout(), &error), testing::FixtureHexagon());
-    EXPECT_EQ(testing::ReadBytes(Path("out.sav")),
-              testing::ReadFixtureBytes("saves/hexagon-seed1.sav"));
+    EXPECT_EQ(testing::ReadBytes(Path("out.sav")), testing::ReadFixtureBytes("saves/hexagon-seed1.sav"));
 }
 
 TEST_F(SaveTool, BadInputFailsWithAClearMessage) {
@@ -60,9 +55,7 @@ TEST_F(SaveTool, BadInputFailsWithAClearMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {{"dump", testing::FixturePath("saves/truncated.sav").string()},
-         1,
-         "not a readable save stream"},
+        {{"dump", testing::FixturePath("saves/truncated.sav").string()}, 1, "not a readable save stream"},
         {{"dump", testing::FixturePath("saves/wrong-class.sav").string()},
          1,
          "not a save record (it holds a PlayerData2)"},
@@ -70,8 +63,7 @@ TEST_F(SaveTool, BadInputFailsWithAClearMessage) {
         {{"write", "hexagon", Path("missing-key.json"), Path("x.sav")},
          1,
          "member hexagonFirstStartCheck is missing"},
-        {{"write", "player", testing::FixturePath("saves/hexagon-seed1.sav.json").string(),
-          Path("x.sav")},
+        {{"write", "player", testing::FixturePath("saves/hexagon-seed1.sav.json").string(), Path("x.sav")},
          1,
          "unknown member hexagonFirstStartCheck"},
         {{"write", "castle", Path("missing-key.json"), Path("x.sav")}, 2, "usage"},

@@ -10,8 +10,7 @@ namespace vrpg {
 namespace {
 
 const DataTables& Shipped() {
-    static const DataTablesLoad load =
-        LoadDataTables(std::filesystem::path(VRPG_CONTENT_DIR) / "tables");
+    static const DataTablesLoad load = LoadDataTables(std::filesystem::path(VRPG_CONTENT_DIR) / "tables");
     if (!load.ok()) ADD_FAILURE() << load.error;
     static const DataTables empty;
     return load.ok() ? *load.tables : empty;
@@ -45,14 +44,37 @@ TEST(ShippedTables, DescriptionsTheGameQuotesSayWhatTheyAreFor) {
         int row;
         const char* phrase;
     } cases[] = {
-        {0, "Gold"},           {16, "gold"},          {17, "materials"},   {18, "99"},
-        {41, "highest level"}, {50, "spirit EXP"},    {54, "Spirit EXP"},  {187, "Leather"},
-        {198, "Tools"},        {199, "Powder"},       {225, "Wood"},       {226, "Bait"},
-        {260, "Race Ticket"},  {274, "race tickets"}, {282, "fallen"},     {283, "food"},
-        {312, "fallen"},       {313, "held"},         {334, "Cancel"},     {389, "99"},
-        {391, "99"},           {393, "no entry tickets"}, {412, "Ranked"}, {413, "level 10"},
-        {414, "hero's name"},  {415, "dog's name"},   {416, "village's name"},
-        {436, "bait"},         {442, "network"},      {443, "Quit"},       {453, "Gold"},
+        {0, "Gold"},
+        {16, "gold"},
+        {17, "materials"},
+        {18, "99"},
+        {41, "highest level"},
+        {50, "spirit EXP"},
+        {54, "Spirit EXP"},
+        {187, "Leather"},
+        {198, "Tools"},
+        {199, "Powder"},
+        {225, "Wood"},
+        {226, "Bait"},
+        {260, "Race Ticket"},
+        {274, "race tickets"},
+        {282, "fallen"},
+        {283, "food"},
+        {312, "fallen"},
+        {313, "held"},
+        {334, "Cancel"},
+        {389, "99"},
+        {391, "99"},
+        {393, "no entry tickets"},
+        {412, "Ranked"},
+        {413, "level 10"},
+        {414, "hero's name"},
+        {415, "dog's name"},
+        {416, "village's name"},
+        {436, "bait"},
+        {442, "network"},
+        {443, "Quit"},
+        {453, "Gold"},
         {502, "rival list"},
     };
     for (const auto& c : cases)
@@ -88,9 +110,7 @@ TEST(ShippedTables, KindColumnsNameExistingKinds) {
     for (int i = 0; i < t.smithyData.RowCount(); ++i) {
         const auto& r = t.smithyData.Row(i);
         EXPECT_TRUE(inRange(r.Gem01, gems) && inRange(r.Gem02, gems) && r.Gem01 != r.Gem02) << i;
-        EXPECT_TRUE(inRange(r.Plant01, plants) && inRange(r.Plant02, plants) &&
-                    r.Plant01 != r.Plant02)
-            << i;
+        EXPECT_TRUE(inRange(r.Plant01, plants) && inRange(r.Plant02, plants) && r.Plant01 != r.Plant02) << i;
     }
     for (int i = 0; i < t.castleData.RowCount(); ++i) {
         EXPECT_TRUE(inRange(t.castleData.Row(i).plantNameIndex, plants)) << i;
@@ -121,7 +141,7 @@ TEST(ShippedTables, QuestsPointAtStagesAndCanBeFinished) {
     const DataTables& t = Shipped();
     for (int q = 0; q < t.questData.RowCount(); ++q) {
         const auto& r = t.questData.Row(q);
-        EXPECT_GE(r.StageNumber, 3) << q;  // 0 title, 1 opening, 2 village
+        EXPECT_GE(r.StageNumber, 3) << q;   // 0 title, 1 opening, 2 village
         EXPECT_LT(r.StageNumber, 55) << q;  // 55 and 56 are the ranked scenes
         EXPECT_GT(r.TargetAmount, 0) << q;
         EXPECT_FALSE(r.TargetID.empty()) << q;

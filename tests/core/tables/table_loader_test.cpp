@@ -97,8 +97,7 @@ TEST(TableLoader, FaultsNameFileLineRowAndColumn) {
          "T.csv:2: row 0, column MaxExp: \" 100\" is not a whole number"},
         {"empty number", header + "0,1,,850,10\n",
          "T.csv:2: row 0, column MaxExp: the value is empty, a whole number is needed"},
-        {"too few values", header + "0,1,100,850\n",
-         "T.csv:2: row 0 has 4 values, the header has 5"},
+        {"too few values", header + "0,1,100,850\n", "T.csv:2: row 0 has 4 values, the header has 5"},
         {"row counted within its sheet", header + "0,1,1,1,1\n#sheet B\n0,1,1,1,1\n1,x,1,1,1\n",
          "T.csv:5: row 1, column Level: \"x\" is not a whole number"},
         {"quoted comma in a number", header + "0,1,\"1,000\",850,10\n",
@@ -137,8 +136,8 @@ TEST(LoadDataTables, FirstFaultIsTheOneReported) {
     DataTablesLoad load = LoadDataTables(dir.path());
     EXPECT_FALSE(load.ok());
     EXPECT_FALSE(load.tables.has_value());
-    EXPECT_EQ(load.error, (dir.path() / "ShopDialogList.csv").string() +
-                              ":2: a quoted field is never closed");
+    EXPECT_EQ(load.error,
+              (dir.path() / "ShopDialogList.csv").string() + ":2: a quoted field is never closed");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers for table tests: a scratch folder of CSV files and tables built in code.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/tables/data_tables.h"
 
@@ -13,7 +13,7 @@ namespace vrpg::testing {
 // A fresh folder under the system temp dir (per process, so parallel test runs never share
 // one), removed again when the helper goes.
 class ScratchDir {
-public:
+  public:
     explicit ScratchDir(const std::string& name)
         : path_(std::filesystem::temp_directory_path() /
                 ("vrpg-tables-" + name + "-" + std::to_string(::getpid()))) {
@@ -27,7 +27,7 @@ public:
         std::ofstream(path_ / file, std::ios::binary) << text;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -88,7 +88,7 @@ TEST(TextLookup, SelectorPicksTheColumnTripleAndOthersAreEmpty) {
     EXPECT_EQ(english.GetWeaponName(0, 3), "");
     EXPECT_EQ(english.GetWeaponName(0, -1), "");
     EXPECT_EQ(english.GetQuestDescription(1, 5), "");
-    EXPECT_EQ(english.GetSmithyName(0, 3), "");         // SmithyNameList is empty here:
+    EXPECT_EQ(english.GetSmithyName(0, 3), "");           // SmithyNameList is empty here:
     EXPECT_EQ(english.GetNpcQuestDescription(0, 2), "");  // a bad selector reads no table,
     EXPECT_EQ(english.GetBusinessDialog(0, 4), "");       // so nothing is logged
     EXPECT_EQ(log.lines().size(), 0u);

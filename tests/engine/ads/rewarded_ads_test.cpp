@@ -18,21 +18,28 @@ class AdWatcher : public Component {
     void Request() {
         auto& ads = RewardedAds::Current();
         ads.LoadAd(AdRequest{}, "unit-1");
-        loadedSub = ads.OnAdLoaded().Subscribe([this](const AdEventArgs&) {
-            Note("loaded");
-            if (RewardedAds::Current().IsLoaded()) RewardedAds::Current().Show();
-        }, this);
-        rewardedSub = ads.OnAdRewarded().Subscribe([this](const AdEventArgs& e) {
-            Note("rewarded " + e.reward.type + " " + std::to_string(static_cast<int>(e.reward.amount)));
-        }, this);
-        closedSub = ads.OnAdClosed().Subscribe([this](const AdEventArgs&) {
-            Note("closed");
-            auto& a = RewardedAds::Current();
-            a.OnAdLoaded().Unsubscribe(loadedSub);
-            a.OnAdRewarded().Unsubscribe(rewardedSub);
-            a.OnAdClosed().Unsubscribe(closedSub);
-        }, this);
-        ads.OnAdFailedToLoad().Subscribe([this](const AdEventArgs& e) { Note("failed: " + e.message); }, this);
+        loadedSub = ads.OnAdLoaded().Subscribe(
+            [this](const AdEventArgs&) {
+                Note("loaded");
+                if (RewardedAds::Current().IsLoaded()) RewardedAds::Current().Show();
+            },
+            this);
+        rewardedSub = ads.OnAdRewarded().Subscribe(
+            [this](const AdEventArgs& e) {
+                Note("rewarded " + e.reward.type + " " + std::to_string(static_cast<int>(e.reward.amount)));
+            },
+            this);
+        closedSub = ads.OnAdClosed().Subscribe(
+            [this](const AdEventArgs&) {
+                Note("closed");
+                auto& a = RewardedAds::Current();
+                a.OnAdLoaded().Unsubscribe(loadedSub);
+                a.OnAdRewarded().Unsubscribe(rewardedSub);
+                a.OnAdClosed().Unsubscribe(closedSub);
+            },
+            this);
+        ads.OnAdFailedToLoad().Subscribe([this](const AdEventArgs& e) { Note("failed: " + e.message); },
+                                         this);
     }
     void OnDestroy() override { RewardedAds::Current().UnsubscribeAll(this); }
     void Note(const std::string& what) {
@@ -99,7 +106,8 @@ TEST_F(AdsTest, FailureSettingsGiveTheirEvents) {
         engine.RunSeconds(10);
         EXPECT_EQ(watcher.Names(), c.events);
         EXPECT_FALSE(ads.IsLoaded());
-        EXPECT_EQ(log.Count(LogLevel::Warning), c.failToLoad || c.network == NetworkReachability::NotReachable);
+        EXPECT_EQ(log.Count(LogLevel::Warning),
+                  c.failToLoad || c.network == NetworkReachability::NotReachable);
     }
     EXPECT_EQ(ads.standIn()->showCount(), 1);
 }

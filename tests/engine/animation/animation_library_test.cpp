@@ -53,7 +53,8 @@ TEST(AnimationLibraryTest, TheTextFormDefinesClipsAndAWorkingController) {
     EXPECT_TRUE(ani.GetBool("isSet"));
     ani.SetInteger("state", 20);
     engine.RunFrames(4);
-    EXPECT_EQ(probe.Names(), (std::vector<std::string>{"Say(<color=#099802>cast  away</color>)", "Count(20)"}));
+    EXPECT_EQ(probe.Names(),
+              (std::vector<std::string>{"Say(<color=#099802>cast  away</color>)", "Count(20)"}));
     ani.SetBool("isSet", false);
     ani.SetInteger("state", 7);  // no rule for 7: the exit rule takes the angler back
     engine.Step();
@@ -95,7 +96,8 @@ TEST(AnimationLibraryTest, BadLinesAreLoggedWithTheirPlaceAndSkipped) {
     // Good lines around a bad one still count.
     AnimationLibrary lib;
     LogCapture log;
-    EXPECT_FALSE(lib.LoadText("clip s A 1 once\nevent x Hit\nevent 0.5 End\nclip s B 2 loop\n", "mixed.anim"));
+    EXPECT_FALSE(
+        lib.LoadText("clip s A 1 once\nevent x Hit\nevent 0.5 End\nclip s B 2 loop\n", "mixed.anim"));
     EXPECT_TRUE(log.Contains("mixed.anim:2:"));
     ASSERT_EQ(lib.Set("s").size(), 2u);
     EXPECT_EQ(lib.Clip("s", "A")->events.size(), 1u);

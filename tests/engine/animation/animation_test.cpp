@@ -77,7 +77,7 @@ TEST_F(AnimationTest, AnEventAtTheClipsEndFiresOncePerPlayThrough) {
     } cases[] = {
         {AnimationWrapMode::Once, 40, 1, false},
         {AnimationWrapMode::ClampForever, 40, 1, true},  // holds the last frame, no repeats
-        {AnimationWrapMode::Loop, 40, 5, true},           // 40 x 1/8 s = 5 cycles of 1 s
+        {AnimationWrapMode::Loop, 40, 5, true},          // 40 x 1/8 s = 5 cycles of 1 s
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.wrap));
@@ -97,9 +97,9 @@ TEST_F(AnimationTest, EventsFireOnceAtAnySpeed) {
         SCOPED_TRACE(speed);
         probe.seen.clear();
         ani.RemoveClip("Attack01");
-        AnimationState& s = Add("Attack01", 1.0f, AnimationWrapMode::Once, 2,
-                                {{0.1f, "Count", 1}, {0.45f, "Hit", {}}, {0.9f, "Say", std::string("late")},
-                                 {1.0f, "End", {}}});
+        AnimationState& s = Add(
+            "Attack01", 1.0f, AnimationWrapMode::Once, 2,
+            {{0.1f, "Count", 1}, {0.45f, "Hit", {}}, {0.9f, "Say", std::string("late")}, {1.0f, "End", {}}});
         s.speed = speed;
         ani.Play("Attack01");
         engine.RunSeconds(1.0f / speed + 1.0f);
@@ -111,8 +111,8 @@ TEST_F(AnimationTest, EventsFireOnceAtAnySpeed) {
 }
 
 TEST_F(AnimationTest, SlowingAClipMidwayStillFiresEachEventOnce) {
-    AnimationState& s = Add("Attack01", 1.0f, AnimationWrapMode::Once, 2,
-                            {{0.5f, "Hit", {}}, {1.0f, "End", {}}});
+    AnimationState& s =
+        Add("Attack01", 1.0f, AnimationWrapMode::Once, 2, {{0.5f, "Hit", {}}, {1.0f, "End", {}}});
     ani.Play("Attack01");
     engine.RunFrames(2);  // 0.25 s in
     s.speed = 0.2f;       // the strong wind-up

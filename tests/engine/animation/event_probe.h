@@ -33,7 +33,7 @@ class EventProbe : public Component {
         return out;
     }
 
-private:
+  private:
     void Note(const std::string& what) {
         seen.push_back(what + "@" + std::to_string(gameObject().engine().frameCount()));
     }

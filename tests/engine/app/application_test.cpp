@@ -46,7 +46,7 @@ TEST_F(ApplicationTest, QuitAndPauseReachEveryLiveComponent) {
     app.Quit();
     app.Quit();
     EXPECT_EQ(calls, (std::vector<std::string>{"GameEnd.pause", "DataManager.pause", "GameEnd.resume",
-                                                "DataManager.resume", "GameEnd.quit", "DataManager.quit"}));
+                                               "DataManager.resume", "GameEnd.quit", "DataManager.quit"}));
     EXPECT_TRUE(app.quitRequested());
     EXPECT_FALSE(app.isPaused());
 }
@@ -76,9 +76,9 @@ TEST_F(ApplicationTest, SettingsAreInjectedWhole) {
         const char* text;
         bool ok;
         SystemLanguage value;
-    } langs[] = {{"ko", true, SystemLanguage::Korean}, {"English", true, SystemLanguage::English},
+    } langs[] = {{"ko", true, SystemLanguage::Korean},   {"English", true, SystemLanguage::English},
                  {"JA", true, SystemLanguage::Japanese}, {"other", true, SystemLanguage::Other},
-                 {"fr", false, SystemLanguage::Other}, {"", false, SystemLanguage::Other}};
+                 {"fr", false, SystemLanguage::Other},   {"", false, SystemLanguage::Other}};
     for (const Lang& l : langs) {
         auto parsed = ParseSystemLanguage(l.text);
         EXPECT_EQ(parsed.has_value(), l.ok) << l.text;
@@ -86,7 +86,8 @@ TEST_F(ApplicationTest, SettingsAreInjectedWhole) {
             EXPECT_EQ(*parsed, l.value) << l.text;
         }
     }
-    for (auto l : {SystemLanguage::Korean, SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::Other})
+    for (auto l :
+         {SystemLanguage::Korean, SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::Other})
         EXPECT_EQ(ParseSystemLanguage(SystemLanguageName(l)), l);
 }
 
@@ -106,7 +107,8 @@ TEST_F(ApplicationTest, OpenURLTakesWebAndStoreLinksOnly) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(app.OpenURL(c.url), c.opened) << c.url;
-    EXPECT_EQ(app.openedUrls(), (std::vector<std::string>{"https://example.org/app", "market://details?id=game"}));
+    EXPECT_EQ(app.openedUrls(),
+              (std::vector<std::string>{"https://example.org/app", "market://details?id=game"}));
     EXPECT_EQ(log.Count(LogLevel::Warning), 6);
 }
 

@@ -28,9 +28,9 @@ TEST_F(AudioTest, AClipPlaysForItsLengthOfGameTime) {
         float timeScale;
         int framesPlaying;  // frames after Play during which it still plays; -1: never ends
     } cases[] = {
-        {false, 1, 1, 3},    // 0.5 s = 4 frames: ends at the start of the 4th
-        {false, 2, 1, 1},    // twice as fast
-        {false, 1, 0.5f, 7}, // slow motion stretches it
+        {false, 1, 1, 3},     // 0.5 s = 4 frames: ends at the start of the 4th
+        {false, 2, 1, 1},     // twice as fast
+        {false, 1, 0.5f, 7},  // slow motion stretches it
         {true, 1, 1, -1},
     };
     for (const Case& c : cases) {

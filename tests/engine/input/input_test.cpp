@@ -15,9 +15,12 @@ class BackKeyReader : public Component {
     std::string frames;  // one letter per frame: H held, D went down (and held), U came up, . nothing
     void Update() override {
         char c = '.';
-        if (Input::GetKeyDown(KeyCode::Escape)) c = 'D';
-        else if (Input::GetKey(KeyCode::Escape)) c = 'H';
-        else if (Input::GetKeyUp(KeyCode::Escape)) c = 'U';
+        if (Input::GetKeyDown(KeyCode::Escape))
+            c = 'D';
+        else if (Input::GetKey(KeyCode::Escape))
+            c = 'H';
+        else if (Input::GetKeyUp(KeyCode::Escape))
+            c = 'U';
         frames += c;
     }
 };

@@ -1,12 +1,13 @@
 // Navigation agents on the flat plane: arrival, remaining distance, turning, stopping and
 // the manual moves.
+#include "engine/navigation/nav_mesh_agent.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 
 namespace vrpg {

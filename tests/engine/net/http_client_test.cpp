@@ -1,4 +1,6 @@
 // The web client against the real local service on loopback.
+#include "engine/net/http_client.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/net/http_client.h"
 #include "engine/net/web_query.h"
 #include "engine/net/web_reply.h"
 #include "tests/support/local_service.h"
@@ -19,8 +20,8 @@ using testing::LocalService;
 using testing::PumpUntilDone;
 
 struct HttpClientTest : ::testing::Test {
-    LocalService service{{"--notice-version", "1.3", "--notice-title-en", "Update",
-                          "--notice-text-ja", "\xE6\x96\xB0\xE7\x89\x88"}};
+    LocalService service{{"--notice-version", "1.3", "--notice-title-en", "Update", "--notice-text-ja",
+                          "\xE6\x96\xB0\xE7\x89\x88"}};
     LogCapture log;
 
     HttpClient Client() {
@@ -60,22 +61,39 @@ TEST_F(HttpClientTest, OddRepliesSplitAsTheyArrive) {
         std::vector<std::string> items;
     } cases[] = {
         {"leading white space",
-         [](auto& s) { s.SetNotice({" \r\n1.4", {"a", "b", "c"}, {"d", "e", "f"}}); },
-         "NoticeLoad.php", {"1.4", "a", "b", "c", "d", "e", "f"}},
-        {"trailing comma", [](auto& s) { s.SetNotice({"1.4", {"a", "b", "c"}, {"d", "e", ""}}); },
-         "NoticeLoad.php", {"1.4", "a", "b", "c", "d", "e", ""}},
-        {"extra items", [](auto& s) { s.SetNotice({"1.4", {"a", "b", "c"}, {"d", "e", "f,g"}}); },
-         "NoticeLoad.php", {"1.4", "a", "b", "c", "d", "e", "f", "g"}},
+         [](auto& s) {
+             s.SetNotice({" \r\n1.4", {"a", "b", "c"}, {"d", "e", "f"}});
+         },
+         "NoticeLoad.php",
+         {"1.4", "a", "b", "c", "d", "e", "f"}},
+        {"trailing comma",
+         [](auto& s) {
+             s.SetNotice({"1.4", {"a", "b", "c"}, {"d", "e", ""}});
+         },
+         "NoticeLoad.php",
+         {"1.4", "a", "b", "c", "d", "e", ""}},
+        {"extra items",
+         [](auto& s) {
+             s.SetNotice({"1.4", {"a", "b", "c"}, {"d", "e", "f,g"}});
+         },
+         "NoticeLoad.php",
+         {"1.4", "a", "b", "c", "d", "e", "f", "g"}},
         {"non-numeric version",
-         [](auto& s) { s.SetNotice({"one point four", {"a", "b", "c"}, {"d", "e", "f"}}); },
-         "NoticeLoad.php", {"one point four", "a", "b", "c", "d", "e", "f"}},
+         [](auto& s) {
+             s.SetNotice({"one point four", {"a", "b", "c"}, {"d", "e", "f"}});
+         },
+         "NoticeLoad.php",
+         {"one point four", "a", "b", "c", "d", "e", "f"}},
         {"empty body",
          [](auto& s) {
              for (int k = 0; k < service::kFishKinds; ++k) s.RemoveFishRecord(k);
          },
-         "FishingLoad.php", {""}},
-        {"non-numeric length", [](auto& s) { s.SetFishRecord(0, "12cm", "Ann"); },
-         "FishingLoad.php", {"12cm", "Ann"}},
+         "FishingLoad.php",
+         {""}},
+        {"non-numeric length",
+         [](auto& s) { s.SetFishRecord(0, "12cm", "Ann"); },
+         "FishingLoad.php",
+         {"12cm", "Ann"}},
     };
     for (const auto& c : cases) {
         c.plant(service.store());
@@ -97,8 +115,7 @@ TEST_F(HttpClientTest, FailuresCarryNoBodyAndALogLine) {
          "NoticeLoad.php", 0},
         {"unknown page", [](WebSettings&) {}, "Missing.php", 404},
         {"bad request", [](WebSettings&) {}, "FishingUpdate.php?maxsize=abc", 400},
-        {"no network",
-         [](WebSettings& w) { w.reachability = NetworkReachability::NotReachable; },
+        {"no network", [](WebSettings& w) { w.reachability = NetworkReachability::NotReachable; },
          "NoticeLoad.php", 0},
         {"body over the limit", [](WebSettings& w) { w.maxBodyBytes = 64; }, "FishingLoad.php", 200},
         {"scheme not allowed", [](WebSettings& w) { w.host.scheme = "ftp"; }, "NoticeLoad.php", 0},
@@ -168,10 +185,9 @@ TEST_F(HttpClientTest, UploadedNamesArriveWhole) {
     for (const auto& name : names) {
         HttpClient client = Client();
         std::string id = std::to_string(kind);
-        auto upload = Fetch(client, PathWithQuery("FishingUpdate.php",
-                                                  {{"maxsize", "999"},
-                                                   {"username", SingleQuoted(name)},
-                                                   {"id", SingleQuoted(id)}}));
+        auto upload = Fetch(client, PathWithQuery("FishingUpdate.php", {{"maxsize", "999"},
+                                                                        {"username", SingleQuoted(name)},
+                                                                        {"id", SingleQuoted(id)}}));
         EXPECT_FALSE(upload->failed()) << name << ": " << upload->failureReason();
         auto items = SplitReply(Fetch(client, "FishingLoad.php")->text());
         ASSERT_EQ(items.size(), 46u);
@@ -181,8 +197,8 @@ TEST_F(HttpClientTest, UploadedNamesArriveWhole) {
     }
     std::string row = "Kim & Lee/40/12/1/1/1/1/50/0.5/1/20/1/15/0/0/0/0/0/3/1/1/4/2/2";
     HttpClient client = Client();
-    auto upload = Fetch(client, PathWithQuery("HexagonBattleUpdate.php",
-                                              {{"state", SingleQuoted(row)}, {"id", "'3'"}}));
+    auto upload = Fetch(
+        client, PathWithQuery("HexagonBattleUpdate.php", {{"state", SingleQuoted(row)}, {"id", "'3'"}}));
     EXPECT_FALSE(upload->failed()) << upload->failureReason();
     auto rows = SplitReply(Fetch(client, "HexagonBattleLoad.php")->text());
     ASSERT_EQ(rows.size(), 70u);

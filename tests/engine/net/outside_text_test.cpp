@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/net/outside_text.h"
+
+#include <gtest/gtest.h>
 
 namespace vrpg {
 namespace {
@@ -12,8 +12,13 @@ TEST(OutsideText, NamesCannotOpenTagsAndAreCutAtWholeCharacters) {
         const char* shown;
     } cases[] = {
         {"Ann", 20, "Ann"},
-        {"<color=red>Ann</color>", 40, "\xEF\xBC\x9C" "color=red\xEF\xBC\x9E" "Ann\xEF\xBC\x9C/color\xEF\xBC\x9E"},
-        {"<size=99>", 3, "\xEF\xBC\x9C" "si"},
+        {"<color=red>Ann</color>", 40,
+         "\xEF\xBC\x9C"
+         "color=red\xEF\xBC\x9E"
+         "Ann\xEF\xBC\x9C/color\xEF\xBC\x9E"},
+        {"<size=99>", 3,
+         "\xEF\xBC\x9C"
+         "si"},
         {"abcdefghij", 4, "abcd"},
         {"\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98", 2, "\xEA\xB9\x80\xEC\xB2\xA0"},  // Korean, 3 bytes each
         {"", 20, ""},

@@ -16,7 +16,8 @@ TEST(ServiceHost, ParsesTheSettingOrRefusesIt) {
     };
     const Case cases[] = {
         {"http://127.0.0.1:8642", true, "http://127.0.0.1:8642/NoticeLoad.php"},
-        {"https://games.example.org/village/api/", true, "https://games.example.org/village/api/NoticeLoad.php"},
+        {"https://games.example.org/village/api/", true,
+         "https://games.example.org/village/api/NoticeLoad.php"},
         {"http://localhost", true, "http://localhost/NoticeLoad.php"},
         {"ftp://example.org", false, ""},
         {"example.org", false, ""},

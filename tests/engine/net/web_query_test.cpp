@@ -1,6 +1,7 @@
+#include "engine/net/web_query.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/net/web_query.h"
 #include "engine/net/web_settings.h"
 
 namespace vrpg {
@@ -15,7 +16,7 @@ TEST(WebQuery, PercentEncodesAllButTheUnreservedSet) {
         {"'Bob'", "%27Bob%27"},
         {"a b&c=d#e%f+g/h?i", "a%20b%26c%3Dd%23e%25f%2Bg%2Fh%3Fi"},
         {"\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98", "%EA%B9%80%EC%B2%A0%EC%88%98"},  // Korean
-        {"\xE3\x81\x82", "%E3%81%82"},                                               // Japanese
+        {"\xE3\x81\x82", "%E3%81%82"},                                            // Japanese
         {"<b>,\n", "%3Cb%3E%2C%0A"},
         {"", ""},
     };
@@ -24,9 +25,9 @@ TEST(WebQuery, PercentEncodesAllButTheUnreservedSet) {
 }
 
 TEST(WebQuery, BuildsTheQueryInOrderWithQuotedValues) {
-    EXPECT_EQ(PathWithQuery("FishingUpdate.php", {{"maxsize", "87"},
-                                                  {"username", SingleQuoted("Kim & Lee")},
-                                                  {"id", SingleQuoted("0")}}),
+    EXPECT_EQ(PathWithQuery(
+                  "FishingUpdate.php",
+                  {{"maxsize", "87"}, {"username", SingleQuoted("Kim & Lee")}, {"id", SingleQuoted("0")}}),
               "FishingUpdate.php?maxsize=87&username=%27Kim%20%26%20Lee%27&id=%270%27");
     EXPECT_EQ(PathWithQuery("NoticeLoad.php", {}), "NoticeLoad.php");
 }
@@ -38,7 +39,8 @@ TEST(WebSettings, ServiceHostJoinsSchemeHostPortAndBasePath) {
         const char* url;
     } cases[] = {
         {{"http", "127.0.0.1", 8642, ""}, "NoticeLoad.php", "http://127.0.0.1:8642/NoticeLoad.php"},
-        {{"https", "example.test", 0, "/game/api/"}, "/FishingLoad.php",
+        {{"https", "example.test", 0, "/game/api/"},
+         "/FishingLoad.php",
          "https://example.test/game/api/FishingLoad.php"},
         {{"http", "::1", 80, "v1"}, "a.php?x=1", "http://[::1]:80/v1/a.php?x=1"},
     };

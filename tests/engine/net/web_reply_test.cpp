@@ -1,9 +1,9 @@
+#include "engine/net/web_reply.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/net/web_reply.h"
 
 namespace vrpg {
 namespace {
@@ -33,11 +33,24 @@ TEST(WebReply, WholeNumbersFollowTheSignedDecimalRule) {
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"86", 86},         {" 87 ", 87},       {"+5", 5},          {"-12", -12},
-        {"0", 0},           {"2147483647", 2147483647},             {"-2147483648", INT32_MIN},
-        {"2147483648", {}}, {"99999999999999999999", {}},          {"", {}},
-        {" ", {}},          {"12cm", {}},       {"1.5", {}},        {"abc", {}},
-        {"+-3", {}},        {"- 3", {}},        {"0x10", {}},       {"1 2", {}},
+        {"86", 86},
+        {" 87 ", 87},
+        {"+5", 5},
+        {"-12", -12},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", {}},
+        {"99999999999999999999", {}},
+        {"", {}},
+        {" ", {}},
+        {"12cm", {}},
+        {"1.5", {}},
+        {"abc", {}},
+        {"+-3", {}},
+        {"- 3", {}},
+        {"0x10", {}},
+        {"1 2", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -47,9 +60,9 @@ TEST(WebReply, DecimalsTakeAPointSignAndExponentOnly) {
         const char* text;
         std::optional<float> value;
     } cases[] = {
-        {"1.2", 1.2f},  {" 1.10", 1.1f},  {"-0.5", -0.5f}, {"+2", 2.0f},  {"1e2", 100.0f},
-        {".5", 0.5f},   {"3.", 3.0f},     {"1,2", {}},     {"", {}},      {"inf", {}},
-        {"nan", {}},    {"0x1p3", {}},    {"1.2.3", {}},   {"v1.2", {}},  {"1e99", {}},
+        {"1.2", 1.2f}, {" 1.10", 1.1f}, {"-0.5", -0.5f}, {"+2", 2.0f}, {"1e2", 100.0f},
+        {".5", 0.5f},  {"3.", 3.0f},    {"1,2", {}},     {"", {}},     {"inf", {}},
+        {"nan", {}},   {"0x1p3", {}},   {"1.2.3", {}},   {"v1.2", {}}, {"1e99", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
 }

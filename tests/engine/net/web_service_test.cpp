@@ -1,11 +1,12 @@
 // The engine's web service: replies land in the frame loop's first phase, on the main thread.
+#include "engine/net/web_service.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/net/web_service.h"
 #include "tests/support/local_service.h"
 #include "tests/support/web_pump.h"
 

@@ -70,15 +70,18 @@ TEST(ColliderShapes, OverlapBetweenEveryPairOfKinds) {
         {"capsule lying on a box", Box({}, two), Capsule({0, 1.4f, 0}, 0.5f, 4, 0), true},
         {"capsule above a box", Box({}, two), Capsule({0, 1.6f, 0}, 0.5f, 4, 0), false},
         // Only the middle of the capsule comes near the corner; its ends are far off.
-        {"slanted capsule past a box edge", Box({}, two), Capsule({1.3f, 0, 1.3f}, 0.5f, 4, 0, {0, 45, 0}), true},
-        {"slanted capsule clear of a box edge", Box({}, two), Capsule({1.6f, 0, 1.6f}, 0.5f, 4, 0, {0, 45, 0}),
-         false},
+        {"slanted capsule past a box edge", Box({}, two), Capsule({1.3f, 0, 1.3f}, 0.5f, 4, 0, {0, 45, 0}),
+         true},
+        {"slanted capsule clear of a box edge", Box({}, two),
+         Capsule({1.6f, 0, 1.6f}, 0.5f, 4, 0, {0, 45, 0}), false},
         {"turned boxes face to face", Box({}, two, {0, 45, 0}), Box({1.3f, 0, 1.3f}, two, {0, 45, 0}), true},
-        {"turned boxes apart, bounds overlapping", Box({}, two, {0, 45, 0}), Box({1.5f, 0, 1.5f}, two, {0, 45, 0}), false},
+        {"turned boxes apart, bounds overlapping", Box({}, two, {0, 45, 0}),
+         Box({1.5f, 0, 1.5f}, two, {0, 45, 0}), false},
         {"box turned against an upright one", Box({}, two), Box({2.3f, 0, 0}, two, {0, 45, 0}), true},
         {"scaled sphere", Sphere({}, 0.5f, {2, 1, 1}), Sphere({1.4f, 0, 0}, 0.5f), true},
         {"box stretched along x", Box({}, {1, 1, 1}, {}, {4, 1, 1}), Sphere({2.4f, 0, 0}, 0.5f), true},
-        {"box stretched along x, not z", Box({}, {1, 1, 1}, {}, {4, 1, 1}), Sphere({0, 0, 1.1f}, 0.5f), false},
+        {"box stretched along x, not z", Box({}, {1, 1, 1}, {}, {4, 1, 1}), Sphere({0, 0, 1.1f}, 0.5f),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,10 +22,10 @@ struct RayScene {
     RayScene() {
         Layers::Define(kWall, "TestWall");
         Layers::Define(kOther, "TestOther");
-        far = Wall("far", 5, kWall);          // faces z = 4.5
-        near = Wall("near", 3, kOther);       // faces z = 2.5, on the other layer
-        ignored = Wall("ignored", 1, 2);      // "Ignore Raycast"
-        glass = engine.NewObject("glass");   // a trigger on the wall layer, surface at z = 3.5
+        far = Wall("far", 5, kWall);        // faces z = 4.5
+        near = Wall("near", 3, kOther);     // faces z = 2.5, on the other layer
+        ignored = Wall("ignored", 1, 2);    // "Ignore Raycast"
+        glass = engine.NewObject("glass");  // a trigger on the wall layer, surface at z = 3.5
         glass->layer = kWall;
         glass->transform().localPosition = {0, 0, 4};
         auto& s = glass->AddComponent<SphereCollider>();

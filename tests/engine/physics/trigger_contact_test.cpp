@@ -73,48 +73,70 @@ void Nothing(TriggerScene&) {}
 
 TEST(TriggerContacts, EnterStayExitFollowOverlapsAndLeavingQuietlyForgetsThem) {
     const std::vector<Scenario> scenarios = {
-        {"moves in, stays, moves out", Nothing,
+        {"moves in, stays, moves out",
+         Nothing,
          {{Nothing, kNone},
           {[](TriggerScene& s) { s.Inside(); }, kEnter},
           {Nothing, kStay},
           {[](TriggerScene& s) { s.Outside(); }, kExit},
           {Nothing, kNone}}},
-        {"touching the face counts", Nothing,
-         {{[](TriggerScene& s) { s.v->transform().localPosition = {1.5f, 0, 0}; }, kEnter},
-          {[](TriggerScene& s) { s.v->transform().localPosition = {1.51f, 0, 0}; }, kExit}}},
-        {"collider enabled inside enters", [](TriggerScene& s) { s.ball->SetEnabled(false), s.Inside(); },
+        {"touching the face counts",
+         Nothing,
+         {{[](TriggerScene& s) {
+               s.v->transform().localPosition = {1.5f, 0, 0};
+           },
+           kEnter},
+          {[](TriggerScene& s) {
+               s.v->transform().localPosition = {1.51f, 0, 0};
+           },
+           kExit}}},
+        {"collider enabled inside enters",
+         [](TriggerScene& s) { s.ball->SetEnabled(false), s.Inside(); },
          {{Nothing, kNone}, {[](TriggerScene& s) { s.ball->SetEnabled(true); }, kEnter}, {Nothing, kStay}}},
-        {"object activated inside enters", [](TriggerScene& s) { s.v->SetActive(false), s.Inside(); },
+        {"object activated inside enters",
+         [](TriggerScene& s) { s.v->SetActive(false), s.Inside(); },
          {{Nothing, kNone}, {[](TriggerScene& s) { s.v->SetActive(true); }, kEnter}}},
-        {"deactivated inside: no exit, enters again when back", [](TriggerScene& s) { s.Inside(); },
+        {"deactivated inside: no exit, enters again when back",
+         [](TriggerScene& s) { s.Inside(); },
          {{Nothing, kEnter},
           {[](TriggerScene& s) { s.v->SetActive(false); }, kNone},
           {[](TriggerScene& s) { s.Outside(); }, kNone},
           {[](TriggerScene& s) { s.Inside(), s.v->SetActive(true); }, kEnter}}},
-        {"collider switched off inside: no exit", [](TriggerScene& s) { s.Inside(); },
+        {"collider switched off inside: no exit",
+         [](TriggerScene& s) { s.Inside(); },
          {{Nothing, kEnter},
           {[](TriggerScene& s) { s.ball->SetEnabled(false); }, kNone},
           {[](TriggerScene& s) { s.Outside(), s.ball->SetEnabled(true); }, kNone}}},
-        {"switched off and on between frames enters afresh", [](TriggerScene& s) { s.Inside(); },
-         {{Nothing, kEnter}, {[](TriggerScene& s) { s.ball->SetEnabled(false), s.ball->SetEnabled(true); }, kEnter}}},
-        {"trigger itself deactivated around a visitor: no exit", [](TriggerScene& s) { s.Inside(); },
-         {{Nothing, kEnter}, {[](TriggerScene& s) { s.t->SetActive(false); }, kNone},
+        {"switched off and on between frames enters afresh",
+         [](TriggerScene& s) { s.Inside(); },
+         {{Nothing, kEnter},
+          {[](TriggerScene& s) { s.ball->SetEnabled(false), s.ball->SetEnabled(true); }, kEnter}}},
+        {"trigger itself deactivated around a visitor: no exit",
+         [](TriggerScene& s) { s.Inside(); },
+         {{Nothing, kEnter},
+          {[](TriggerScene& s) { s.t->SetActive(false); }, kNone},
           {[](TriggerScene& s) { s.t->SetActive(true); }, kEnter}}},
-        {"destroyed inside: no exit", [](TriggerScene& s) { s.Inside(); },
+        {"destroyed inside: no exit",
+         [](TriggerScene& s) { s.Inside(); },
          {{Nothing, kEnter}, {[](TriggerScene& s) { s.engine.Destroy(s.v); }, kNone}, {Nothing, kNone}}},
         {"visitor that is a trigger too: one contact, not two",
          [](TriggerScene& s) { s.ball->isTrigger = true, s.Inside(); },
          {{Nothing, kEnter}, {Nothing, kStay}}},
-        {"two solid colliders never touch", [](TriggerScene& s) { s.box->isTrigger = false, s.Inside(); },
+        {"two solid colliders never touch",
+         [](TriggerScene& s) { s.box->isTrigger = false, s.Inside(); },
          {{Nothing, kNone}}},
-        {"moved by a parent", [](TriggerScene& s) {
+        {"moved by a parent",
+         [](TriggerScene& s) {
              GameObject* holder = s.engine.NewObject("holder");
              holder->transform().localPosition = {10, 0, 0};
              s.v->transform().SetParent(&holder->transform(), false);
              s.v->transform().localPosition = {};
          },
          {{Nothing, kNone},
-          {[](TriggerScene& s) { s.engine.Find("holder")->transform().localPosition = {0, 0.5f, 0}; }, kEnter}}},
+          {[](TriggerScene& s) {
+               s.engine.Find("holder")->transform().localPosition = {0, 0.5f, 0};
+           },
+           kEnter}}},
     };
     for (const Scenario& sc : scenarios) {
         SCOPED_TRACE(sc.name);
@@ -151,7 +173,9 @@ TEST(TriggerContacts, HandlersMaySwitchCollidersAndDestroyObjectsMidDispatch) {
     }
     // A scenery piece that removes itself when touched: gone at the end of the frame, no exit.
     TriggerScene d;
-    d.t->GetComponent<ContactLog>()->onEnter = [](ContactLog& self, Collider&) { Destroy(&self.gameObject()); };
+    d.t->GetComponent<ContactLog>()->onEnter = [](ContactLog& self, Collider&) {
+        Destroy(&self.gameObject());
+    };
     d.Inside();
     d.engine.Step();
     EXPECT_EQ(d.log, kEnter);

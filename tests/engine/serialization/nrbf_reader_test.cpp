@@ -122,8 +122,7 @@ std::vector<BadStream> BadStreams() {
     add("no end record", StreamBytes{}.Header().Library(), "ends inside the next record");
     add("unknown record type", StreamBytes{}.Header().U8(7).End(), "record type 7");
     add("root missing", StreamBytes{}.Header(9).Library().End(), "root object 9");
-    add("library used twice", StreamBytes{}.Header().Library(2).Library(2).End(),
-        "library id 2 used twice");
+    add("library used twice", StreamBytes{}.Header().Library(2).Library(2).End(), "library id 2 used twice");
 
     s = StreamBytes{}.Header().Library();
     s.ClassHead(1, "C", {"a"}).U8(0).U8(8).I32(5).I32(7).End();
@@ -186,16 +185,7 @@ std::vector<BadStream> BadStreams() {
     add("array member refers to a string", s, "of another kind");
 
     s = StreamBytes{}.Header().Library();
-    s.ClassHead(1, "C", {"v"})
-        .U8(6)
-        .I32(2)
-        .Ref(3)
-        .U8(17)
-        .I32(3)
-        .I32(1)
-        .Ref(4)
-        .Int32Array(4, {1})
-        .End();
+    s.ClassHead(1, "C", {"v"}).U8(6).I32(2).Ref(3).U8(17).I32(3).I32(1).Ref(4).Int32Array(4, {1}).End();
     add("string element refers to an array", s, "of another kind");
 
     s = StreamBytes{}.Header().Library();

@@ -38,18 +38,16 @@ TEST(BuildingSite, OnlyTheFirstFailingCheckRefuses) {
         int refusal;
     };
     const Case cases[] = {
-        {300, 10, 5, 0},  // exactly enough
-        {299, 10, 5, 16},
-        {299, 0, 0, 16},  // gold is tested first, whatever else is short
-        {300, 9, 5, 17},
-        {300, 10, 4, 17},
-        {5000, 0, 0, 17},
+        {300, 10, 5, 0},                    // exactly enough
+        {299, 10, 5, 16}, {299, 0, 0, 16},  // gold is tested first, whatever else is short
+        {300, 9, 5, 17},  {300, 10, 4, 17}, {5000, 0, 0, 17},
     };
     for (const Case& c : cases) {
         PlayerState p;
         p.currentGold = c.gold, p.wood = c.wood, p.mine_Tool = c.tools;
         const FacilityChecks checks = BuildingChecks(p, cost);
-        EXPECT_EQ(checks.passed() ? 0 : checks.refusal(), c.refusal) << c.gold << " " << c.wood << " " << c.tools;
+        EXPECT_EQ(checks.passed() ? 0 : checks.refusal(), c.refusal)
+            << c.gold << " " << c.wood << " " << c.tools;
     }
 }
 

@@ -6,13 +6,13 @@
 
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_state.h"
+#include "core/state/save_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ranked/hexagon_board_controller.h"
-#include "core/state/save_system.h"
 #include "tests/village/village_world.h"
 #include "village/economy/money_ui_animation.h"
 #include "village/opening/guidance_process.h"
@@ -188,8 +188,10 @@ TEST_F(ConstructionScene, TheWindowListsTheSitesNeedsAgainstWhatIsHeld) {
     ASSERT_TRUE(openButton->Press());
     const auto& row = p.GetBuildingData(2);
     EXPECT_EQ(screen->explanation->text, Description(301));
-    EXPECT_EQ(screen->stuffsText[0]->text, Description(0) + "  <color=#DB2718>1000</color> / " + std::to_string(row.ShopCost));
-    EXPECT_EQ(screen->stuffsText[1]->text, Description(225) + "  <color=#DB2718>3</color> / " + std::to_string(row.ShopWood));
+    EXPECT_EQ(screen->stuffsText[0]->text,
+              Description(0) + "  <color=#DB2718>1000</color> / " + std::to_string(row.ShopCost));
+    EXPECT_EQ(screen->stuffsText[1]->text,
+              Description(225) + "  <color=#DB2718>3</color> / " + std::to_string(row.ShopWood));
     EXPECT_EQ(screen->stuffsText[2]->text, Description(198) + "  50 / " + std::to_string(row.ShopTool));
     EXPECT_EQ(screen->buttonText->text, Description(430));
     EXPECT_TRUE(Shown(screen->buildingWindow));
@@ -199,7 +201,8 @@ TEST_F(ConstructionScene, TheWindowListsTheSitesNeedsAgainstWhatIsHeld) {
     p.buildingHouseCount = 1;
     WalkTo(boards[3]->transform().position());
     openButton->Press();
-    EXPECT_EQ(screen->stuffsText[0]->text, Description(0) + "  1000 / " + std::to_string(p.GetBuildingData(1).HouseCost));
+    EXPECT_EQ(screen->stuffsText[0]->text,
+              Description(0) + "  1000 / " + std::to_string(p.GetBuildingData(1).HouseCost));
 }
 
 TEST_F(ConstructionScene, ARefusalShowsTheFirstFailingCheckAndChargesNothing) {
@@ -242,7 +245,7 @@ TEST_F(ConstructionScene, TheFirstBuildEndsTheOpeningPhaseChargesAtTheGaugesEndA
     EXPECT_TRUE(Shown(screen->blockWindow));
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"effect12"}));
     EXPECT_EQ(p.currentGold, row.ShopCost);  // nothing charged yet
-    buildButton->Press();                        // a second press while it runs is ignored
+    buildButton->Press();                    // a second press while it runs is ignored
 
     engine.RunSeconds(2.4f);
     EXPECT_TRUE(screen->isBuilding());

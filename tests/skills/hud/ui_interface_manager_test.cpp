@@ -81,7 +81,8 @@ TEST(BattleHud, InfiniteFoodTimeRefillsAtTenSeconds) {
 TEST(BattleHud, LevelsUpOnceAtMaxExpAndStopsAt45) {
     struct Case {
         int level, exp, levelAfter, expAfter;
-    } cases[] = {{10, 999, 10, 999}, {10, 1000, 11, 0}, {10, 5000, 11, 0}, {44, 4400, 45, 0}, {45, 9999, 45, 9999}};
+    } cases[] = {
+        {10, 999, 10, 999}, {10, 1000, 11, 0}, {10, 5000, 11, 0}, {44, 4400, 45, 0}, {45, 9999, 45, 9999}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level * 100000 + c.exp);
         HudStage s;
@@ -261,7 +262,9 @@ TEST(BattleHud, ButtonSkinsFollowTheFirstDebuffInOrder) {
     struct Case {
         bool hard, illusion, curse;
         const char* sprite;
-    } cases[] = {{false, false, false, "button3"}, {true, false, true, "hard"}, {false, true, true, "illusion"},
+    } cases[] = {{false, false, false, "button3"},
+                 {true, false, true, "hard"},
+                 {false, true, true, "illusion"},
                  {false, false, true, "curse"}};
     HudStage s;
     s.engine.Step();

@@ -1,10 +1,9 @@
 // The two plain enemy shots on a small stage: the lob to where the target stood, landing and
 // time-out, the straight shot with its two ranges and its miss, and the hit on the party.
-#include "skills/projectiles/bullet_enemy_parabola.h"
-#include "skills/projectiles/bullet_enemy_straight.h"
-
 #include <gtest/gtest.h>
 
+#include "skills/projectiles/bullet_enemy_parabola.h"
+#include "skills/projectiles/bullet_enemy_straight.h"
 #include "tests/combat/battle_stage.h"
 
 namespace vrpg {
@@ -147,8 +146,10 @@ TEST(EnemyShotHit, GuardedShotsAreCutTwiceStrongOnesKnockDown) {
         bool down;
         int state;
     } cases[] = {
-        {true, true, false, false, 1}, {true, false, false, false, 0},
-        {false, true, false, true, -1}, {false, true, true, true, -1},
+        {true, true, false, false, 1},
+        {true, false, false, false, 0},
+        {false, true, false, true, -1},
+        {false, true, true, true, -1},
     };
     for (const Case& c : cases) {
         ShotStage s;
@@ -172,14 +173,16 @@ TEST(EnemyShotHit, GuardedShotsAreCutTwiceStrongOnesKnockDown) {
     }
     ShotStage s;
     GameObject* shot = NewObject("Shot");
-    EXPECT_EQ(EnemyShotHitDamage({2, 10, 0, false}, *s.heroState, *s.pdata, s.hud, *shot), 0) << "unknown kind";
+    EXPECT_EQ(EnemyShotHitDamage({2, 10, 0, false}, *s.heroState, *s.pdata, s.hud, *shot), 0)
+        << "unknown kind";
 }
 
 TEST(EnemyShotHit, StrongShotsRollAStunOnTheHeroUnlessInTheCastleBattle) {
     for (bool noneStun : {false, true}) {
         ShotStage s;
         GameObject* shot = NewObject("Shot");
-        for (int i = 0; i < 30; ++i) EnemyShotHitDamage({1, 1, 2, noneStun}, *s.heroState, *s.pdata, s.hud, *shot);
+        for (int i = 0; i < 30; ++i)
+            EnemyShotHitDamage({1, 1, 2, noneStun}, *s.heroState, *s.pdata, s.hud, *shot);
         EXPECT_EQ(s.hud->panal_Contents->transform().childCount() > 0, !noneStun);
     }
 }
@@ -192,7 +195,8 @@ TEST(EnemyStraightShot, TrapShotsReachFartherAndMissesRest) {
     } cases[] = {{true, 1.9f, true}, {true, 2.1f, false}, {false, 0.5f, true}, {false, 0.7f, false}};
     for (const Case& c : cases) {
         ShotStage s;
-        Bullet_EnemyStraight& shot = s.Straight(s.hero->transform().position() + Vector3{c.gap, 0, 0}, c.trap);
+        Bullet_EnemyStraight& shot =
+            s.Straight(s.hero->transform().position() + Vector3{c.gap, 0, 0}, c.trap);
         const int before = s.heroState->currentHp;
         s.engine.Step();
         EXPECT_EQ(s.heroState->currentHp < before, c.hit) << c.trap << " " << c.gap;

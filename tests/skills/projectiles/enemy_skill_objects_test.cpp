@@ -77,8 +77,10 @@ TEST(EnemySkillHit, HeroGolemAndCastleTakeTheirSharesOnce) {
         const int hero = s.heroState->currentHp;
         bool heroHit = false, golemHit = false, castleHit = false;
         // r for the hero, the stun roll of an unguarded hit, r for the golem.
-        if (c.heroGuard) s.NextDraws({{6, 3}, {6, 3}});
-        else s.NextDraws({{6, 3}, {2, -1}, {6, 3}});
+        if (c.heroGuard)
+            s.NextDraws({{6, 3}, {6, 3}});
+        else
+            s.NextDraws({{6, 3}, {2, -1}, {6, 3}});
         s.Hit({{}, 3, 3.0f, 1, kLevelOf20, 4}, heroHit, golemHit, &castleHit, *self);
         EXPECT_EQ(hero - s.heroState->currentHp, c.heroTaken);
         EXPECT_EQ(1000 - golem.currentHp, c.golemTaken);
@@ -93,7 +95,8 @@ TEST(EnemySkillHit, HeroGolemAndCastleTakeTheirSharesOnce) {
         EXPECT_EQ(castle.hitShieldTarget.get(), self);
 
         // The same object hurts nobody twice.
-        const int after = s.heroState->currentHp, golemAfter = golem.currentHp, castleAfter = castle.currentHp;
+        const int after = s.heroState->currentHp, golemAfter = golem.currentHp,
+                  castleAfter = castle.currentHp;
         s.Hit({{}, 3, 3.0f, 1, kLevelOf20, 4}, heroHit, golemHit, &castleHit, *self);
         EXPECT_EQ(s.heroState->currentHp, after);
         EXPECT_EQ(golem.currentHp, golemAfter);

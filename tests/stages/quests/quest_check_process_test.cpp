@@ -8,7 +8,7 @@ namespace vrpg {
 namespace {
 
 class QuestCheckTest : public testing::StageFixture {
-protected:
+  protected:
     QuestCheckProcess& Thing(const std::string& questId) {
         GameObject* o = engine.NewObject("Enemy");
         auto& q = o->AddComponent<QuestCheckProcess>();
@@ -124,7 +124,7 @@ TEST_F(QuestCheckTest, AQuestPickupIsTakenOnceWithinOneUnitAndCountsForTheQuest)
         engine.Step();
         EXPECT_EQ(pdata->quest_ProcessCount, s.count) << s.heroX;
     }
-    EXPECT_FALSE(crate);  // the whole crate is gone
+    EXPECT_FALSE(crate);              // the whole crate is gone
     EXPECT_GE(Pickups().size(), 1u);  // and left its loot
 }
 

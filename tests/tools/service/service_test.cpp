@@ -78,8 +78,7 @@ TEST_F(ServiceTest, ANewDatabaseHoldsTheStartingRecordsAndRanking) {
 TEST_F(ServiceTest, RefusesUploadsThatWouldSpoilTheListsAndKeepsTheData) {
     const std::string goodRow = "Ann/5/10/1/1/1/1/50/0.5/1/20/1/15/0/0/0/0/0/3/1/1/4/2/2";
     auto fish = [](std::string size, std::string name, std::string id) {
-        return PathWithQuery("FishingUpdate.php",
-                             {{"maxsize", size}, {"username", name}, {"id", id}});
+        return PathWithQuery("FishingUpdate.php", {{"maxsize", size}, {"username", name}, {"id", id}});
     };
     auto rank = [](std::string row, std::string id) {
         return PathWithQuery("HexagonBattleUpdate.php", {{"state", row}, {"id", id}});
@@ -87,8 +86,8 @@ TEST_F(ServiceTest, RefusesUploadsThatWouldSpoilTheListsAndKeepsTheData) {
     const std::string refused[] = {
         fish("abc", "'Ann'", "'0'"),
         fish("-1", "'Ann'", "'0'"),
-        fish("999", "Ann", "'0'"),          // name not quoted
-        fish("999", "'A,nn'", "'0'"),       // a comma would split the list
+        fish("999", "Ann", "'0'"),     // name not quoted
+        fish("999", "'A,nn'", "'0'"),  // a comma would split the list
         fish("999", "''", "'0'"),
         fish("999", "'" + std::string(101, 'x') + "'", "'0'"),
         fish("999", "'Ann'", "'23'"),
@@ -122,9 +121,8 @@ TEST_F(ServiceTest, AFishRecordIsReplacedOnlyByACatchAtLeastAsLong) {
         {"0", "Ed", "kept", "70", "Di"},
     };
     for (const auto& s : steps) {
-        auto reply = Fetch(PathWithQuery("FishingUpdate.php", {{"maxsize", s.size},
-                                                               {"username", SingleQuoted(s.name)},
-                                                               {"id", "'0'"}}));
+        auto reply = Fetch(PathWithQuery(
+            "FishingUpdate.php", {{"maxsize", s.size}, {"username", SingleQuoted(s.name)}, {"id", "'0'"}}));
         EXPECT_EQ(reply->text(), s.reply) << s.size;
         auto items = Items("FishingLoad.php");
         EXPECT_EQ(items[0], s.length) << s.size;

@@ -1,9 +1,9 @@
 // Currency changes: the floor at 0, the pop-up of the amount asked for, no wrap-round.
+#include "village/economy/currency_change.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "village/economy/currency_change.h"
 
 namespace vrpg {
 namespace {
@@ -16,14 +16,14 @@ TEST(CurrencyChangeTest, FloorAppliesToSubtractionOnlyAndThePopupShowsTheFullAmo
         int result;
         const char* popup;
     } cases[] = {
-        {300, 500, false, true, 0, "-500"},   // more than held: 0, full amount shown
+        {300, 500, false, true, 0, "-500"},  // more than held: 0, full amount shown
         {300, 300, false, true, 0, "-300"},
         {300, 299, false, true, 1, "-299"},
-        {3, 5, false, false, -2, "-5"},       // bait has no floor
-        {300, 0, true, true, 300, "+0"},      // adding 0 still pops up
+        {3, 5, false, false, -2, "-5"},   // bait has no floor
+        {300, 0, true, true, 300, "+0"},  // adding 0 still pops up
         {300, 25, true, true, 325, "+25"},
         {kMax - 1, 10, true, true, kMax, "+10"},  // a full purse stays full
-        {100, -40, false, true, 100, "-0"},   // a negative amount changes nothing
+        {100, -40, false, true, 100, "-0"},       // a negative amount changes nothing
     };
     for (const Case& c : cases) {
         int field = c.start;

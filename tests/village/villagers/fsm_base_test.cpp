@@ -1,4 +1,6 @@
 // The villagers' state machine: entry work order, restarts, the last change of a step.
+#include "village/villagers/fsm_base.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "village/villagers/fsm_base.h"
 
 namespace vrpg {
 namespace {
@@ -32,7 +33,7 @@ class ProbeFSM : public FSMBase {
     }
     Routine DialogA() { return Step("DialogA", false); }
 
-private:
+  private:
     Routine Step(std::string name, bool asks) {
         log.push_back(name + ".entry");
         for (;;) {

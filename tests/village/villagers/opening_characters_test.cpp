@@ -1,11 +1,12 @@
 // Caley, Albert and the dog: wandering, stopping for the avatar, their lines in and after the
 // opening phase, Caley's markers, and the villager windows of their npc ids.
+#include "prefabs/opening_characters.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "facilities/construction/manager_building.h"
-#include "prefabs/opening_characters.h"
 #include "tests/village/village_world.h"
 #include "village/opening/guidance_process.h"
 #include "village/villagers/albert_fsm.h"
@@ -58,7 +59,9 @@ struct CharactersTest : testing::VillageWorld {
         engine.Step();
         engine.Step();
     }
-    GameObject* Bubble(const Component& c) const { return &c.transform().Find("SpeechBubble_Canvas")->gameObject(); }
+    GameObject* Bubble(const Component& c) const {
+        return &c.transform().Find("SpeechBubble_Canvas")->gameObject();
+    }
     std::set<std::string> Lines(int first, int last) {
         std::set<std::string> out;
         for (int row = first; row <= last; ++row) out.insert(player().GetNpcDialog(row));
