@@ -14,17 +14,24 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "facilities/manager_dog.h"
+#include "facilities/manager_farm.h"
 #include "facilities/manager_golem.h"
+#include "facilities/manager_magic_potion.h"
+#include "facilities/manager_personal_business.h"
 #include "facilities/manager_pet.h"
 #include "facilities/manager_quest.h"
 #include "facilities/manager_restaurant.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
+#include "prefabs/crop_field.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
+#include "prefabs/farm_screen.h"
 #include "prefabs/golem_workshop_screen.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/magicmon_shop_screen.h"
+#include "prefabs/peddler_window.h"
+#include "prefabs/potion_workshop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/restaurant_screen.h"
@@ -53,6 +60,10 @@ constexpr Vector3 kShopCounter{26, 0, 1};
 constexpr Vector3 kGate{0, 0, -20};
 constexpr Vector3 kQuestBoard{5, 0, -15};
 constexpr Vector3 kCameraOffset{0, 14, 12};
+// The crop field south-west of the street (its first plot at the north-west corner), the pet
+// farm south-east.
+constexpr Vector3 kCropField{-28, 0, -13};
+constexpr Vector3 kPetFarm{20, 0, -16};
 
 struct Resident {
     const char* name;
@@ -121,6 +132,9 @@ struct Hub {
     GameObject* ui = nullptr;
     UI_NpcStateWindow* windows = nullptr;
     Manager_Quest* quest = nullptr;
+    Manager_Farm* farm = nullptr;
+    Manager_Pet* pet = nullptr;
+    Manager_PersonalBusiness* peddlers = nullptr;
 };
 
 Hub BuildHub() {
@@ -148,8 +162,13 @@ Hub BuildHub() {
     LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow,
                        "TrainingGroundButton");
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
-    LinkFacilityScreen(*h.windows, 6, *BuildMagicmonShopScreen(ui, money).magicmonWindow,
-                       "MagicmonShopButton");
+    h.pet = &BuildMagicmonShopScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 6, *h.pet->magicmonWindow, "MagicmonShopButton");
+    h.farm = &BuildFarmScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 3, *h.farm->farmWindow, "FarmButton");
+    LinkFacilityScreen(*h.windows, 5, *BuildPotionWorkshopScreen(ui, money).magicPotionWindow,
+                       "PotionWorkshopButton");
+    h.peddlers = &BuildPeddlers(ui, *h.windows, money);
     LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow,
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
@@ -163,6 +182,7 @@ void BuildHero(Hub& hub) {
     GameObject* camTarget = NewObject("CameraTarget", &hero.transform());
     camTarget->SetTag("Cam");
     if (Joystick* stick = hub.ui->GetComponentInChildren<Joystick>(true)) stick->player = &hero;
+    hub.peddlers->vPlayer = &hero;
 
     GameObject& camera = Marker("Main Camera", kHeroStart + kCameraOffset);
     camera.SetTag("MainCamera");
@@ -205,6 +225,9 @@ void BuildVillageScene() {
     Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
     BuildResidents(counter);
     BuildQuestGate(hub);
+    BuildCropField(*hub.ui, *hub.farm, kCropField);
+    BuildPetFarmAreas(*hub.pet, kPetFarm);
+    Marker("PetFarm", kPetFarm).SetTag("Landmark");
     BuildVillageOpeningParts(*hub.ui);
 }
 
