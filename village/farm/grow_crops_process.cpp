@@ -54,12 +54,7 @@ void GrowCropsProcess::TalkCheck() {
         player->target)
         return;
     player->Crops.emplace_back(this);
-    isTalkToPlayer = true;
-    player->isTalk = true;
-    if (!player->isArrive) {
-        player->isArrive = true;
-        player->isMove = false;
-    }
+    player->JoinTalk(*this);
 }
 
 void GrowCropsProcess::Grow() {

@@ -98,12 +98,7 @@ void NPCFSM::Update() {
             if (CompareTag("NPC") && player->DialogNPC.empty() && !player->isTalk && !player->target &&
                 !isTalk) {
                 player->DialogNPC.emplace_back(this);
-                isTalkToPlayer = true;
-                player->isTalk = true;
-                if (!player->isArrive) {
-                    player->isArrive = true;
-                    player->isMove = false;
-                }
+                player->JoinTalk(*this);
             }
         }
         if (isTalkToPlayer && player->isTalk) {
