@@ -12,6 +12,7 @@
 #include "facilities/ads/random_box_process.h"
 #include "facilities/ads/ui_sale_button_manager.h"
 #include "prefabs/ui_kit.h"
+#include "village/economy/money_ui_animation.h"
 
 namespace vrpg {
 

@@ -52,7 +52,9 @@ struct AdWindowTest : testing::GameFixture {
     void WatchAd() {
         player().adsCountTime = 900;
         engine.Step();
-        if (!Shown(sale->adsWindow)) ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
+        if (!Shown(sale->adsWindow)) {
+            ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
+        }
         ASSERT_EQ(Press("OnGetMorePointsClicked"), UiPressResult::Pressed);
         engine.RunSeconds(8);
     }
