@@ -288,6 +288,7 @@ TEST_F(AdWindowTest, EachPrizeKindIsNamedCreditedAndSounded) {
 
 TEST_F(AdWindowTest, GemsAndSeedsComeTwiceAsOftenAsAnyOtherPrize) {
     Open();
+    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
     std::map<int, int> kinds;
     const int draws = 12000;
     player().adsBoxAmount = draws;
