@@ -109,10 +109,10 @@ void BuildShop(GameObject& canvas, HexagonUIManager& lobby) {
     GameObject& note = UiPanel(window, "EntryDescription", {1020, 470}, {260, 70});
     note.GetComponent<Image>()->sprite = "EntryTicketNote";
     lobby.entryDescription = &note;
-    UiLabel(window, "PriceGoldLabel", "Gold", {860, 380}, {160, 30});
-    lobby.paymentText[0] = &UiLabel(window, "PriceGoldText", "", {1040, 380}, {160, 30});
-    UiLabel(window, "PriceExpLabel", "Spirit EXP", {860, 345}, {160, 30});
-    lobby.paymentText[1] = &UiLabel(window, "PriceExpText", "", {1040, 345}, {160, 30});
+    UiLabel(window, "PriceGoldLabel", "Gold", {860, 410}, {160, 30});
+    lobby.paymentText[0] = &UiLabel(window, "PriceGoldText", "", {1040, 410}, {160, 30});
+    UiLabel(window, "PriceExpLabel", "Spirit EXP", {860, 375}, {160, 30});
+    lobby.paymentText[1] = &UiLabel(window, "PriceExpText", "", {1040, 375}, {160, 30});
     Button& buy = UiButton(window, "BuyButton", "", {860, 210}, {200, 60});
     buy.onClick.BindMethod(lobby, "ButtonEvent_BuySoldier");
     lobby.buttonText[2] = &UiCaption(buy);
@@ -184,8 +184,9 @@ void BuildSmallWindows(GameObject& canvas, HexagonUIManager& lobby) {
     leave.onClick.BindMethod(lobby, "ButtonEvent_OpenGoHomeWindow");
     lobby.buttonText[10] = &UiCaption(leave);
 
-    GameObject& home = UiPanel(canvas, "GoToVillageWindow", {640, 360}, {620, 220});
-    lobby.goToVillageWindow = &home;
+    GameObject& cover = UiCover(canvas, "GoToVillageWindow");
+    GameObject& home = UiPanel(cover, "GoToVillagePanel", {640, 360}, {620, 220});
+    lobby.goToVillageWindow = &cover;
     Button& go = UiButton(home, "GoToVillageButton", "", {520, 340}, {220, 70});
     go.onClick.BindMethod(lobby, "ButtonEvent_GoToVillage");
     lobby.buttonText[11] = &UiCaption(go);

@@ -62,8 +62,10 @@ HexagonRankingManager& BuildRankingWindow(GameObject& canvas, HexagonUIManager& 
     auto& ranking = canvas.AddComponent<HexagonRankingManager>();
     ranking.classImages = Numbered("Class", kRankingClasses);
     ranking.equipmetImages = Numbered("Armor", kOutfitCount);
-    GameObject& window = UiPanel(canvas, "RankingWindow", {640, 360}, {1000, 660});
-    lobby.rankingWindow = &window;
+    // Over the whole screen, so nothing under it takes a press while it is open.
+    GameObject& cover = UiCover(canvas, "RankingWindow");
+    GameObject& window = UiPanel(cover, "RankingPanel", {640, 360}, {1000, 660});
+    lobby.rankingWindow = &cover;
     ranking.windowText[0] = &UiLabel(window, "RankingTitle", "", {640, 665}, {600, 36});
     ranking.windowText[1] = &UiLabel(window, "LevelHeader", "", {420, 625}, {120, 30});
     ranking.windowText[2] = &UiLabel(window, "PointsHeader", "", {900, 625}, {160, 30});
@@ -99,8 +101,9 @@ void BuildClassHelp(GameObject& canvas) {
     auto& info = canvas.AddComponent<hexagonInfo>();
     Button& open = UiButton(canvas, "InfoButton", "?", {310, 660}, {100, 60});
     open.onClick.BindMethod(info, "ButtonEvent_OpenInfoWindow");
-    GameObject& window = UiPanel(canvas, "InfoWindow", {640, 360}, {900, 660});
-    info.infoWindow = &window;
+    GameObject& cover = UiCover(canvas, "InfoWindow");
+    GameObject& window = UiPanel(cover, "InfoPanel", {640, 360}, {900, 660});
+    info.infoWindow = &cover;
     info.infoText[0] = &UiLabel(window, "InfoTitle", "", {640, 665}, {600, 34});
     info.infoText[1] = &UiLabel(window, "InfoText", "", {640, 628}, {800, 34});
     info.pointText[0] = &UiLabel(window, "WinPointsText", "", {440, 592}, {380, 30});
