@@ -2,6 +2,7 @@
 
 #include "core/state/data_manager.h"
 #include "engine/ui/text.h"
+#include "facilities/screen_text.h"
 #include "village/opening/scene_links.h"
 #include "village/opening/set_shown.h"
 
@@ -11,9 +12,6 @@ namespace {
 constexpr int kWinPoints = 404, kLossPoints = 405, kClassBonus = 403, kClassByRanking = 402;
 constexpr int kGold = 453;
 
-void Write(const Ref<Text>& text, const std::string& value) {
-    if (Text* t = text.get()) t->text = value;
-}
 }  // namespace
 
 void hexagonInfo::Start() {
@@ -25,20 +23,20 @@ void hexagonInfo::UiUpdateView() {
     SetShown(infoWindow, false);
     const PlayerBaseData* p = pdata.get();
     if (!p) return;
-    Write(pointText[0], p->GetDescription(kWinPoints));
-    Write(pointText[1], p->GetDescription(kLossPoints));
-    Write(infoText[0], p->GetDescription(kClassBonus));
-    Write(infoText[1], p->GetDescription(kClassByRanking));
+    WriteText(pointText[0], p->GetDescription(kWinPoints));
+    WriteText(pointText[1], p->GetDescription(kLossPoints));
+    WriteText(infoText[0], p->GetDescription(kClassBonus));
+    WriteText(infoText[1], p->GetDescription(kClassByRanking));
     const std::string gold = p->GetDescription(kGold);
     for (int i = 0; i < kRankingClasses; ++i) {
         const auto k = static_cast<size_t>(i);
-        Write(classText[k], p->GethaxagonClassName(i));
-        Write(classGoldText[k], gold + " + " + std::to_string(maxBunusGold - 20 * i) + "%");
-        Write(classExpText[k], "EXP + " + std::to_string(maxBonusExp - 10 * i) + "%");
+        WriteText(classText[k], p->GethaxagonClassName(i));
+        WriteText(classGoldText[k], gold + " + " + std::to_string(maxBunusGold - 20 * i) + "%");
+        WriteText(classExpText[k], "EXP + " + std::to_string(maxBonusExp - 10 * i) + "%");
     }
     // The lowest class earns a bonus of its own rather than the next step down.
-    Write(classGoldText[kRankingClasses - 1], gold + " + 10%");
-    Write(classExpText[kRankingClasses - 1], "EXP + 5%");
+    WriteText(classGoldText[kRankingClasses - 1], gold + " + 10%");
+    WriteText(classExpText[kRankingClasses - 1], "EXP + 5%");
 }
 
 void hexagonInfo::ButtonEvent_OpenInfoWindow() { SetShown(infoWindow, true); }

@@ -8,6 +8,7 @@
 #include "engine/net/web_service.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "facilities/screen_text.h"
 #include "ranked/hexagon_data_process.h"
 #include "ranked/hexagon_rank_user_data.h"
 #include "ranked/ranking_rules.h"
@@ -19,11 +20,8 @@ namespace vrpg {
 namespace {
 constexpr int kRankingTitle = 272, kLevelHeader = 400, kPointsHeader = 398;
 
-void Write(const Ref<Text>& text, const std::string& value) {
-    if (Text* t = text.get()) t->text = value;
-}
-
-void ShowSprite(const Ref<Image>& image, const std::vector<std::string>& sprites, int index) {
+// Picture `index` of a sprite list; an index outside the list leaves the picture as it is.
+void ShowPictureOf(const Ref<Image>& image, const std::vector<std::string>& sprites, int index) {
     Image* i = image.get();
     if (!i) return;
     if (index >= 0 && index < static_cast<int>(sprites.size()))
@@ -97,16 +95,16 @@ void HexagonRankingManager::RankingDataInput() {
     if (!FindPartners()) return;
     const PlayerBaseData& p = *pdata;
     const HexagonBaseData& h = *hdata;
-    Write(windowText[0], p.GetDescription(kRankingTitle));
-    Write(windowText[1], p.GetDescription(kLevelHeader));
-    Write(windowText[2], p.GetDescription(kPointsHeader));
-    ShowSprite(playerequipmetBase, equipmetImages, p.smithy_SelectArmor);
-    ShowSprite(playerClassBase, classImages, h.hexagonClassIndex);
-    Write(playerRankingText[0], std::to_string(ranking));
-    Write(playerRankingText[1], "Lv" + std::to_string(p.currentLevel));
-    Write(playerRankingText[2], p.GethaxagonClassName(h.hexagonClassIndex));
-    Write(playerRankingText[3], SafeOutsideName(p.playerName));
-    Write(playerRankingText[4], std::to_string(h.hexagonWinPoint));
+    WriteText(windowText[0], p.GetDescription(kRankingTitle));
+    WriteText(windowText[1], p.GetDescription(kLevelHeader));
+    WriteText(windowText[2], p.GetDescription(kPointsHeader));
+    ShowPictureOf(playerequipmetBase, equipmetImages, p.smithy_SelectArmor);
+    ShowPictureOf(playerClassBase, classImages, h.hexagonClassIndex);
+    WriteText(playerRankingText[0], std::to_string(ranking));
+    WriteText(playerRankingText[1], "Lv" + std::to_string(p.currentLevel));
+    WriteText(playerRankingText[2], p.GethaxagonClassName(h.hexagonClassIndex));
+    WriteText(playerRankingText[3], SafeOutsideName(p.playerName));
+    WriteText(playerRankingText[4], std::to_string(h.hexagonWinPoint));
 
     HexagonDataProcess* list = hData.get();
     GameObject* container = contents.get();
@@ -118,10 +116,10 @@ void HexagonRankingManager::RankingDataInput() {
         GameObject& child = box->GetChild(k)->gameObject();
         const HexagonUserData& row = list->userData[static_cast<size_t>(k)];
         if (auto* view = child.GetComponent<HexagonRankUserData>()) {
-            Write(view->userTexts[0], "Lv" + std::to_string(row.userLevel));
-            Write(view->userTexts[1], SafeOutsideName(row.userName));
-            Write(view->userTexts[2], std::to_string(row.userPoint));
-            ShowSprite(view->userEquipBaseImage, equipmetImages, row.armorIndex);
+            WriteText(view->userTexts[0], "Lv" + std::to_string(row.userLevel));
+            WriteText(view->userTexts[1], SafeOutsideName(row.userName));
+            WriteText(view->userTexts[2], std::to_string(row.userPoint));
+            ShowPictureOf(view->userEquipBaseImage, equipmetImages, row.armorIndex);
         }
         if (auto* tint = child.GetComponent<Image>())
             tint->color =

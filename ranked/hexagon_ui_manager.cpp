@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "facilities/screen_text.h"
 #include "ranked/hexagon_board_controller.h"
 #include "ranked/hexagon_data_process.h"
 #include "ranked/hexagon_equipment.h"
@@ -40,14 +41,6 @@ constexpr float kGauges[kSoldierClasses][2] = {
 // The counters the opponent row is drawn by, per class group.
 constexpr int kHighCounterStart = 49, kHighCounterEnd = 0;
 constexpr int kLowCounterStart = 69, kLowCounterEnd = 50;
-
-void Write(const Ref<Text>& text, const std::string& value) {
-    if (Text* t = text.get()) t->text = value;
-}
-
-void Picture(const Ref<Image>& image, const std::string& sprite) {
-    if (Image* i = image.get()) i->sprite = sprite;
-}
 
 // The socket kind (0 Worrior, 1 Ogre/Wizard, 2 Archer sockets).
 int SocketKind(int socket) {
@@ -104,21 +97,22 @@ void HexagonUIManager::Start() {
     }
     for (int i = 0; i < kArmySockets; ++i) {
         const auto k = static_cast<size_t>(i);
-        Picture(userSoliderBases[k], emptyImage);
-        Picture(userPropertyBases[k], emptyImage);
+        ShowSprite(userSoliderBases[k], emptyImage);
+        ShowSprite(userPropertyBases[k], emptyImage);
         const int soldier = h.hexagonFriendlySockets[k];
         const int element = h.hexagonFriendlyProperty[k];
-        Picture(friendlySoliderBases[k], At(soldierImages, soldier, emptyImage));
-        Picture(friendlyPropertyBases[k],
-                soldier == kEmptySocket ? emptyImage : At(propertyImages, element, emptyImage));
+        ShowSprite(friendlySoliderBases[k], At(soldierImages, soldier, emptyImage));
+        ShowSprite(friendlyPropertyBases[k],
+                   soldier == kEmptySocket ? emptyImage : At(propertyImages, element, emptyImage));
         // A socket keeps the element of the soldiers once placed there; a never-used or
         // emptied socket draws a new one each visit.
         propertyTemps[k] = element >= 0 && element <= 2 ? element : Random::Range(0, 3);
         h.hexagonUserSockets[k] = kEmptySocket;
     }
     if (HexagonEquipment* e = hEquip.get())
-        e->MountingCharacter(p.smithy_SelectArmor, DisplayOf(e->playerPosition), HexagonEquipment::kPlayerDisplay,
-                             p.currentWeaponType, p.currentWeaponIndex, p.currentShieldIndex);
+        e->MountingCharacter(p.smithy_SelectArmor, DisplayOf(e->playerPosition),
+                             HexagonEquipment::kPlayerDisplay, p.currentWeaponType, p.currentWeaponIndex,
+                             p.currentShieldIndex);
     UIUpdateView();
 }
 
@@ -126,25 +120,25 @@ void HexagonUIManager::UIUpdateView() {
     if (!pdata || !hdata) return;
     const PlayerBaseData& p = *pdata;
     const HexagonBaseData& h = *hdata;
-    Write(dispositionText, p.GetDescription(kArmyCaption));
-    Write(versusText[0], "Lv " + std::to_string(p.currentLevel) + "\r\n" + SafeOutsideName(p.playerName));
-    Write(versusText[1],
-          "Lv " + std::to_string(h.hexagonUserLevel) + "\r\n" + SafeOutsideName(h.hexagonUserName));
+    WriteText(dispositionText, p.GetDescription(kArmyCaption));
+    WriteText(versusText[0], "Lv " + std::to_string(p.currentLevel) + "\r\n" + SafeOutsideName(p.playerName));
+    WriteText(versusText[1],
+              "Lv " + std::to_string(h.hexagonUserLevel) + "\r\n" + SafeOutsideName(h.hexagonUserName));
     for (size_t i = 0; i < buttonText.size(); ++i) {
         int description = kButtonCaptions[i];
         if (i == 2 && soldierSelectNumber == kEntryTicketItem) description = kBuy;
-        Write(buttonText[i], p.GetDescription(description));
+        WriteText(buttonText[i], p.GetDescription(description));
     }
-    Write(currentText[kGoldSlot], std::to_string(p.currentGold));
-    Write(currentText[kExpSlot], std::to_string(p.currentSpiritExp));
-    Write(currentText[kEntrySlot], std::to_string(h.hexagonEntryAmount));
+    WriteText(currentText[kGoldSlot], std::to_string(p.currentGold));
+    WriteText(currentText[kExpSlot], std::to_string(p.currentSpiritExp));
+    WriteText(currentText[kEntrySlot], std::to_string(h.hexagonEntryAmount));
     const Price& price = PriceOf(soldierSelectNumber);
-    Write(paymentText[0], std::to_string(price[0]));
-    Write(paymentText[1], std::to_string(price[1]));
+    WriteText(paymentText[0], std::to_string(price[0]));
+    WriteText(paymentText[1], std::to_string(price[1]));
     for (size_t k = 0; k < selectSoldirAmountText.size(); ++k) {
         const std::string stock = std::to_string(h.hexagonSoldierAmount[k]);
-        Write(selectSoldirAmountText[k], stock);
-        Write(soldierAmountText[k], stock);
+        WriteText(selectSoldirAmountText[k], stock);
+        WriteText(soldierAmountText[k], stock);
     }
 }
 
@@ -168,7 +162,7 @@ const HexagonUIManager::Price& HexagonUIManager::PriceOf(int item) const {
 bool HexagonUIManager::CautionShown() const { return IsShown(cautionWindow); }
 
 void HexagonUIManager::ShowCaution(int description) {
-    if (pdata) Write(cautionText, pdata->GetDescription(description));
+    if (pdata) WriteText(cautionText, pdata->GetDescription(description));
     SetShown(cautionWindow, true);
 }
 
@@ -191,17 +185,16 @@ void HexagonUIManager::DraftWindowProcess(int soldierType) {
     SetShown(draftWindow, true);
     if (ValidClass(soldierType)) {
         const auto k = static_cast<size_t>(soldierType);
-        Write(soldierNameText, pdata->GetDescription(kClassNames[k]));
-        Write(buttonText[2], pdata->GetDescription(kRecruit));
-        Picture(soldierBaseImage, soldierImages[k]);
-        for (size_t g = 0; g < 2; ++g)
-            if (Image* gauge = gauges[g].get()) gauge->SetFillAmount(kGauges[k][g]);
+        WriteText(soldierNameText, pdata->GetDescription(kClassNames[k]));
+        WriteText(buttonText[2], pdata->GetDescription(kRecruit));
+        ShowSprite(soldierBaseImage, soldierImages[k]);
+        for (size_t g = 0; g < 2; ++g) FillGauge(gauges[g], kGauges[k][g]);
         SetShown(entryDescription, false);
     } else {
-        Write(soldierNameText, pdata->GetDescription(kTicketName));
-        Write(buttonText[2], pdata->GetDescription(kBuy));
-        Write(buttonText[9], pdata->GetDescription(kClose));
-        Picture(soldierBaseImage, entryImage);
+        WriteText(soldierNameText, pdata->GetDescription(kTicketName));
+        WriteText(buttonText[2], pdata->GetDescription(kBuy));
+        WriteText(buttonText[9], pdata->GetDescription(kClose));
+        ShowSprite(soldierBaseImage, entryImage);
         SetShown(entryDescription, true);
     }
 }
@@ -224,7 +217,7 @@ void HexagonUIManager::ButtonEvent_BuySoldier() {
     } else {
         const auto k = static_cast<size_t>(soldierSelectNumber);
         h.hexagonSoldierAmount[k] = std::min(h.hexagonSoldierAmount[k] + 1, kMaxStock);
-        Write(soldierAmountText[k], std::to_string(h.hexagonSoldierAmount[k]));
+        WriteText(soldierAmountText[k], std::to_string(h.hexagonSoldierAmount[k]));
     }
     UIUpdateView();
 }
@@ -289,12 +282,12 @@ void HexagonUIManager::DeployFriendlyProcess(int socketNumber) {
     }
     int& soldier = hdata->hexagonFriendlySockets[s];
     if (SocketTakes(socketNumber, soldier)) {
-        Picture(selectSoldierBaseImage, soldierImages[static_cast<size_t>(soldier)]);
-        Write(selectSoldierNameText, pdata->GetDescription(kClassNames[soldier]));
+        ShowSprite(selectSoldierBaseImage, soldierImages[static_cast<size_t>(soldier)]);
+        WriteText(selectSoldierNameText, pdata->GetDescription(kClassNames[soldier]));
     } else {
         soldier = kEmptySocket;
-        Picture(selectSoldierBaseImage, questionImages[static_cast<size_t>(kind)]);
-        Write(selectSoldierNameText, pdata->GetDescription(kEmptySocketName));
+        ShowSprite(selectSoldierBaseImage, questionImages[static_cast<size_t>(kind)]);
+        WriteText(selectSoldierNameText, pdata->GetDescription(kEmptySocketName));
     }
     for (const Ref<GameObject>* hidden : {&matchButton, &versus_Window, &draftWindow, &draftRoot})
         SetShown(*hidden, false);
@@ -317,10 +310,10 @@ void HexagonUIManager::ButtonEvent_Depoly(int selectNum) {
     h.hexagonSoldierAmount[c] -= 1;
     soldier = selectNum;
     h.hexagonFriendlyProperty[s] = propertyTemps[s];
-    Picture(friendlyPropertyBases[s], At(propertyImages, propertyTemps[s], emptyImage));
-    Picture(friendlySoliderBases[s], soldierImages[c]);
-    Picture(selectSoldierBaseImage, soldierImages[c]);
-    Write(selectSoldierNameText, pdata->GetDescription(kClassNames[c]));
+    ShowSprite(friendlyPropertyBases[s], At(propertyImages, propertyTemps[s], emptyImage));
+    ShowSprite(friendlySoliderBases[s], soldierImages[c]);
+    ShowSprite(selectSoldierBaseImage, soldierImages[c]);
+    WriteText(selectSoldierNameText, pdata->GetDescription(kClassNames[c]));
     UIUpdateView();
 }
 
@@ -336,10 +329,10 @@ void HexagonUIManager::ButtonEvent_Empty() {
     }
     soldier = kEmptySocket;
     h.hexagonFriendlyProperty[s] = kEmptySocket;
-    Picture(friendlySoliderBases[s], soldierImages[kEmptySocket]);
-    Picture(friendlyPropertyBases[s], soldierImages[kEmptySocket]);
-    Write(selectSoldierNameText, pdata->GetDescription(kEmptySocketName));
-    Picture(selectSoldierBaseImage, At(questionImages, questionNumberTemp, emptyImage));
+    ShowSprite(friendlySoliderBases[s], soldierImages[kEmptySocket]);
+    ShowSprite(friendlyPropertyBases[s], soldierImages[kEmptySocket]);
+    WriteText(selectSoldierNameText, pdata->GetDescription(kEmptySocketName));
+    ShowSprite(selectSoldierBaseImage, At(questionImages, questionNumberTemp, emptyImage));
     UIUpdateView();
 }
 
@@ -428,8 +421,8 @@ Routine HexagonUIManager::SpawnUser() {
         const int soldier = h.hexagonUserSockets[k];
         if (soldier == kEmptySocket) continue;
         h.hexagonUserProperty[k] = Random::Range(0, 3);
-        Picture(userPropertyBases[k], propertyImages[static_cast<size_t>(h.hexagonUserProperty[k])]);
-        Picture(userSoliderBases[k], At(soldierImages, soldier, emptyImage));
+        ShowSprite(userPropertyBases[k], propertyImages[static_cast<size_t>(h.hexagonUserProperty[k])]);
+        ShowSprite(userSoliderBases[k], At(soldierImages, soldier, emptyImage));
     }
     SetShown(versus_Window, true);
     UIUpdateView();

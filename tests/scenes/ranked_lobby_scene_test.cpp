@@ -19,6 +19,7 @@
 #include "ranked/hexagon_ui_manager.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/local_service.h"
+#include "tests/support/web_pump.h"
 
 namespace vrpg {
 namespace {
@@ -41,16 +42,19 @@ struct LobbyTest : testing::GameFixture {
         engine.scenes().Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
         engine.scenes().Register(kRankedBattleScene, "HexagonBattle", [this] { battleLoaded = true; });
     }
+    // The lobby opened, its download refused and its ranking computed on the scene's rows.
     void Open() {
         engine.LoadSceneNow(kRankedLobbySceneIndex);
         engine.Step();
+        ASSERT_TRUE(testing::StepUntilRepliesDelivered(engine));
         lobby = engine.Find("UIManager")->GetComponent<HexagonUIManager>();
         list = engine.Find("UIManager")->GetComponent<HexagonDataProcess>();
     }
     // A lobby whose ranked mode was set up on an earlier visit.
-    void OpenSetUp() {
+    void OpenSetUp(int points = 0) {
         hexagon.hexagonFirstStartCheck = 1;
         ApplyHexagonDefaults(hexagon);
+        hexagon.hexagonWinPoint = points;
         Open();
     }
     std::string Caution() { return lobby->cautionWindow->activeSelf() ? lobby->cautionText->text : ""; }
@@ -76,8 +80,8 @@ TEST_F(LobbyTest, TheFirstVisitSetsTheRankedModeUpAndWritesItsFile) {
     EXPECT_TRUE(lobby->matchButton->activeSelf());
     EXPECT_FALSE(lobby->versus_Window->activeSelf());
     // The scene's rows stand in for the service: a new player ranks at the bottom.
-    engine.RunSeconds(1);
     EXPECT_EQ(hexagon.hexagonClassIndex, 10);
+    EXPECT_EQ(list->userData[69].userName, "Hong");
 }
 
 TEST_F(LobbyTest, PurchasesCheckGoldThenSpiritExpThenTheStock) {
@@ -151,9 +155,8 @@ TEST_F(LobbyTest, SocketsTakeSoldiersFromTheStockAndGiveThemBack) {
 }
 
 TEST_F(LobbyTest, MatchingDrawsTheClassesRowsInTurnAndSkipsThePlayersOwn) {
-    OpenSetUp();
-    engine.RunSeconds(1);  // the download failed; the scene rows are ranked
-    ASSERT_EQ(hexagon.hexagonClassIndex, 10);
+    OpenSetUp(345);  // the player's own row is row 35, out of the way
+    hexagon.hexagonClassIndex = 10;
     hexagon.hexagonLowRandomCount = 51;
     list->userData[51].userName = "Hong";
     list->userData[52].userLevel = 30;
@@ -182,9 +185,7 @@ TEST_F(LobbyTest, MatchingStaysInsideTheList) {
         {10, 49, 500, -1, 69},  // a counter from a damaged save
     };
     for (const Case& c : cases) {
-        OpenSetUp();
-        hexagon.hexagonWinPoint = 345;  // the player's own row is row 35, out of the way
-        engine.RunSeconds(1);
+        OpenSetUp(345);
         hexagon.hexagonClassIndex = c.classIndex;
         hexagon.hexagonHighRandomCount = c.highCount;
         hexagon.hexagonLowRandomCount = c.lowCount;
