@@ -55,7 +55,17 @@ struct RankingTest : testing::WebGameFixture {
         ASSERT_TRUE(testing::StepUntilRepliesDelivered(engine));
     }
     std::string ServiceRow(int id) { return service.store().RankingRows()[static_cast<size_t>(id)]; }
-    Color Tint(int k) { return ranking->contents->transform().GetChild(k)->gameObject().GetComponent<Image>()->color; }
+    std::string NameShown(int k) {
+        return ranking->contents->transform()
+            .GetChild(k)
+            ->gameObject()
+            .GetComponent<HexagonRankUserData>()
+            ->userTexts[1]
+            ->text;
+    }
+    Color Tint(int k) {
+        return ranking->contents->transform().GetChild(k)->gameObject().GetComponent<Image>()->color;
+    }
 };
 
 TEST_F(RankingTest, TheFirstRowWithThePlayersNameIsClaimedAndUploaded) {
@@ -71,16 +81,19 @@ TEST_F(RankingTest, TheFirstRowWithThePlayersNameIsClaimedAndUploaded) {
     EXPECT_EQ(hexagon.hexagonClassIndex, 0);
     EXPECT_EQ(Tint(0), Color::white());  // the player's name, but not their points
     EXPECT_EQ(Tint(1), HexagonRankingManager::kOwnRowTint);
-    EXPECT_EQ(
-        ranking->contents->transform().GetChild(1)->gameObject().GetComponent<HexagonRankUserData>()->userTexts[1]->text,
-        "Hong");
+    EXPECT_EQ(NameShown(1), "Hong");
 }
 
 TEST_F(RankingTest, WithoutTheNameTheFirstRowThePlayerBeatsIsClaimed) {
     hexagon.hexagonWinPoint = 12;
-    PlantRows(4,
-              {{0, Row("A", 30)}, {1, Row("B", 25)}, {2, Row("C", 12)}, {3, Row("D", 12)}, {4, Row("E", 5)}});
+    PlantRows(
+        4, {{0, Row("<b>A", 30)}, {1, Row("B", 25)}, {2, Row("C", 12)}, {3, Row("D", 12)}, {4, Row("E", 5)}});
     Visit();
+    // Another player's name cannot open a tag in the window.
+    EXPECT_EQ(NameShown(0),
+              "\xEF\xBC\x9C"
+              "b\xEF\xBC\x9E"
+              "A");
     EXPECT_FALSE(ranking->isRankingNameCheck);
     EXPECT_EQ(ServiceRow(2).rfind("Hong/12/", 0), 0u);
     EXPECT_EQ(ServiceRow(3), Row("D", 12));
