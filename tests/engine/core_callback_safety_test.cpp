@@ -138,13 +138,14 @@ TEST_F(CallbackSafety, AStoppedOrDyingRoutineStartsNoNestedRoutine) {
     };
     for (const Case& c : cases) {
         GameObject* o = engine.NewObject("n");
+        Ref<GameObject> left(o);  // gone by now in the destroy cases
         Nester& n = o->AddComponent<Nester>();
         n.beforeChild = c.beforeChild;
         seen.clear();
         n.StartRoutine(n.Parent());
         engine.RunFrames(5);
         EXPECT_EQ(Times("child step"), 0) << c.what;
-        engine.Destroy(o);
+        if (left) engine.Destroy(left.get());
         engine.Step();
     }
 }
