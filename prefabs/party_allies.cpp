@@ -41,6 +41,7 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
 
 // Description rows of the magicmons' names: magicmon kind k at kMagicmonNames + k.
 constexpr int kMagicmonNames = 123;
+constexpr float kMuzzleHeight = 0.5f;  // the magicmon's muzzle above the ground
 
 void AddGolemClips(Animation& ani, bool alter) {
     for (const char* loop : {"Idle", "Run", "Defence"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
@@ -51,9 +52,9 @@ void AddGolemClips(Animation& ani, bool alter) {
     ani.AddClip(MakeClip("Down", 1.0f, W::Once, {Event(1.0f, "FrameEvent_DownFinish")}));
     ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, "FrameEvent_Die")}));
     if (alter) return;
-    static const std::array<const char*, 5> kSkills{"FrameEvent_JumpAttackDamage",
-                                                    "FrameEvent_DoubleJumpAttackDamage", "FrameEvent_CrazyMode",
-                                                    "FrameEvent_SpawnAlter", "FrameEvent_BigGolem"};
+    static const std::array<const char*, 5> kSkills{
+        "FrameEvent_JumpAttackDamage", "FrameEvent_DoubleJumpAttackDamage", "FrameEvent_CrazyMode",
+        "FrameEvent_SpawnAlter", "FrameEvent_BigGolem"};
     for (size_t s = 0; s < kSkills.size(); ++s)
         ani.AddClip(MakeClip("Special0" + std::to_string(s + 1), 1.5f, W::Once,
                              {Event(0.7f, kSkills[s]), Event(1.5f, "FraneEvent_AttackOffCheck")}));
@@ -68,11 +69,13 @@ void AddGolemPlate(GameObject& golem) {
 }
 
 Prefab EffectPrefab(const std::string& name, float seconds) {
-    return MakePrefab(name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
+    return MakePrefab(
+        name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
 }
 
 // A pet's clips by the animator's integer "state"; the first is the default.
-AnimatorControllerRef PetController(const std::string& name, const std::vector<std::pair<int, ClipRef>>& clips) {
+AnimatorControllerRef PetController(const std::string& name,
+                                    const std::vector<std::pair<int, ClipRef>>& clips) {
     auto c = std::make_shared<AnimatorController>();
     c->name = name;
     c->AddParameter("state", AnimatorParameterType::Int);
@@ -89,7 +92,8 @@ AnimatorControllerRef PetController(const std::string& name, const std::vector<s
 }  // namespace
 
 Prefab GolemPrefab(int kind, bool alter) {
-    return MakePrefab(alter ? "AlterGolem" : "Golem" + std::to_string(kind), [kind, alter](GameObject& golem) {
+    return MakePrefab(alter ? "AlterGolem" : "Golem" + std::to_string(kind), [kind,
+                                                                              alter](GameObject& golem) {
         golem.SetTag("Golem");
         auto& agent = golem.AddComponent<NavMeshAgent>();
         agent.SetEnabled(false);
@@ -136,7 +140,8 @@ Prefab MagicmonShotPrefab() {
         bullet.isRotation = true;
         bullet.soundClip = {MakeAudioClip("MagicmonShot", 0.3f), MakeAudioClip("MagicmonShotHit", 0.3f)};
         root.AddComponent<AudioSource>().playOnAwake = false;
-        bullet.centerPoint = &root;
+        // Distances are measured on the ground under the flying body.
+        bullet.centerPoint = &Child(root, "CenterPoint", {0, -kMuzzleHeight, 0});
         bullet.bulletMesh = &Child(root, "BulletMesh");
         bullet.hitFx = &Child(root, "HitFx");
         bullet.missFx = &Child(root, "MissFx");
@@ -149,10 +154,10 @@ Prefab MagicmonShotPrefab() {
 Prefab MagicmonPrefab(int kind) {
     return MakePrefab("Magicmon" + std::to_string(kind), [kind](GameObject& pet) {
         static const std::array<const char*, 8> kSkillEvents{
-            "FrameEvent_FiremonSkillDamage",      "FrameEvent_StonemonSkillDamage",
-            "FrameEvent_IcemonSkillDamage",       "FrameEvent_PoisonmonSkillDamage",
-            "FrameEvent_MechamonSkillDamage",     "FrameEvent_LightningmonSkillDamage",
-            "FrameEvent_WindmonSkillDamage",      "FrameEvent_DarkmonSkillDamage"};
+            "FrameEvent_FiremonSkillDamage",  "FrameEvent_StonemonSkillDamage",
+            "FrameEvent_IcemonSkillDamage",   "FrameEvent_PoisonmonSkillDamage",
+            "FrameEvent_MechamonSkillDamage", "FrameEvent_LightningmonSkillDamage",
+            "FrameEvent_WindmonSkillDamage",  "FrameEvent_DarkmonSkillDamage"};
         pet.SetTag("Magicmon");
         auto& agent = pet.AddComponent<NavMeshAgent>();
         agent.SetEnabled(false);
@@ -163,16 +168,16 @@ Prefab MagicmonPrefab(int kind) {
         GameObject& model = Child(pet, "MagicmonModel");
         const std::string skillEvent = kSkillEvents[static_cast<size_t>((kind - 1) % 8)];
         model.AddComponent<Animator>().SetController(PetController(
-            "magicmon",
-            {{2, MakeClip("Run", 0.8f, W::Loop)},
-             {5, MakeClip("Attack01", 0.8f, W::Once,
-                          {Event(0.3f, "FrameEvent_NormalDamage"), Event(0.8f, "FraneEvent_AttackOffCheck")})},
-             {7, MakeClip("Attack03", 1.2f, W::Once,
-                          {{0.5f, skillEvent, {}}, Event(1.2f, "FraneEvent_AttackOffCheck")})}}));
+            "magicmon", {{2, MakeClip("Run", 0.8f, W::Loop)},
+                         {5, MakeClip("Attack01", 0.8f, W::Once,
+                                      {Event(0.3f, "FrameEvent_NormalDamage"),
+                                       Event(0.8f, "FraneEvent_AttackOffCheck")})},
+                         {7, MakeClip("Attack03", 1.2f, W::Once,
+                                      {{0.5f, skillEvent, {}}, Event(1.2f, "FraneEvent_AttackOffCheck")})}}));
         model.AddComponent<AudioSource>().playOnAwake = false;
         auto& events = model.AddComponent<BattleMagicmon_Event>();
         events.nameIndex = kMagicmonNames + kind;
-        events.normalAttackPoint = &Child(model, "NormalAttackPoint", {0, 1, 0.6f});
+        events.normalAttackPoint = &Child(model, "NormalAttackPoint", {0, kMuzzleHeight, 0.6f});
         GameObject& plate = Child(pet, "MagicmonHUD_Root", {0, 2, 0});
         events.mpgauge = &Child(plate, "Mp").AddComponent<Image>();
         events.mpText = &Child(plate, "MpText").AddComponent<Text>();
