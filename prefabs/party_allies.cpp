@@ -20,6 +20,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "prefabs/battle_fighters.h"
@@ -62,6 +63,7 @@ void AddGolemClips(Animation& ani, bool alter) {
 
 void AddGolemPlate(GameObject& golem) {
     GameObject& plate = Child(golem, "GolemHUD_Root", {0, 3, 0});
+    plate.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
     auto& hud = plate.AddComponent<GolemHUD>();
     hud.hpGauge = &Child(plate, "Hp").AddComponent<Image>();
     hud.nameText = &Child(plate, "Name").AddComponent<Text>();
@@ -179,6 +181,7 @@ Prefab MagicmonPrefab(int kind) {
         events.nameIndex = kMagicmonNames + kind;
         events.normalAttackPoint = &Child(model, "NormalAttackPoint", {0, kMuzzleHeight, 0.6f});
         GameObject& plate = Child(pet, "MagicmonHUD_Root", {0, 2, 0});
+        plate.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
         events.mpgauge = &Child(plate, "Mp").AddComponent<Image>();
         events.mpText = &Child(plate, "MpText").AddComponent<Text>();
         events.magicmonNameText = &Child(plate, "Name").AddComponent<Text>();

@@ -29,6 +29,7 @@ enum class ScriptOp {
     ExpectText,
     ExpectState,
     ExpectFile,
+    ExpectGauge,
 };
 
 struct ScriptCommand {
