@@ -83,15 +83,16 @@ void BuildCropField(GameObject& hub, Manager_Farm& farm, Vector3 origin) {
     }
 }
 
-void BuildPetFarmAreas(Manager_Pet& pet, Vector3 at) {
+void BuildPetFarmAreas(Manager_Pet& pet, Vector3 center, float radius) {
+    constexpr float kGateDepth = 1.5f;
     GameObject* inner = NewObject("PetFarmInside");
-    inner->transform().SetPosition(at);
-    AddTrigger(*inner, {6, 2, 4});
+    inner->transform().SetPosition(center);
+    AddTrigger(*inner, {2 * radius, 2, 2 * radius});
     inner->AddComponent<FarmGoinCheck>().fManager = &pet;
 
     GameObject* outer = NewObject("PetFarmGate");
-    outer->transform().SetPosition(at + Vector3(0, 0, 3));
-    AddTrigger(*outer, {6, 2, 1.5f});
+    outer->transform().SetPosition(center - Vector3(0, 0, radius + kGateDepth / 2));
+    AddTrigger(*outer, {2 * radius, 2, kGateDepth});
     FarmGoinCheck& gate = outer->AddComponent<FarmGoinCheck>();
     gate.fManager = &pet;
     gate.isOutDoor = true;

@@ -14,7 +14,8 @@ class Manager_Pet;
 inline constexpr int kCropPlots = 12;
 
 void BuildCropField(GameObject& hub, Manager_Farm& farm, Vector3 origin);
-// The inner area centred on `at`, the outer one across its north entrance.
-void BuildPetFarmAreas(Manager_Pet& pet, Vector3 at);
+// The pet farm's areas: the inner one over the pen (a square of `radius` round `center`), the
+// outer one along its south side, where the street comes in.
+void BuildPetFarmAreas(Manager_Pet& pet, Vector3 center, float radius);
 
 }  // namespace vrpg

@@ -43,6 +43,7 @@
 #include "prefabs/village_characters.h"
 #include "prefabs/village_gate.h"
 #include "prefabs/village_house.h"
+#include "prefabs/village_magicmons.h"
 #include "prefabs/villager_windows.h"
 #include "scenes/village_opening_parts.h"
 #include "village/economy/money_ui_animation.h"
@@ -60,11 +61,10 @@ constexpr Vector3 kHeroStart{0, 0, -2};
 constexpr Vector3 kShopCounter{26, 0, 1};
 constexpr Vector3 kGate{0, 0, -20};
 constexpr Vector3 kQuestBoard{5, 0, -15};
+constexpr Vector3 kMagicmonPen{-14, 0, 6};
 constexpr Vector3 kCameraOffset{0, 14, 12};
-// The crop field south-west of the street (its first plot at the north-west corner), the pet
-// farm south-east.
+// The crop field south-west of the street (its first plot at the north-west corner).
 constexpr Vector3 kCropField{-28, 0, -13};
-constexpr Vector3 kPetFarm{20, 0, -16};
 
 struct Resident {
     const char* name;
@@ -165,6 +165,7 @@ Hub BuildHub() {
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
     h.pet = &BuildMagicmonShopScreen(ui, money);
     LinkFacilityScreen(*h.windows, 6, *h.pet->magicmonWindow, "MagicmonShopButton");
+    BuildMagicmonPen(*h.pet, kMagicmonPen);
     h.farm = &BuildFarmScreen(ui, money);
     LinkFacilityScreen(*h.windows, 3, *h.farm->farmWindow, "FarmButton");
     LinkFacilityScreen(*h.windows, 5, *BuildPotionWorkshopScreen(ui, money).magicPotionWindow,
@@ -228,8 +229,7 @@ void BuildVillageScene() {
     BuildResidents(counter);
     BuildQuestGate(hub);
     BuildCropField(*hub.ui, *hub.farm, kCropField);
-    BuildPetFarmAreas(*hub.pet, kPetFarm);
-    Marker("PetFarm", kPetFarm).SetTag("Landmark");
+    BuildPetFarmAreas(*hub.pet, kMagicmonPen, kMagicmonPenRadius);
     BuildVillageOpeningParts(*hub.ui);
 }
 

@@ -257,7 +257,7 @@ TEST_F(CropPlotTest, ThePetFarmsInnerAreaShowsTheFoodButtonAndTheOuterHidesIt) {
     constexpr Vector3 kPetFarm{40, 0, 0};
     Build([&] {
         pet = &BuildMagicmonShopScreen(*canvas, *money);
-        BuildPetFarmAreas(*pet, kPetFarm);
+        BuildPetFarmAreas(*pet, kPetFarm, 3);
     });
     engine.Step();
     player().magicmon_GrowthItem = 6;
@@ -269,7 +269,7 @@ TEST_F(CropPlotTest, ThePetFarmsInnerAreaShowsTheFoodButtonAndTheOuterHidesIt) {
     MoveAvatarTo(kFarAway);  // leaving changes nothing
     engine.Step();
     EXPECT_TRUE(Shown(pet->button_MagicmonFood));
-    MoveAvatarTo(kPetFarm + Vector3(0, 0, 3));
+    MoveAvatarTo(kPetFarm - Vector3(0, 0, 3.7f));
     engine.Step();
     EXPECT_FALSE(Shown(pet->button_MagicmonFood));
 }
