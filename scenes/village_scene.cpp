@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "facilities/manager_dog.h"
 #include "facilities/manager_golem.h"
 #include "facilities/manager_pet.h"
@@ -22,12 +23,14 @@
 #include "facilities/manager_training.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
+#include "prefabs/event_windows.h"
 #include "prefabs/golem_workshop_screen.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/magicmon_shop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/restaurant_screen.h"
+#include "prefabs/shop_keeper.h"
 #include "prefabs/smithy_screen.h"
 #include "prefabs/sound_manager_prefab.h"
 #include "prefabs/training_ground_screen.h"
@@ -40,6 +43,7 @@
 #include "village/economy/money_ui_animation.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
+#include "village/villagers/lara_fsm.h"
 #include "village/villagers/npc_fsm.h"
 
 namespace vrpg {
@@ -53,6 +57,11 @@ constexpr Vector3 kShopCounter{26, 0, 1};
 constexpr Vector3 kGate{0, 0, -20};
 constexpr Vector3 kQuestBoard{5, 0, -15};
 constexpr Vector3 kCameraOffset{0, 14, 12};
+// The shop keeper behind her counter, her wandering points east of it, so that only a walk
+// to the counter passes its start trigger; point 2 carries the finish trigger.
+constexpr ShopKeeperLayout kShopKeeper{
+    {Vector3{28, 0, 1}, Vector3{31, 0, 3}, Vector3{32, 0, -2}, Vector3{34, 0, 2}, Vector3{33, 0, 0}}};
+constexpr int kShopKeeperNpcId = 28;
 
 struct Resident {
     const char* name;
@@ -108,19 +117,11 @@ GameObject& Marker(const std::string& name, Vector3 at, Transform* parent = null
     return *o;
 }
 
-GameObject& Trigger(const std::string& name, Vector3 at, Vector3 size) {
-    GameObject& o = Marker(name, at);
-    auto& box = o.AddComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = size;
-    box.center = {0, size.y / 2, 0};
-    return o;
-}
-
 struct Hub {
     GameObject* ui = nullptr;
     UI_NpcStateWindow* windows = nullptr;
     Manager_Quest* quest = nullptr;
+    MoneyUIAnimation* money = nullptr;
 };
 
 Hub BuildHub() {
@@ -154,6 +155,13 @@ Hub BuildHub() {
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
     LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
+    // The one event window lives here, over the screens.
+    GameObject* eventRoot = NewObject("EventWindowRoot", &ui.transform());
+    eventRoot->AddComponent<RectTransform>();
+    money.eventWindowRoot = eventRoot;
+    money.eventWindow = EventMessageTemplate();
+    money.eventWindow02 = RaidAlarmTemplate();
+    h.money = &money;
     BuildQuitDialog(ui);
     return h;
 }
@@ -171,7 +179,7 @@ void BuildHero(Hub& hub) {
     camera.AddComponent<CameraMoveSmooth>();
 }
 
-void BuildResidents(GameObject& shopCounter) {
+void BuildResidents(GameObject& shopKeeper) {
     int i = 0;
     for (const Resident& r : kResidents) {
         const HousePlace place = PlaceOf(i++);
@@ -179,8 +187,18 @@ void BuildResidents(GameObject& shopCounter) {
             BuildHouse(std::string(r.name) + "House", place.house, place.door, r.master ? 10.0f : 20.0f);
         VillagerLayout villager{r.name,   r.npcID,  r.dialogFirst, r.dialogEnd,
                                 r.master, r.noHome, RouteOf(place)};
-        BuildVillager(&house.transform(), villager).laraPosition = &shopCounter;
+        BuildVillager(&house.transform(), villager).laraPosition = &shopKeeper;
     }
+}
+
+void BuildShop(Hub& hub) {
+    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
+    LaraFSM& lara = BuildShopKeeper(kShopKeeper, *hub.money);
+    lara.npcID = kShopKeeperNpcId;
+    hub.money->lara = &lara;
+    LinkFacilityScreen(*hub.windows, kShopKeeperNpcId, BuildLaraLevelScreen(*hub.ui, *hub.money, lara),
+                       "LaraLevelButton", {300, 470});
+    BuildResidents(lara.gameObject());
 }
 
 void BuildQuestGate(Hub& hub) {
@@ -198,12 +216,7 @@ void BuildVillageScene() {
     Hub hub = BuildHub();
     BuildHero(hub);
 
-    // The shop: the counter where customers stand, and the keeper's two triggers.
-    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
-    GameObject& counter = Marker("ShopCounter", kShopCounter + Vector3(2, 0, 0));
-    Trigger("BusinessStartCheck", kShopCounter + Vector3(1, 0, 0), {1.5f, 2, 1.5f});
-    Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
-    BuildResidents(counter);
+    BuildShop(hub);
     BuildQuestGate(hub);
     BuildVillageOpeningParts(*hub.ui);
 }

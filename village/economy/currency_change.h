@@ -1,6 +1,7 @@
 #pragma once
 // One change of a currency counter as the village's currency display makes it: add, or
 // subtract with an optional floor at 0, and the pop-up that shows the amount asked for.
+#include <limits>
 #include <string>
 
 namespace vrpg {
@@ -14,5 +15,16 @@ struct CurrencyPopup {
 // A negative amount counts as 0, and an addition stops at the largest int instead of
 // wrapping round, so no change can turn a large purse negative.
 CurrencyPopup ApplyCurrencyChange(int& field, int amount, bool check, bool floorAtZero);
+
+}  // namespace vrpg
+
+namespace vrpg {
+
+// A stock gain (goods, gems, seeds): adds a non-negative amount, stopping at the largest int.
+inline void AddToStock(int& field, int amount) {
+    if (amount <= 0) return;
+    field =
+        field > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max() : field + amount;
+}
 
 }  // namespace vrpg
