@@ -14,17 +14,24 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "facilities/manager_carriage.h"
+#include "facilities/manager_castle.h"
 #include "facilities/manager_dog.h"
 #include "facilities/manager_golem.h"
+#include "facilities/manager_mine.h"
 #include "facilities/manager_pet.h"
+#include "facilities/manager_port.h"
 #include "facilities/manager_quest.h"
 #include "facilities/manager_restaurant.h"
+#include "facilities/manager_shop.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
+#include "prefabs/castle_screen.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
 #include "prefabs/event_windows.h"
 #include "prefabs/golem_workshop_screen.h"
+#include "prefabs/goods_list_screen.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/magicmon_shop_screen.h"
 #include "prefabs/quest_board_screen.h"
@@ -35,6 +42,7 @@
 #include "prefabs/sound_manager_prefab.h"
 #include "prefabs/training_ground_screen.h"
 #include "prefabs/ui_kit.h"
+#include "prefabs/venture_screens.h"
 #include "prefabs/village_characters.h"
 #include "prefabs/village_gate.h"
 #include "prefabs/village_house.h"
@@ -62,6 +70,11 @@ constexpr Vector3 kCameraOffset{0, 14, 12};
 constexpr ShopKeeperLayout kShopKeeper{
     {Vector3{28, 0, 1}, Vector3{31, 0, 3}, Vector3{32, 0, -2}, Vector3{34, 0, 2}, Vector3{33, 0, 0}}};
 constexpr int kShopKeeperNpcId = 28;
+// The venture props: the ship at the quay west of the street, the carriage yard and the mine
+// train east of the shop.
+constexpr Vector3 kQuay{-36, 0, -14};
+constexpr Vector3 kCarriageYard{48, 0, -10};
+constexpr Vector3 kMineTrain{40, 0, 14};
 
 struct Resident {
     const char* name;
@@ -122,6 +135,9 @@ struct Hub {
     UI_NpcStateWindow* windows = nullptr;
     Manager_Quest* quest = nullptr;
     MoneyUIAnimation* money = nullptr;
+    Manager_Port* port = nullptr;
+    Manager_Carriage* carriage = nullptr;
+    Manager_Mine* mine = nullptr;
 };
 
 Hub BuildHub() {
@@ -149,12 +165,25 @@ Hub BuildHub() {
     LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow,
                        "TrainingGroundButton");
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
-    LinkFacilityScreen(*h.windows, 6, *BuildMagicmonShopScreen(ui, money).magicmonWindow,
-                       "MagicmonShopButton");
+    Manager_Pet& pet = BuildMagicmonShopScreen(ui, money);
+    money.mPet = &pet;
+    LinkFacilityScreen(*h.windows, 6, *pet.magicmonWindow, "MagicmonShopButton");
     LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow,
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
     LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
+    h.port = &BuildPortScreen(ui, money);
+    h.carriage = &BuildCarriageScreen(ui, money);
+    h.mine = &BuildMineScreen(ui, money);
+    money.mPort = h.port;
+    money.mCarriage = h.carriage;
+    money.mMine = h.mine;
+    LinkFacilityScreen(*h.windows, 10, *h.port->ventureWindow, "PortButton");
+    LinkFacilityScreen(*h.windows, 11, *h.carriage->ventureWindow, "CarriageButton");
+    LinkFacilityScreen(*h.windows, 14, *h.mine->mineWindow, "MineButton");
+    LinkFacilityScreen(*h.windows, 30, *BuildCastleScreen(ui, money).castleWindow, "CastleButton");
+    LinkFacilityScreen(*h.windows, kShopKeeperNpcId, BuildGoodsListScreen(ui).gameObject(),
+                       "GoodsListButton");
     // The one event window lives here, over the screens.
     GameObject* eventRoot = NewObject("EventWindowRoot", &ui.transform());
     eventRoot->AddComponent<RectTransform>();
@@ -201,6 +230,12 @@ void BuildShop(Hub& hub) {
     BuildResidents(lara.gameObject());
 }
 
+void BuildVentureProps(Hub& hub) {
+    BuildShip(*hub.port, kQuay);
+    BuildCarriage(*hub.carriage, kCarriageYard);
+    BuildMineTrain(*hub.mine, kMineTrain);
+}
+
 void BuildQuestGate(Hub& hub) {
     Marker("QuestBoard", kQuestBoard).SetTag("Landmark");  // tagged for the front end's map
     VillageGate gate = BuildVillageGate(kGate);
@@ -217,6 +252,7 @@ void BuildVillageScene() {
     BuildHero(hub);
 
     BuildShop(hub);
+    BuildVentureProps(hub);
     BuildQuestGate(hub);
     BuildVillageOpeningParts(*hub.ui);
 }
