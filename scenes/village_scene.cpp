@@ -26,6 +26,7 @@
 #include "facilities/manager_shop.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
+#include "prefabs/ad_window.h"
 #include "prefabs/castle_screen.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
@@ -184,6 +185,7 @@ Hub BuildHub() {
     LinkFacilityScreen(*h.windows, 30, *BuildCastleScreen(ui, money).castleWindow, "CastleButton");
     LinkFacilityScreen(*h.windows, kShopKeeperNpcId, BuildGoodsListScreen(ui).gameObject(),
                        "GoodsListButton");
+    BuildAdWindow(ui, money);
     // The one event window lives here, over the screens.
     GameObject* eventRoot = NewObject("EventWindowRoot", &ui.transform());
     eventRoot->AddComponent<RectTransform>();
