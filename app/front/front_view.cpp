@@ -143,6 +143,7 @@ void AddWindows(Engine& engine, FrontView& view) {
                                             : ScreenSpot{-100.0f * static_cast<float>(worldTexts++), 0};
         windowFor(*t.object).texts.push_back({at.top, {t.plain, at}});
     }
+    const auto images = VisibleImages(engine);
     for (const UiButtonView& b : buttons) {
         GameObject& o = b.button->gameObject();
         std::string label;
@@ -151,6 +152,13 @@ void AddWindows(Engine& engine, FrontView& view) {
                 label = t.plain;
                 break;
             }
+        // A picture button without a caption (an army socket) is named by its picture.
+        if (label.empty())
+            for (const UiImageView& i : images)
+                if (Under(*i.object, o) && !i.sprite.empty()) {
+                    label = "[" + i.sprite + "]";
+                    break;
+                }
         std::string handlers;
         for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
         ScreenSpot at = SpotOf(o);
@@ -162,7 +170,7 @@ void AddWindows(Engine& engine, FrontView& view) {
         ScreenSpot at = SpotOf(o);
         windowFor(o).fields.push_back({at.top, {f.field, f.name, f.text, f.placeholder, at}});
     }
-    for (const UiImageView& i : VisibleImages(engine))
+    for (const UiImageView& i : images)
         if (i.filled) {
             ScreenSpot at = SpotOf(*i.object);
             windowFor(*i.object).gauges.push_back({at.top, {i.object->name(), i.fillAmount, at}});
