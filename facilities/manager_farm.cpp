@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
+#include "village/economy/money_ui_animation.h"
 #include "village/farm/grow_crops_process.h"
 #include "village/opening/set_shown.h"
 
@@ -234,8 +235,12 @@ void Manager_Farm::OneShotEffect(const GrowCropsProcess& plot) {
 }
 
 void Manager_Farm::ShowHarvestMessage(int plantIndex) {
-    // The village's event window is not built yet; the harvest is only logged until it is.
-    Log::Info("Manager_Farm: harvested plant " + std::to_string(plantIndex));
+    if (MoneyUIAnimation* m = mAni.get()) {
+        m->FarmEventWindowView(plantIndex);
+    } else {
+        Log::Error("Manager_Farm: no currency display linked; the harvest of plant " +
+                   std::to_string(plantIndex) + " shows no message");
+    }
 }
 
 void Manager_Farm::Mirror() {

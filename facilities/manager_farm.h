@@ -97,7 +97,7 @@ class Manager_Farm : public FacilityScreen {
     void UseOn(GrowCropsProcess& plot, int index);
     void Harvest(GrowCropsProcess& plot, int index);
     void OneShotEffect(const GrowCropsProcess& plot);
-    // The harvest message in the village's event window.
+    // The harvest message in the village's event window (through the currency display).
     void ShowHarvestMessage(int plantIndex);
 };
 

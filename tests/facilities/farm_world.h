@@ -1,16 +1,16 @@
 #pragma once
 // A village with the farm: the farm screen and its twelve-plot field built as the village
-// builds them, on the facility test canvas, and the steps the farm tests share: stepping the
-// avatar onto and off a plot, planting, growing by game time, reading a plot's models.
+// builds them, on the facility test canvas with the event window, and the steps the farm tests share:
+// stepping the avatar onto and off a plot, planting, growing by game time, reading a plot's models.
 #include <string>
 
 #include "facilities/manager_farm.h"
-#include "tests/facilities/facility_world.h"
+#include "tests/village/economy/economy_world.h"
 #include "village/farm/grow_crops_process.h"
 
 namespace vrpg::testing {
 
-class FarmWorld : public FacilityWorld {
+class FarmWorld : public EconomyWorld {
   protected:
     static constexpr Vector3 kField{0, 0, 40};
 

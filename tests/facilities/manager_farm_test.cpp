@@ -156,6 +156,7 @@ TEST_F(FarmScreenTest, AHarvestGivesOneCropOfTheKindAndLeavesThePlotEmpty) {
     engine.Step();
     EXPECT_EQ(player().plants[7], crops + 1);
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"effect32"}));
+    EXPECT_EQ(WindowText(), "<color=#099802>" + player().GetPlantName(7) + "</color> was harvested.");
     EXPECT_EQ(Model(6), "");
     EXPECT_EQ(Markers(6), "");
     GrowCropsProcess& p = Plot(6);
