@@ -125,7 +125,7 @@ int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands, 
         if (int signal = QuitSignalReceived()) {
             session.Quit();  // a signal between frames has not quit the game yet
             out << "STOPPED at line " << c.line << " by signal " << signal
-                << ": the game quit (and saved) before the script finished\n";
+                << ": the game quit, as a player's quit does, before the script finished\n";
             return 1;
         }
         if (!failure.empty()) {
