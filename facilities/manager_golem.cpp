@@ -3,10 +3,10 @@
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

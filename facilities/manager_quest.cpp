@@ -8,8 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/scene/scene_links.h"
 #include "core/state/player_base_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 

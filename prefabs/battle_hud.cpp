@@ -5,7 +5,7 @@
 #include "combat/party/battle_joystick.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"

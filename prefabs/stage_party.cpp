@@ -1,6 +1,6 @@
 #include "prefabs/stage_party.h"
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"

@@ -1,14 +1,14 @@
 #include "ranked/hexagon_board_controller.h"
 
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/app/application.h"
+#include "engine/app/network_reachability.h"
 #include "engine/core/engine.h"
-#include "engine/net/network_reachability.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "village/opening/guidance_process.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

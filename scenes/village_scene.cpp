@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/joystick.h"
 #include "core/scene/touch_sensitivity.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "combat/fight_geometry.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/geometry.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"

@@ -1,8 +1,8 @@
 #include "stages/item_manager.h"
 
 #include "combat/party/battle_player_sound.h"
-#include "combat/party/equipment_manager.h"
 #include "combat/party/item_equipment.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

@@ -1,6 +1,5 @@
 #include "combat/party/battle_frame_event.h"
 
-#include "combat/fight_geometry.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_die_result.h"
@@ -8,6 +7,7 @@
 #include "combat/party/battle_player_sound.h"
 #include "combat/party/hero_damage_rules.h"
 #include "core/scene/camera_shake.h"
+#include "core/scene/geometry.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 

@@ -6,7 +6,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/attack_state.h"
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/scene/move_utill.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"

@@ -113,7 +113,12 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     for (int i = 0; i < kMaxTries; ++i) {
         std::filesystem::path target = path;
         target += std::string(suffix);
-        if (i > 0) target += "." + std::to_string(i);
+        // Appended piece by piece: GCC 12 at -O3 misreads "." + std::to_string(i) as an
+        // overlapping copy (-Wrestrict).
+        if (i > 0) {
+            target += ".";
+            target += std::to_string(i);
+        }
         struct stat st {};
         if (::lstat(target.c_str(), &st) == 0) continue;  // taken: never overwrite what was set aside
         if (::rename(path.c_str(), target.c_str()) != 0) {

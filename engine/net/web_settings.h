@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/net/network_reachability.h"
+#include "engine/app/network_reachability.h"
 
 namespace vrpg {
 

@@ -7,10 +7,10 @@
 #include "core/state/player_base_data.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "village/opening/guidance_process.h"
 #include "village/opening/guidance_text.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

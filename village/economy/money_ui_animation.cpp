@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/scene_links.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
@@ -9,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "village/economy/currency_change.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 

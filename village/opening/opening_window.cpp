@@ -1,10 +1,10 @@
 // The opening window of the village's currency display: a new player's first sight of the
 // village, over a block that keeps every other control out of reach until it is closed.
 #include "core/state/player_base_data.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "village/economy/money_ui_animation.h"
 #include "village/opening/guidance_process.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

@@ -1,9 +1,9 @@
 #include "village/opening/sign_board_controller.h"
 
+#include "core/scene/scene_links.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/construction/manager_building.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

@@ -1,10 +1,10 @@
 #include "village/villagers/caley_fsm.h"
 
+#include "core/scene/scene_links.h"
 #include "engine/core/random.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/construction/manager_building.h"
 #include "village/opening/guidance_process.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 #include "village/village_player.h"
 #include "village/villagers/speech_bubble.h"
 

@@ -1,6 +1,6 @@
 #include "village/villagers/dog_fsm.h"
 
-#include "village/opening/scene_links.h"
+#include "core/scene/scene_links.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
 

@@ -1,12 +1,12 @@
 #include "village/villagers/npc_fsm.h"
 
 #include "core/scene/move_utill.h"
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "village/opening/scene_links.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
 #include "village/villagers/lara_fsm.h"

@@ -1,8 +1,8 @@
 #include "village/villagers/village_speaker.h"
 
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
+#include "engine/ui/set_shown.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
 #include "village/villagers/speech_bubble.h"

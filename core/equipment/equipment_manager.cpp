@@ -1,8 +1,8 @@
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 
 #include <string>
 
-#include "combat/party/find_weapon_position.h"
+#include "core/equipment/find_weapon_position.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
