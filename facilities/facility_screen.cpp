@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -16,7 +17,7 @@
 namespace vrpg {
 
 void FacilityScreen::Awake() {
-    pdata = FindOnTag<PlayerBaseData>("DataManager", typeName());
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, typeName());
     if (GameObject* o = Find("SoundManager")) sManager = o->GetComponent<SoundClipManager>();
 }
 

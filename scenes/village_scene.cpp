@@ -6,6 +6,7 @@
 #include "core/equipment/equipment_manager.h"
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/joystick.h"
+#include "core/scene/tags.h"
 #include "core/scene/touch_sensitivity.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
@@ -126,7 +127,7 @@ struct Hub {
 Hub BuildHub() {
     Hub h;
     GameObject& ui = UiRoot("UIManager");
-    ui.SetTag("UIManager");
+    ui.SetTag(kUIManagerTag);
     h.ui = &ui;
     if (Transform* es = ui.transform().Find("EventSystem"))
         ui.AddComponent<TouchSensitivity>().eventSystem = es->gameObject().GetComponent<EventSystem>();
@@ -161,11 +162,11 @@ Hub BuildHub() {
 void BuildHero(Hub& hub) {
     VillagePlayer& hero = BuildVillageAvatar(kHeroStart);
     GameObject* camTarget = NewObject("CameraTarget", &hero.transform());
-    camTarget->SetTag("Cam");
+    camTarget->SetTag(kCamTag);
     if (Joystick* stick = hub.ui->GetComponentInChildren<Joystick>(true)) stick->player = &hero;
 
     GameObject& camera = Marker("Main Camera", kHeroStart + kCameraOffset);
-    camera.SetTag("MainCamera");
+    camera.SetTag(kMainCameraTag);
     camera.AddComponent<Camera>();
     camera.transform().LookAt(kHeroStart);
     camera.AddComponent<CameraMoveSmooth>();
@@ -184,7 +185,7 @@ void BuildResidents(GameObject& shopCounter) {
 }
 
 void BuildQuestGate(Hub& hub) {
-    Marker("QuestBoard", kQuestBoard).SetTag("Landmark");  // tagged for the front end's map
+    Marker("QuestBoard", kQuestBoard).SetTag(kLandmarkTag);  // tagged for the front end's map
     VillageGate gate = BuildVillageGate(kGate);
     hub.quest->gateFx = gate.gateFx;
     hub.quest->ani = gate.ani;
@@ -199,7 +200,7 @@ void BuildVillageScene() {
     BuildHero(hub);
 
     // The shop: the counter where customers stand, and the keeper's two triggers.
-    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
+    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag(kLandmarkTag);
     GameObject& counter = Marker("ShopCounter", kShopCounter + Vector3(2, 0, 0));
     Trigger("BusinessStartCheck", kShopCounter + Vector3(1, 0, 0), {1.5f, 2, 1.5f});
     Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});

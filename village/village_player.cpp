@@ -2,6 +2,7 @@
 
 #include "core/equipment/equipment_manager.h"
 #include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animator.h"
@@ -40,7 +41,7 @@ void Release(List& list) {
 
 void VillagePlayer::Awake() {
     pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "VillagePlayer");
-    eManager = FindOnTag<Equipment_Manager>("UIManager", "VillagePlayer");
+    eManager = FindOnTag<Equipment_Manager>(kUIManagerTag, "VillagePlayer");
     // Body first: the weapon and shield hang on the points of the body.
     if (Equipment_Manager* eq = eManager.get(); eq && pdata) {
         eq->MountingCharacter(pdata->smithy_SelectArmor);
@@ -49,7 +50,7 @@ void VillagePlayer::Awake() {
     }
     ani = GetComponentInChildren<Animator>();
     playerAgent = GetComponent<NavMeshAgent>();
-    npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "VillagePlayer");
+    npcStateWindow = FindOnTag<UI_NpcStateWindow>(kUIManagerTag, "VillagePlayer");
     foodCount = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -50,7 +51,7 @@ ScreenAxes GroundAxesOfCamera() {
 }
 
 void AddMap(Engine& engine, FrontView& view) {
-    GameObject* hero = engine.FindWithTag("Player");
+    GameObject* hero = engine.FindWithTag(kPlayerTag);
     view.hasHero = hero != nullptr;
     if (!hero) return;
     Vector3 at = hero->transform().position();

@@ -8,6 +8,7 @@
 #include "combat/party/hero_damage_rules.h"
 #include "core/scene/camera_shake.h"
 #include "core/scene/geometry.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 
@@ -39,8 +40,8 @@ void BattleFrameEvent::Start() {
     bplayer = GetComponentInParent<BattlePlayer>(true);
     allyState = GetComponentInParent<BattleAllyState>(true);
     if (GameObject* point = Find("Player_SkillAttackPoint")) skillAttackPoint = point;
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) bSound = ui->GetComponent<BattlePlayerSound>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) bSound = ui->GetComponent<BattlePlayerSound>();
     if (GameObject* rig = Find("Camera_Shake")) cShake = rig->GetComponent<CameraShake>();
     // The special gauge on "UIManager" (UI_SpecialAttackManager) is linked here once it exists.
 }
@@ -77,7 +78,7 @@ void BattleFrameEvent::FrameEvent_SkillFx(int FxIndex) {
 }
 
 void BattleFrameEvent::FrameEvent_SkillFxNoShke(int FxIndex) {
-    GameObject* anchor = FindWithTag("BipRoot");
+    GameObject* anchor = FindWithTag(kBipRootTag);
     SpawnSkillFx(FxIndex, anchor ? anchor->transform().position() : transform().position(),
                  transform().rotation());
 }
@@ -114,7 +115,7 @@ int BattleFrameEvent::BaseDamage() {
 void BattleFrameEvent::FrameEvent_NormalDamage() {
     // Every swing fills the special gauge first (UI_SpecialAttackManager::SpecialPointPlus),
     // once the skill gauges exist.
-    if (!bplayer || !bplayer->targetEnemy || !bplayer->targetEnemy->CompareTag("Enemy")) return;
+    if (!bplayer || !bplayer->targetEnemy || !bplayer->targetEnemy->CompareTag(kEnemyTag)) return;
     EnemyDieResult* foe = bplayer->TargetRecord();
     if (!foe) return;
     NormalHitOn(*foe);
@@ -181,7 +182,7 @@ void BattleFrameEvent::SpecialAttack(int index) {
     const Vector3 center = attack.reach == hero_damage::SpecialReach::AroundBody || !skillAttackPoint
                                ? transform().position()
                                : skillAttackPoint->transform().position();
-    for (GameObject* object : FindGameObjectsWithTag("Enemy")) {
+    for (GameObject* object : FindGameObjectsWithTag(kEnemyTag)) {
         if (Vector3::Distance(object->transform().position(), center) >= attack.radius) continue;
         if (attack.reach == hero_damage::SpecialReach::AreaCone &&
             !IsInAngle(transform(), object->transform().position(), hero_damage::kSpecialConeAngle))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/equipment/find_weapon_position.h"
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -25,7 +26,7 @@ void Equipment_Manager::NameChildObjectClear(Transform& pos) {
 }
 
 void Equipment_Manager::MountingCharacter(int selectIndex) {
-    GameObject* player = FindWithTag("Player");
+    GameObject* player = FindWithTag(kPlayerTag);
     if (!player) {
         Log::Error("Equipment_Manager: no object tagged Player to dress");
         return;

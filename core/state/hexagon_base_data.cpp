@@ -11,7 +11,8 @@ void HexagonBaseData::HexagonDataInitialize() {
 }
 
 void HexagonBaseData::HexagonDataSave() {
-    SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder);
+    // A failed save is logged and leaves the old file; play goes on, as it would on a phone.
+    static_cast<void>(SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder));
 }
 
 void HexagonBaseData::HexagonDataLoad() {

@@ -10,7 +10,10 @@ void PlayerBaseData::DataInitialize() {
     DataSave();
 }
 
-void PlayerBaseData::DataSave() { SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder); }
+void PlayerBaseData::DataSave() {
+    // A failed save is logged and leaves the old file; play goes on, as it would on a phone.
+    static_cast<void>(SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder));
+}
 
 void PlayerBaseData::DataLoad() {
     if (auto record = SaveSystem::LoadData(StateSettingsOf(*this).dataFolder)) CopyPlayerData(*record, *this);

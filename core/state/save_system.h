@@ -21,9 +21,9 @@ inline constexpr std::string_view kDamagedSuffix = ".damaged";
 inline constexpr size_t kMaxSaveFileBytes = 1u << 20;
 
 // False when the file could not be written (logged; the old file stays).
-bool SaveData(const PlayerState& player, const std::filesystem::path& folder);
-std::optional<PlayerData> LoadData(const std::filesystem::path& folder);
-bool HexagonSaveData(const HexagonState& hexagon, const std::filesystem::path& folder);
-std::optional<HexagonData> HexagonLoadData(const std::filesystem::path& folder);
+[[nodiscard]] bool SaveData(const PlayerState& player, const std::filesystem::path& folder);
+[[nodiscard]] std::optional<PlayerData> LoadData(const std::filesystem::path& folder);
+[[nodiscard]] bool HexagonSaveData(const HexagonState& hexagon, const std::filesystem::path& folder);
+[[nodiscard]] std::optional<HexagonData> HexagonLoadData(const std::filesystem::path& folder);
 
 }  // namespace vrpg::SaveSystem

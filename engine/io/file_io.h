@@ -19,16 +19,16 @@ struct ReadResult {
 };
 
 // Refuses files larger than maxBytes without reading them.
-ReadResult ReadFile(const std::filesystem::path& path, size_t maxBytes);
+[[nodiscard]] ReadResult ReadFile(const std::filesystem::path& path, size_t maxBytes);
 
 // Writes a temporary file beside the target, flushes it to the disk and renames it over
 // the target. False (with *error set) when any step fails; the old file is then untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                         std::string* error);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                                       std::string* error);
 
 // Renames the file to the first free name of path+suffix, path+suffix.1, path+suffix.2, ...
 // so that nothing already set aside is overwritten. Returns the new path.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix,
-                                               std::string* error);
+[[nodiscard]] std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                             std::string_view suffix, std::string* error);
 
 }  // namespace vrpg::file_io

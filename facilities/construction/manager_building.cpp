@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/log.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr int kSoundBuildOrdered = 12;
 constexpr int kMusicVillage = 0;
 constexpr int kMusicOpening = 4;
-constexpr int kGoldLabel = 0;
-constexpr int kWoodLabel = 225;
-constexpr int kToolsLabel = 198;
-constexpr int kBuildButtonLabel = 430;
-constexpr int kCaleyNewsTitle = 486;
-constexpr int kCaleyNewsInfo = 487;
 
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (Text* t = text.get()) t->text = value;
@@ -68,13 +63,15 @@ void Manager_Building::ButtonEvent_BuildingWindowOpen() {
     const BuildingSite site = HandedOverSite();
     if (site.any()) {
         const BuildingCost need = CostOf(site);
-        SetText(stuffsText[0], BuildingNeedLine(p->GetDescription(kGoldLabel), p->currentGold, need.gold));
-        SetText(stuffsText[1], BuildingNeedLine(p->GetDescription(kWoodLabel), p->wood, need.wood));
-        SetText(stuffsText[2], BuildingNeedLine(p->GetDescription(kToolsLabel), p->mine_Tool, need.tools));
+        SetText(stuffsText[0],
+                BuildingNeedLine(p->GetDescription(desc::kGoldLabel), p->currentGold, need.gold));
+        SetText(stuffsText[1], BuildingNeedLine(p->GetDescription(desc::kWoodLabel), p->wood, need.wood));
+        SetText(stuffsText[2],
+                BuildingNeedLine(p->GetDescription(desc::kToolsLabel), p->mine_Tool, need.tools));
     }
     SetShown(buildingButton, false);
     SetShown(buildingWindow, true);
-    SetText(buttonText, p->GetDescription(kBuildButtonLabel));
+    SetText(buttonText, p->GetDescription(desc::kBuildButton));
 }
 
 void Manager_Building::ButtonEvent_MakeBuilding() {
@@ -139,7 +136,8 @@ void Manager_Building::ShowFirstShopNews() {
     GameObject* marker = g ? g->guide_Caley.get() : nullptr;
     if (!marker) return;
     marker->SetActive(true);
-    if (auto* texts = marker->GetComponent<GuidanceText>()) texts->SetTexts(kCaleyNewsTitle, kCaleyNewsInfo);
+    if (auto* texts = marker->GetComponent<GuidanceText>())
+        texts->SetTexts(desc::kCaleyNewsTitle, desc::kCaleyNewsInfo);
 }
 
 }  // namespace vrpg

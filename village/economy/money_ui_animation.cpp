@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
@@ -14,7 +15,7 @@
 namespace vrpg {
 
 void MoneyUIAnimation::Awake() {
-    pdata = FindOnTag<PlayerBaseData>("DataManager", "MoneyUIAnimation");
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "MoneyUIAnimation");
     if (GameObject* o = Find("SoundManager")) sManager = o->GetComponent<SoundClipManager>();
     WriteCounters();
     ShowOpeningWindow();

@@ -1,6 +1,7 @@
 #include "village/villagers/caley_fsm.h"
 
 #include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "engine/core/random.h"
 #include "engine/ui/set_shown.h"
 #include "facilities/construction/manager_building.h"
@@ -18,7 +19,7 @@ constexpr int kLastLine = 19;
 
 void CaleyFSM::Awake() {
     VillageSpeaker::Awake();
-    mBuilding = FindOnTag<Manager_Building>("UIManager", "CaleyFSM");
+    mBuilding = FindOnTag<Manager_Building>(kUIManagerTag, "CaleyFSM");
 }
 
 void CaleyFSM::SceneStarted() {

@@ -2,6 +2,7 @@
 
 #include "core/scene/move_utill.h"
 #include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -22,10 +23,10 @@ constexpr int kAdvertLines[2] = {101, 104};
 
 void NPCFSM::Awake() {
     FSMBase::Awake();
-    _player = FindOnTag<VillagePlayer>("Player", "NPCFSM");
-    npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "NPCFSM");
+    _player = FindOnTag<VillagePlayer>(kPlayerTag, "NPCFSM");
+    npcStateWindow = FindOnTag<UI_NpcStateWindow>(kUIManagerTag, "NPCFSM");
     speechBubble = FindSpeechBubble(gameObject());
-    if (GameObject* o = FindWithTag("Lara")) lara = o->GetComponent<LaraFSM>();
+    if (GameObject* o = FindWithTag(kLaraTag)) lara = o->GetComponent<LaraFSM>();
 }
 
 void NPCFSM::Start() {
@@ -90,7 +91,7 @@ void NPCFSM::Update() {
         playerDistance = Vector3::Distance(player->transform().position(), transform().position());
         if (playerDistance < kTalkReach) {
             if (isTalkToPlayer) MoveUtill::RotateToDir(transform(), player->transform(), kTalkTurnSpeed);
-            if (CompareTag("NPC") && player->DialogNPC.empty() && !player->isTalk && !player->target &&
+            if (CompareTag(kNpcTag) && player->DialogNPC.empty() && !player->isTalk && !player->target &&
                 !isTalk) {
                 player->DialogNPC.emplace_back(this);
                 isTalkToPlayer = true;
@@ -260,7 +261,7 @@ void NPCFSM::FrameEvent_dialogAStart() { ShowBubble(ShopDialogText(0, 10)); }
 
 void NPCFSM::FrameEvent_dialogBStart() {
     lara.reset();
-    if (GameObject* o = FindWithTag("Lara")) lara = o->GetComponent<LaraFSM>();
+    if (GameObject* o = FindWithTag(kLaraTag)) lara = o->GetComponent<LaraFSM>();
     const bool buy = lara && lara->isBuyItem;
     const bool none = lara && lara->isBuyItemNone;
     if (buy && !none) SetBubbleText(ShopDialogText(14, 30));

@@ -1,0 +1,126 @@
+#pragma once
+// Names of the table rows the code addresses. Written by tools/content/make_tables.py
+// from tools/content/row_ids.py; edit those and run the script, not this file.
+
+// DescriptionList
+namespace vrpg::desc {
+inline constexpr int kGoldLabel = 0;
+inline constexpr int kNotEnoughGold = 16;
+inline constexpr int kNotEnoughMaterials = 17;
+inline constexpr int kStockFull = 18;
+inline constexpr int kCookingLevelLabel = 19;
+inline constexpr int kFoodTimeLabel = 20;
+inline constexpr int kCarryLimitLabel = 21;
+inline constexpr int kNextDishLabel = 22;
+inline constexpr int kIngredientsLabel = 23;
+inline constexpr int kNextDishLine = 24;
+inline constexpr int kDishCooked = 25;
+inline constexpr int kAllDishesLearned = 26;
+inline constexpr int kAttackLabel = 40;
+inline constexpr int kAlreadyTopLevel = 41;
+inline constexpr int kNotEnoughSpiritExp = 50;
+inline constexpr int kLevelUpLabel = 51;
+inline constexpr int kSpiritExpLabel = 54;
+inline constexpr int kPriceLabel = 58;
+inline constexpr int kMaxLevelLabel = 60;
+inline constexpr int kNoMoreDishes = 62;
+inline constexpr int kGolemNameBase = 65;
+inline constexpr int kLevelLabel = 71;
+inline constexpr int kFirstGolemFeatureName = 72;
+inline constexpr int kFirstGolemFeatureText = 89;
+inline constexpr int kTakeAlongButton = 105;
+inline constexpr int kInPartyButton = 106;
+inline constexpr int kMakeButton = 107;
+inline constexpr int kGolemLevelUpButton = 109;
+inline constexpr int kGolemMade = 110;
+inline constexpr int kGolemLevelled = 111;
+inline constexpr int kFirstTrainingSkillName = 112;
+inline constexpr int kSkillKindLabel = 119;
+inline constexpr int kMeleeKind = 120;
+inline constexpr int kAreaKind = 121;
+inline constexpr int kRangedKind = 122;
+inline constexpr int kTrainingDone = 123;
+inline constexpr int kMagicmonNameBase = 123;
+inline constexpr int kFirstMagicmonSkillText = 132;
+inline constexpr int kMagicmonFoodLabel = 156;
+inline constexpr int kMakeFoodButton = 157;
+inline constexpr int kFirstMagicmonSkillName = 158;
+inline constexpr int kGemsNeededLabel = 182;
+inline constexpr int kAllDone = 183;
+inline constexpr int kMagicmonAdopted = 184;
+inline constexpr int kDefenceLabel = 185;
+inline constexpr int kSkillLabel = 186;
+inline constexpr int kLeatherLabel = 187;
+inline constexpr int kCraftButton = 188;
+inline constexpr int kWearButton = 189;
+inline constexpr int kEquipButton = 190;
+inline constexpr int kOwnedLabel = 191;
+inline constexpr int kToolsLabel = 198;
+inline constexpr int kPowderLabel = 199;
+inline constexpr int kCloseButton = 205;
+inline constexpr int kWoodLabel = 225;
+inline constexpr int kBaitLabel = 226;
+inline constexpr int kAcceptQuestButton = 227;
+inline constexpr int kQuestAreaLabel = 228;
+inline constexpr int kQuestGoalLabel = 229;
+inline constexpr int kQuestRewardLabel = 230;
+inline constexpr int kRewardGoldLabel = 231;
+inline constexpr int kRewardExpLabel = 232;
+inline constexpr int kQuestInProgressButton = 233;
+inline constexpr int kObtainedWord = 234;
+inline constexpr int kPickUpLinesBegin = 235;
+inline constexpr int kPickUpLinesEnd = 245;
+inline constexpr int kFoundAttackLabel = 245;
+inline constexpr int kFoundCriticalLabel = 246;
+inline constexpr int kSellButton = 247;
+inline constexpr int kFoundDefenceLabel = 248;
+inline constexpr int kFoundSkillGaugeLabel = 249;
+inline constexpr int kBagFullLinesBegin = 250;
+inline constexpr int kBagFullLinesEnd = 255;
+inline constexpr int kRewardsLine = 259;
+inline constexpr int kHeroDefeated = 282;
+inline constexpr int kFoodTimeOver = 283;
+inline constexpr int kFruitLabel = 286;
+inline constexpr int kFruitEaten = 287;
+inline constexpr int kFruitLinesBegin = 288;
+inline constexpr int kFruitLinesEnd = 293;
+inline constexpr int kQuestComplete = 293;
+inline constexpr int kLaraShopInfo = 320;
+inline constexpr int kQuestBoardInfo = 321;
+inline constexpr int kDogInfo = 322;
+inline constexpr int kCastleInfo = 333;
+inline constexpr int kCancelButton = 334;
+inline constexpr int kOpeningLost = 351;
+inline constexpr int kOpeningFightAhead = 352;
+inline constexpr int kFirstTutorialStep = 353;
+inline constexpr int kFieldRequestLinesBegin = 372;
+inline constexpr int kFieldRequestLinesEnd = 377;
+inline constexpr int kBackToVillageButton = 410;
+inline constexpr int kRankedLockedTitle = 412;
+inline constexpr int kRankedLockedInfo = 413;
+inline constexpr int kEnterHeroName = 414;
+inline constexpr int kEnterDogName = 415;
+inline constexpr int kEnterVillageName = 416;
+inline constexpr int kTapToType = 418;
+inline constexpr int kConfirmButton = 419;
+inline constexpr int kStartGameButton = 420;
+inline constexpr int kFirstLanguageName = 421;
+inline constexpr int kFirstVillagerLabel = 427;
+inline constexpr int kBuildButton = 430;
+inline constexpr int kNoNetwork = 442;
+inline constexpr int kQuitQuestion = 443;
+inline constexpr int kQuitButton = 444;
+inline constexpr int kOpeningWelcome = 455;
+inline constexpr int kCaleyNewsTitle = 486;
+inline constexpr int kCaleyNewsInfo = 487;
+inline constexpr int kUpdateNoticeTitle = 488;
+inline constexpr int kNoticeOkButton = 489;
+inline constexpr int kLaterButton = 490;
+inline constexpr int kBagFullQuestion = 491;
+}  // namespace vrpg::desc
+
+// QuestDataList
+namespace vrpg::quest_row {
+inline constexpr int kLastTimedQuest = 94;
+inline constexpr int kNoReturnQuest = 96;
+}  // namespace vrpg::quest_row
