@@ -21,6 +21,7 @@
 #include "facilities/manager_restaurant.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
+#include "prefabs/ad_window.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
 #include "prefabs/golem_workshop_screen.h"
@@ -155,6 +156,7 @@ Hub BuildHub() {
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
     LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
+    BuildAdWindow(ui, money);
     BuildQuitDialog(ui);
     return h;
 }

@@ -3,6 +3,7 @@
 #include "core/equipment/equipment_manager.h"
 #include "core/scene/scene_links.h"
 #include "core/scene/tags.h"
+#include "core/shell/reward_ad_window.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animator.h"
@@ -51,6 +52,7 @@ void VillagePlayer::Awake() {
     ani = GetComponentInChildren<Animator>();
     playerAgent = GetComponent<NavMeshAgent>();
     npcStateWindow = FindOnTag<UI_NpcStateWindow>(kUIManagerTag, "VillagePlayer");
+    sManager = FindOnTag<RewardAdWindow>(kUIManagerTag, "VillagePlayer");
     foodCount = 0;
 }
 
@@ -105,7 +107,9 @@ void VillagePlayer::AniIdle() {
     }
 }
 
-// The village has no ad window yet, so a touch on the stick has nothing to close.
-void VillagePlayer::SaleAdsWindowClose() {}
+// A touch on the stick closes the ad window.
+void VillagePlayer::SaleAdsWindowClose() {
+    if (RewardAdWindow* w = sManager.get()) SetShown(w->adsWindow, false);
+}
 
 }  // namespace vrpg
