@@ -1,5 +1,6 @@
 #include "core/state/hexagon_base_data.h"
 
+#include "core/state/save_status.h"
 #include "core/state/save_system.h"
 #include "core/state/state_settings.h"
 
@@ -11,12 +12,14 @@ void HexagonBaseData::HexagonDataInitialize() {
 }
 
 void HexagonBaseData::HexagonDataSave() {
-    // A failed save is logged and leaves the old file; play goes on, as it would on a phone.
-    static_cast<void>(SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder));
+    // A failed save is logged, recorded in the status for the player's notice and leaves the
+    // old file; play goes on.
+    static_cast<void>(
+        SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this)));
 }
 
 void HexagonBaseData::HexagonDataLoad() {
-    if (auto record = SaveSystem::HexagonLoadData(StateSettingsOf(*this).dataFolder))
+    if (auto record = SaveSystem::HexagonLoadData(StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this)))
         CopyHexagonData(*record, *this);
 }
 

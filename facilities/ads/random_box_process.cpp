@@ -79,7 +79,7 @@ void RandomBoxProcess::ResultTextView(int selectNumber) {
     std::string name;
     int amount = itemAmount;
     if (selectNumber == 0) {
-        name = p->GetDescription(desc::kBoxGoldName);
+        name = p->GetDescription(desc::kGoldName);
         amount = goldAmount;
     } else if (selectNumber == 1) {
         name = p->GetDescription(desc::kSpiritExpLabel);
