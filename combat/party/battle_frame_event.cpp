@@ -11,6 +11,7 @@
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
+#include "skills/hud/ui_special_attack_manager.h"
 
 namespace vrpg {
 
@@ -41,9 +42,11 @@ void BattleFrameEvent::Start() {
     allyState = GetComponentInParent<BattleAllyState>(true);
     if (GameObject* point = Find("Player_SkillAttackPoint")) skillAttackPoint = point;
     if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag(kUIManagerTag)) bSound = ui->GetComponent<BattlePlayerSound>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) {
+        bSound = ui->GetComponent<BattlePlayerSound>();
+        uiManager = ui->GetComponent<UI_SpecialAttackManager>();
+    }
     if (GameObject* rig = Find("Camera_Shake")) cShake = rig->GetComponent<CameraShake>();
-    // The special gauge on "UIManager" (UI_SpecialAttackManager) is linked here once it exists.
 }
 
 void BattleFrameEvent::SwordSound(int soundIndex) {
@@ -113,8 +116,8 @@ int BattleFrameEvent::BaseDamage() {
 }
 
 void BattleFrameEvent::FrameEvent_NormalDamage() {
-    // Every swing fills the special gauge first (UI_SpecialAttackManager::SpecialPointPlus),
-    // once the skill gauges exist.
+    // Every swing fills the special gauge, whether it lands or not.
+    if (uiManager) uiManager->SpecialPointPlus();
     if (!bplayer || !bplayer->targetEnemy || !bplayer->targetEnemy->CompareTag(kEnemyTag)) return;
     EnemyDieResult* foe = bplayer->TargetRecord();
     if (!foe) return;
