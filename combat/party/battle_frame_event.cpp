@@ -11,6 +11,7 @@
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
+#include "engine/math/saturating.h"
 #include "skills/hud/ui_special_attack_manager.h"
 
 namespace vrpg {
@@ -161,7 +162,7 @@ bool BattleFrameEvent::LandSwing(EnemyDieResult& t, float rivalCritical, float r
     if (t.isPvp)
         t.EnemyDamageFromPlayer(damage::Scaled(critical ? rivalCritical : rivalPlain, b), false);
     else
-        t.EnemyDamageFromPlayer(critical ? 2 * b : b, critical);
+        t.EnemyDamageFromPlayer(critical ? AddSaturated(b, b) : b, critical);
     if (bSound) bSound->SFXSound(critical ? 4 : 3);
     return true;
 }

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
+#include "facilities/manager_personal_business.h"
 #include "village/opening/guidance_process.h"
 #include "village/opening/guidance_text.h"
 
@@ -46,6 +49,9 @@ void Manager_Building::Start() {
     if (!p) return;
     ShowSites(shop, shopRuin, p->buildingShop);
     ShowSites(house, houseRuin, p->buildingHouse);
+    // The peddlers of this visit.
+    mBusiness = FindOnTag<Manager_PersonalBusiness>(kUIManagerTag, "Manager_Building");
+    if (Manager_PersonalBusiness* b = mBusiness.get()) b->CheckNPC();
     const bool opening = p->gameOpeningCheck == 0;
     if (SoundClipManager* s = sManager.get()) s->BGMPlayer(opening ? kMusicOpening : kMusicVillage);
     if (opening)
