@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/scene/scene_links.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
@@ -11,7 +12,6 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "village/opening/scene_links.h"
 #include "village/trips/typewriter.h"
 
 namespace vrpg {
