@@ -16,8 +16,8 @@ namespace vrpg {
 namespace {
 
 template <class Row>
-const std::string& Column(const Row& row, int language, const std::string Row::*ko, const std::string Row::*en,
-                          const std::string Row::*ja) {
+const std::string& Column(const Row& row, int language, const std::string Row::*ko,
+                          const std::string Row::*en, const std::string Row::*ja) {
     return language == 1 ? row.*ko : language == 3 ? row.*ja : row.*en;
 }
 
@@ -33,7 +33,8 @@ const EnglishIndex& IndexOf(const DataTables& tables) {
     index.tables = &tables;
     for (int i = 0; i < tables.descriptionData.RowCount(); ++i)
         index.description.emplace(tables.descriptionData.Row(i).desEng, i);
-    for (int i = 0; i < tables.npcData.RowCount(); ++i) index.npc.emplace(tables.npcData.Row(i).NpcNameEng, i);
+    for (int i = 0; i < tables.npcData.RowCount(); ++i)
+        index.npc.emplace(tables.npcData.Row(i).NpcNameEng, i);
     for (int i = 0; i < tables.enemyNameData.RowCount(); ++i)
         index.enemy.emplace(tables.enemyNameData.Row(i).EnemyNameEng, i);
     return index;
@@ -72,12 +73,15 @@ constexpr GaugeWords kGauges[] = {
     {"Defence", "방어", "Defence", "防御"},
     {"Shield", "방패", "Shield", "盾"},
 };
-const char* GaugeWord(const GaugeWords& w, int language) { return language == 1 ? w.ko : language == 3 ? w.ja : w.en; }
+const char* GaugeWord(const GaugeWords& w, int language) {
+    return language == 1 ? w.ko : language == 3 ? w.ja : w.en;
+}
 
 }  // namespace
 
 Captions::Captions(Engine& engine) {
-    if (GameObject* state = engine.FindWithTag(kDataManagerTag)) player_ = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = engine.FindWithTag(kDataManagerTag))
+        player_ = state->GetComponent<PlayerBaseData>();
     if (player_ && player_->selectLanguage >= 1 && player_->selectLanguage <= 3) {
         language_ = player_->selectLanguage;
     } else if (const Application* app = engine.FindService<Application>()) {
@@ -92,13 +96,15 @@ std::string Captions::Of(const GameObject& object, MapKind kind) const {
         case MapKind::Villager: {
             if (object.CompareTag("Dog") && player_ && !player_->dogName.empty()) return player_->dogName;
             if (const auto* villager = object.GetComponent<NPCFSM>(); villager && tables_)
-                return Column(tables_->npcData.Row(villager->npcID), language_, &NpcNameList::Param::NpcNameKor,
-                              &NpcNameList::Param::NpcNameEng, &NpcNameList::Param::NpcNameJap);
+                return Column(tables_->npcData.Row(villager->npcID), language_,
+                              &NpcNameList::Param::NpcNameKor, &NpcNameList::Param::NpcNameEng,
+                              &NpcNameList::Param::NpcNameJap);
             if (tables_) {
                 const EnglishIndex& index = IndexOf(*tables_);
                 if (auto it = index.npc.find(object.name()); it != index.npc.end())
-                    return Column(tables_->npcData.Row(it->second), language_, &NpcNameList::Param::NpcNameKor,
-                                  &NpcNameList::Param::NpcNameEng, &NpcNameList::Param::NpcNameJap);
+                    return Column(tables_->npcData.Row(it->second), language_,
+                                  &NpcNameList::Param::NpcNameKor, &NpcNameList::Param::NpcNameEng,
+                                  &NpcNameList::Param::NpcNameJap);
             }
             return Word(FrontWord::LegendVillager, language_);
         }

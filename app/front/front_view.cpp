@@ -71,9 +71,9 @@ void AddMap(Engine& engine, FrontView& view, const Captions& captions) {
         Vector3 d = o.transform().position() - at;
         d.y = 0;
         bool far = d.magnitude() > kMapRadius;
-        bool place = kind != MapKind::Villager && kind != MapKind::Ally && kind != MapKind::Enemy &&
-                     kind != MapKind::Item && kind != MapKind::House;
-        if (far && !place) return;
+        // Beyond the map's reach only the ways on: the gates and the quest point.
+        bool wayOn = kind == MapKind::GateOpen || kind == MapKind::GateClosed || kind == MapKind::QuestPoint;
+        if (far && !wayOn) return;
         view.map.push_back(
             {o.name(), std::move(caption), kind, Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up), far});
     };
@@ -264,6 +264,26 @@ std::vector<std::string> FrontView::ShownTexts() const {
         for (const ViewGauge& g : w.gauges) out.push_back(g.label);
     }
     for (const MapMark& m : map) out.push_back(m.caption);
+    return out;
+}
+
+std::vector<std::string> NamesShownAsCaptions(const FrontView& view) {
+    std::vector<std::string> names{view.sceneName};
+    for (const ViewWindow& w : view.windows) {
+        names.push_back(w.name);
+        for (const ViewButton& b : w.buttons) names.push_back(b.name);
+        for (const ViewField& f : w.fields) names.push_back(f.name);
+        for (const ViewGauge& g : w.gauges) names.push_back(g.name);
+    }
+    // In English a villager's name on the map is their object's name too; in Korean and
+    // Japanese it must not be.
+    if (view.languageCode != 2)
+        for (const MapMark& m : view.map) names.push_back(m.name);
+    std::vector<std::string> out;
+    for (const std::string& shown : view.ShownTexts())
+        if (!shown.empty() && std::find(names.begin(), names.end(), shown) != names.end() &&
+            std::find(out.begin(), out.end(), shown) == out.end())
+            out.push_back(shown);
     return out;
 }
 

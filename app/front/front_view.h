@@ -48,7 +48,7 @@ struct ViewField {
 struct ViewGauge {
     std::string name;
     std::string label;  // what it measures, in the player's language
-    float fill = 0;  // 0..1
+    float fill = 0;     // 0..1
     ScreenSpot at;
 };
 
@@ -67,7 +67,19 @@ inline constexpr const char* kWorldWindow = "(in the world)";
 // Shown first while saves fail, and for a moment after they work again.
 inline constexpr const char* kSaveNoticeWindow = "(saving)";
 
-enum class MapKind { Hero, Villager, Ally, Enemy, Item, Place, GateOpen, GateClosed, Sign, House, QuestPoint };
+enum class MapKind {
+    Hero,
+    Villager,
+    Ally,
+    Enemy,
+    Item,
+    Place,
+    GateOpen,
+    GateClosed,
+    Sign,
+    House,
+    QuestPoint
+};
 
 struct MapMark {
     std::string name;
@@ -75,7 +87,7 @@ struct MapMark {
     MapKind kind = MapKind::Place;
     // Offset from the hero as the player sees it from the camera: right and up on screen.
     float right = 0, up = 0;
-    bool far = false;  // a place beyond the map's reach, shown at its edge in its direction
+    bool far = false;  // beyond the map's reach, shown at its edge in its direction
 };
 
 struct FrontView {
@@ -98,11 +110,15 @@ struct FrontView {
     std::vector<const ViewButton*> Buttons() const;
 };
 
-// The map shows what lies within this distance of the hero, and places (gates, boards, the
-// quest point) at any distance, at its edge.
+// The map shows what lies within this distance of the hero, and the gates and the quest point
+// at any distance, at its edge.
 inline constexpr float kMapRadius = 16.0f;
 
 FrontView BuildFrontView(Engine& engine);
+
+// The shown texts (debug view off) that are the name of the scene, a window, a control, a
+// gauge or a mark on the map, the names a player must never read in place of a caption.
+std::vector<std::string> NamesShownAsCaptions(const FrontView& view);
 
 // Where the hero is placed by `goto`: next to the object, on the hero's side of it.
 inline constexpr float kGotoDistance = 1.5f;

@@ -66,7 +66,8 @@ const Words kWords[] = {
     {"게이지", "gauge", "ゲージ"},
     {"이 로캘은 UTF-8이 아니고 시스템에 UTF-8 로캘이 없어 한국어와 일본어가 제대로 보이지 않습니다.",
      "This locale is not UTF-8 and the system has no UTF-8 locale: Korean and Japanese texts cannot show.",
-     "このロケールはUTF-8ではなく、システムにUTF-8ロケールがないため、韓国語と日本語が正しく表示されません。"},
+     "このロケールはUTF-8ではなく、システムにUTF-"
+     "8ロケールがないため、韓国語と日本語が正しく表示されません。"},
     {"로그", "log", "ログ"},
 };
 static_assert(std::size(kWords) == static_cast<size_t>(FrontWord::Count));

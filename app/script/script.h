@@ -36,6 +36,7 @@ enum class ScriptOp {
     ExpectState,
     ExpectFile,
     ExpectGauge,
+    ExpectCaptions,
     Until,
     Loop,
 };

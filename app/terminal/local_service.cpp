@@ -69,7 +69,8 @@ std::string LocalService::Start(const std::filesystem::path& exe, const std::fil
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartWaitMs);
     while (line.find('\n') == std::string::npos) {
         int left = static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                .count());
         pollfd p{out_, POLLIN, 0};
         if (left <= 0 || poll(&p, 1, left) <= 0) break;
         char buf[256];

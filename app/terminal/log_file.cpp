@@ -37,7 +37,9 @@ void LogFile::Rotate() {
 
 void LogFile::Write(const LogLine& line, std::time_t when) {
     if (!file_) return;
-    const char* level = line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "";
+    const char* level = line.level == LogLevel::Error     ? "error: "
+                        : line.level == LogLevel::Warning ? "warning: "
+                                                          : "";
     std::string text = LogTimeStamp(when) + " " + level + ReadableLogText(line.text);
     // One record, one line: a line break inside the text would read as a second record.
     for (char& c : text)

@@ -78,7 +78,9 @@ std::vector<ScreenLine> Flow(std::vector<Cell> cells, int width) {
     return lines;
 }
 
-Ink GaugeInk(float fill) { return fill >= 0.5f ? Ink::GaugeHigh : fill >= 0.2f ? Ink::GaugeMid : Ink::GaugeLow; }
+Ink GaugeInk(float fill) {
+    return fill >= 0.5f ? Ink::GaugeHigh : fill >= 0.2f ? Ink::GaugeMid : Ink::GaugeLow;
+}
 
 std::string ButtonText(const ViewButton& b, bool debug) {
     std::string text = "[" + (b.key ? std::string(1, b.key) : std::string("-")) + "] " + b.caption;
@@ -142,7 +144,9 @@ Block BuildBlock(const FrontView& view, int index, int width, const LayoutState&
     return block;
 }
 
-void Put(ScreenLine& line, int col, std::string text, Ink ink) { line.push_back({col, std::move(text), ink}); }
+void Put(ScreenLine& line, int col, std::string text, Ink ink) {
+    line.push_back({col, std::move(text), ink});
+}
 
 ScreenLine Shifted(const ScreenLine& line, int by) {
     ScreenLine out = line;
@@ -215,9 +219,11 @@ void PlaceWindows(const FrontView& view, const LayoutState& state, int top, int 
             scroll = std::clamp(state.scroll, 0, overflow);
         }
         bool paged = overflow > 0 && out.pagedWindow == b.window;
-        if (paged && scroll > 0) header += (header.empty() ? "" : " ") + Word(FrontWord::MoreAbove, view.languageCode);
+        if (paged && scroll > 0)
+            header += (header.empty() ? "" : " ") + Word(FrontWord::MoreAbove, view.languageCode);
         if (b.ruled)
-            Put(out.lines[static_cast<size_t>(row++)], 0, Rule(header, width), b.caution ? Ink::Caution : Ink::Dim);
+            Put(out.lines[static_cast<size_t>(row++)], 0, Rule(header, width),
+                b.caution ? Ink::Caution : Ink::Dim);
         for (int k = 0; k < bodyLines; ++k) {
             ScreenLine& line = out.lines[static_cast<size_t>(row++)];
             bool last = k == bodyLines - 1;
@@ -302,8 +308,11 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
     int cx = width / 2, cy = mapLines / 2;
     // Terminal cells are about twice as tall as wide.
     float sx = static_cast<float>(width / 2) / kMapRadius, sy = static_cast<float>(mapLines / 2) / kMapRadius;
-    std::vector<std::string> used(static_cast<size_t>(mapLines), std::string(static_cast<size_t>(width), ' '));
-    auto free = [&](int x, int y) { return x >= 0 && x < width && y >= 0 && y < mapLines && used[y][x] == ' '; };
+    std::vector<std::string> used(static_cast<size_t>(mapLines),
+                                  std::string(static_cast<size_t>(width), ' '));
+    auto free = [&](int x, int y) {
+        return x >= 0 && x < width && y >= 0 && y < mapLines && used[y][x] == ' ';
+    };
     auto mark = [&](int x, int y, const std::string& text, Ink ink) {
         Put(out.lines[static_cast<size_t>(gridTop + y)], left + x, text, ink);
     };
@@ -314,8 +323,9 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
         float right = m.right * sx, up = m.up * sy;
         if (m.far) {
             // On the edge, in its direction.
-            float scale = std::min(std::fabs(right) > 0.01f ? static_cast<float>(cx - 1) / std::fabs(right) : 1e9f,
-                                   std::fabs(up) > 0.01f ? static_cast<float>(cy - 1) / std::fabs(up) : 1e9f);
+            float scale =
+                std::min(std::fabs(right) > 0.01f ? static_cast<float>(cx - 1) / std::fabs(right) : 1e9f,
+                         std::fabs(up) > 0.01f ? static_cast<float>(cy - 1) / std::fabs(up) : 1e9f);
             right *= std::min(scale, 1.0f);
             up *= std::min(scale, 1.0f);
         }
@@ -364,7 +374,8 @@ void PlaceHelp(const FrontView& view, int top, int height, int width, ScreenLayo
     if (!any) add("  " + Word(FrontWord::HelpNoButtons, lang), Ink::Dim);
     if (view.hasHero) add("  " + Word(FrontWord::HelpWalks, lang), Ink::Plain);
     std::vector<ScreenLine> lines = Flow(std::move(cells), width);
-    for (int i = 0; i < height && i < static_cast<int>(lines.size()); ++i) out.lines[static_cast<size_t>(top + i)] = lines[i];
+    for (int i = 0; i < height && i < static_cast<int>(lines.size()); ++i)
+        out.lines[static_cast<size_t>(top + i)] = lines[i];
 }
 
 }  // namespace
@@ -386,7 +397,8 @@ ScreenLayout LayoutScreen(const FrontView& view, const LayoutState& state) {
         std::string size = std::to_string(state.cols) + "x" + std::to_string(state.rows) + " -> " +
                            std::to_string(kMinColumns) + "x" + std::to_string(kMinRows);
         std::vector<std::string> said = WrapColumns(Word(FrontWord::TooSmall, lang) + " " + size, state.cols);
-        for (size_t i = 0; i < said.size() && i < out.lines.size(); ++i) Put(out.lines[i], 0, said[i], Ink::Caution);
+        for (size_t i = 0; i < said.size() && i < out.lines.size(); ++i)
+            Put(out.lines[i], 0, said[i], Ink::Caution);
         return out;
     }
     std::string title = " village-rpg";
@@ -398,7 +410,8 @@ ScreenLayout LayoutScreen(const FrontView& view, const LayoutState& state) {
     Put(out.lines[0], 0, title + std::string(static_cast<size_t>(std::max(1, pad)), ' ') + help, Ink::Title);
     if (view.hasHero) {
         std::string aid = Word(FrontWord::GoTo, lang) + ": " +
-                          (state.target.empty() ? Word(FrontWord::GoToNone, lang) : state.target) + "   (n, g)";
+                          (state.target.empty() ? Word(FrontWord::GoToNone, lang) : state.target) +
+                          "   (n, g)";
         Put(out.lines[1], 0, FitColumns(aid, state.cols), Ink::Dim);
     } else if (!state.utf8 && view.sceneIndex == 0) {
         Put(out.lines[1], 0, FitColumns(Word(FrontWord::NoUtf8, lang), state.cols), Ink::Caution);
@@ -412,8 +425,7 @@ ScreenLayout LayoutScreen(const FrontView& view, const LayoutState& state) {
         PlaceWindows(view, state, top, height, windowsWidth, out);
         if (view.hasHero) PlaceMap(view, state, top, height, windowsWidth + 1, mapWidth, out);
     }
-    if (!state.notice.empty())
-        Put(out.lines.back(), 0, FitColumns(state.notice, state.cols), Ink::Notice);
+    if (!state.notice.empty()) Put(out.lines.back(), 0, FitColumns(state.notice, state.cols), Ink::Notice);
     return out;
 }
 

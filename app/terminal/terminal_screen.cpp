@@ -128,7 +128,8 @@ TerminalScreen::TerminalScreen(GameSession& session) : session_(session) {
     if (colours_) {
         start_color();
         use_default_colors();
-        for (int i = 0; i < kInks; ++i) init_pair(static_cast<short>(i + 1), LookOf(static_cast<Ink>(i)).fg, -1);
+        for (int i = 0; i < kInks; ++i)
+            init_pair(static_cast<short>(i + 1), LookOf(static_cast<Ink>(i)).fg, -1);
     }
 }
 

@@ -126,7 +126,8 @@ TEST_F(GameOptionsTest, ThePlayersFileCannotMoveTheDataFolderAndUnknownKeysAreLo
 }
 
 TEST_F(GameOptionsTest, AnIniFileWithAByteOrderMarkAndSectionsReadsAsPlainKeys) {
-    Write(data / "settings.ini", "\xEF\xBB\xBFseed = 9\r\n[game]\r\n; note\r\nsystem-language = ja\r\n[broken\r\n");
+    Write(data / "settings.ini",
+          "\xEF\xBB\xBFseed = 9\r\n[game]\r\n; note\r\nsystem-language = ja\r\n[broken\r\n");
     LogCapture log;
     OptionsResult r = Parse({"--data-dir", data.string()});
     ASSERT_EQ(r.error, "");

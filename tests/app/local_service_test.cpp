@@ -12,7 +12,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct LocalServiceTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / "vrpg-local-service-test";
+    // Each test its own folder: ctest runs them side by side.
+    fs::path dir = fs::temp_directory_path() /
+                   ("vrpg-local-service-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     LocalServiceTest() {
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -23,7 +26,8 @@ struct LocalServiceTest : ::testing::Test {
 TEST_F(LocalServiceTest, StartsOnAFreeLoopbackPortWithItsDatabaseInTheDataFolderAndStops) {
     LocalService service;
     ASSERT_EQ(service.Start(VRPG_SERVICE_EXE, dir), "");
-    EXPECT_TRUE(std::regex_match(service.host(), std::regex(R"(http://127\.0\.0\.1:[0-9]+/)"))) << service.host();
+    EXPECT_TRUE(std::regex_match(service.host(), std::regex(R"(http://127\.0\.0\.1:[0-9]+/)")))
+        << service.host();
     EXPECT_TRUE(fs::exists(dir / "service.sqlite"));
     LocalService second;  // a second game on the same machine gets a port of its own
     fs::create_directories(dir / "second");

@@ -19,7 +19,10 @@ std::string Slurp(const fs::path& p) {
 }
 
 struct LogFileTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / "vrpg-log-file-test";
+    // Each test its own folder: ctest runs them side by side.
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("vrpg-log-file-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     LogFileTest() {
         fs::remove_all(dir);
         fs::create_directories(dir);

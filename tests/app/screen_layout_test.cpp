@@ -55,7 +55,8 @@ TEST(WrapColumns, BreaksAtBlanksElseBetweenWideLettersElseInsideAWord) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WrapColumns(c.text, c.columns), c.lines) << c.text;
-        for (const std::string& line : WrapColumns(c.text, c.columns)) EXPECT_LE(TextColumns(line), c.columns);
+        for (const std::string& line : WrapColumns(c.text, c.columns))
+            EXPECT_LE(TextColumns(line), c.columns);
     }
 }
 
@@ -63,7 +64,8 @@ TEST(ScreenLayout, LongTextsWrapInsideTheirWindowAndNoLinePassesTheEdge) {
     FrontView view;
     ViewWindow w;
     w.name = "DialogWindow";
-    w.texts.push_back({"Where am I...? Monsters are blocking the road to the village! Let's find the gate.", Row(0)});
+    w.texts.push_back(
+        {"Where am I...? Monsters are blocking the road to the village! Let's find the gate.", Row(0)});
     w.buttons.push_back(MakeButton("DialogButton", "▶", '1', 2, 900));
     view.windows.push_back(w);
     ScreenLayout layout = LayoutScreen(view, {.cols = 60, .rows = 20});
@@ -81,8 +83,9 @@ struct TallShop : ::testing::Test {
         ViewWindow shop;
         shop.name = "npcSmithyWindow";
         for (int i = 0; i < 40; ++i)
-            shop.buttons.push_back(MakeButton("Outfit" + std::to_string(i) + "Button", "Outfit " + std::to_string(i),
-                                              static_cast<char>('a' + i % 26), i + 1));
+            shop.buttons.push_back(MakeButton("Outfit" + std::to_string(i) + "Button",
+                                              "Outfit " + std::to_string(i), static_cast<char>('a' + i % 26),
+                                              i + 1));
         shop.buttons.push_back(MakeButton("SmithyCloseButton", "X", 'x', 0, 1200));
         view.windows.push_back(shop);
     }
@@ -183,8 +186,8 @@ TEST(ScreenLayout, TheMapLegendNamesTheMarksShownInThePlayersLanguage) {
     for (int language : {1, 2, 3}) {
         view.languageCode = language;
         ScreenLayout layout = LayoutScreen(view, {.cols = 120, .rows = 40});
-        for (FrontWord w : {FrontWord::Map, FrontWord::LegendYou, FrontWord::LegendVillager, FrontWord::LegendGateOpen,
-                            FrontWord::LegendSign})
+        for (FrontWord w : {FrontWord::Map, FrontWord::LegendYou, FrontWord::LegendVillager,
+                            FrontWord::LegendGateOpen, FrontWord::LegendSign})
             EXPECT_TRUE(Shows(layout, Word(w, language))) << Word(w, language) << "\n" << Dump(layout);
         EXPECT_FALSE(Shows(layout, Word(FrontWord::LegendEnemy, language))) << Dump(layout);
     }
