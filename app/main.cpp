@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     // The save tool reads its own words and needs no data folder.
     if (!args.empty() && args[0] == "save")
         return RunSaveTool(std::span<const std::string>(args).subspan(1), std::cout, std::cerr);
-    OptionsResult parsed = ParseGameOptions(args, ProcessEnv, ContentFolder(ExecutableFolder(), VRPG_CONTENT_DIR));
+    OptionsResult parsed =
+        ParseGameOptions(args, ProcessEnv, ContentFolder(ExecutableFolder(), VRPG_CONTENT_DIR));
     if (!parsed.error.empty()) {
         std::cerr << "village-rpg: " << parsed.error << "\n" << UsageText();
         return 2;
