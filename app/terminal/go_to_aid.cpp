@@ -15,10 +15,10 @@ bool WorthReaching(MapKind kind) {
         case MapKind::Sign:
         case MapKind::Item:
         case MapKind::QuestPoint:
+        case MapKind::Enemy:  // to fight it
             return true;
         case MapKind::Hero:
         case MapKind::Ally:
-        case MapKind::Enemy:
         case MapKind::House:
             return false;
     }

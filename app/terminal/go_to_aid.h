@@ -1,7 +1,7 @@
 #pragma once
 // The "go to" aid: a key chooses, nearest first, among the things near the hero worth walking
 // to (villagers, the quest board and other places, gates, sign boards, pick-ups, the quest
-// point), another walks the hero there, steering the stick each frame as a finger would.
+// point, enemies to fight), another walks the hero there, steering the stick each frame as a finger would.
 #include <optional>
 #include <string>
 

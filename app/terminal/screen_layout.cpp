@@ -27,6 +27,19 @@ bool IsCaution(const ViewWindow& w) {
     return w.name == kSaveNoticeWindow || Lower(w.name).find("caution") != std::string::npos;
 }
 
+bool IsBareNumber(const std::string& text) {
+    if (text.empty()) return false;
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c != ' ' && c != '/' && c != '-' && c != '+' && c != ',' && c != '.' && c != ':') {
+            return false;
+        }
+    }
+    return digit;
+}
+
 struct Cell {
     ScreenSpot at;
     std::string text;
@@ -106,7 +119,18 @@ Block BuildBlock(const FrontView& view, int index, int width, const LayoutState&
     if (state.debug) block.header = w.name;
     Ink textInk = block.caution ? Ink::Caution : Ink::Plain;
     std::vector<Cell> cells, closers;
-    for (const ViewText& t : w.texts) {
+    for (const ViewText& text : w.texts) {
+        ViewText t = text;
+        // A bare number ("0 / 25") says what it counts by the gauge nearest to it.
+        if (!w.gauges.empty() && IsBareNumber(t.text)) {
+            const ViewGauge* near = nullptr;
+            float best = 0;
+            for (const ViewGauge& g : w.gauges) {
+                float d = std::hypot(g.at.top - t.at.top, g.at.left - t.at.left);
+                if (!near || d < best) near = &g, best = d;
+            }
+            if (near && !near->label.empty()) t.text = near->label + " " + t.text;
+        }
         // Each line of a text stands a row lower than the one before.
         float top = t.at.top;
         size_t start = 0;
@@ -136,6 +160,14 @@ Block BuildBlock(const FrontView& view, int index, int width, const LayoutState&
     for (const ViewButton& b : w.buttons) {
         Cell c{b.at, ButtonText(b, state.debug), b.key ? Ink::Button : Ink::Disabled};
         (ClosesWindow(b) ? closers : cells).push_back(std::move(c));
+    }
+    // A window of gauges and buttons only (a skill button of the battle HUD) takes one line
+    // when it fits in one.
+    if (w.texts.empty() && w.fields.empty() && !cells.empty()) {
+        int total = -2;
+        for (const Cell& c : cells) total += TextColumns(c.text) + 2;
+        if (total <= width)
+            for (size_t i = 0; i < cells.size(); ++i) cells[i].at = {0, static_cast<float>(i)};
     }
     block.body = Flow(std::move(cells), width);
     // The close buttons side by side on the window's last line, whatever their place.
@@ -196,7 +228,8 @@ void PlaceWindows(const FrontView& view, const LayoutState& state, int top, int 
     int hidden = 0;
     for (int i : order) {
         const Block& b = blocks[static_cast<size_t>(i)];
-        int least = (b.ruled ? 2 : 1) + static_cast<int>(b.pinned.size());  // its rule and one line
+        // Cut short, a window shows at least one line of its own and the line saying more.
+        int least = (b.ruled ? 3 : 2) + static_cast<int>(b.pinned.size());
         int give = b.need() <= room ? b.need() : (room >= least ? room : 0);
         if (give == 0) ++hidden;
         lines[static_cast<size_t>(i)] = give;
@@ -409,9 +442,9 @@ ScreenLayout LayoutScreen(const FrontView& view, const LayoutState& state) {
     int pad = state.cols - TextColumns(title) - TextColumns(help);
     Put(out.lines[0], 0, title + std::string(static_cast<size_t>(std::max(1, pad)), ' ') + help, Ink::Title);
     if (view.hasHero) {
-        std::string aid = Word(FrontWord::GoTo, lang) + ": " +
-                          (state.target.empty() ? Word(FrontWord::GoToNone, lang) : state.target) +
-                          "   (n, g)";
+        std::string aid = state.target.empty()
+                              ? Word(FrontWord::GoToNone, lang)
+                              : Word(FrontWord::GoTo, lang) + ": " + state.target + "   (n, g)";
         Put(out.lines[1], 0, FitColumns(aid, state.cols), Ink::Dim);
     } else if (!state.utf8 && view.sceneIndex == 0) {
         Put(out.lines[1], 0, FitColumns(Word(FrontWord::NoUtf8, lang), state.cols), Ink::Caution);

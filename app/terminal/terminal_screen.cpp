@@ -150,10 +150,8 @@ void TerminalScreen::HandleInput() {
     while ((kind = get_wch(&key)) != ERR) HandleKey(kind == KEY_CODE_YES, static_cast<unsigned>(key));
     if (QuitSignalReceived()) QuitGame();
     if (std::optional<Vector2> toward = goTo_.Steer(view_)) {
-        if (std::string error = session_.HoldStick(*toward); !error.empty()) {
-            goTo_.Stop();
-            Notice(error);
-        }
+        // A dialog that takes the stick away ends the walk; the dialog says why.
+        if (!session_.HoldStick(*toward).empty()) goTo_.Stop();
         stickUntil_ = std::chrono::steady_clock::now();
     } else if (session_.holdingStick() && std::chrono::steady_clock::now() > stickUntil_) {
         session_.ReleaseStick();
