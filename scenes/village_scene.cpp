@@ -6,6 +6,7 @@
 #include "combat/party/equipment_manager.h"
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/joystick.h"
+#include "core/scene/obstacle_check.h"
 #include "core/scene/touch_sensitivity.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "facilities/fishing/manager_fishing.h"
 #include "facilities/manager_dog.h"
 #include "facilities/manager_golem.h"
 #include "facilities/manager_pet.h"
@@ -20,14 +22,18 @@
 #include "facilities/manager_restaurant.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
+#include "facilities/racing/manager_racing.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
+#include "prefabs/fishing_spot.h"
 #include "prefabs/golem_workshop_screen.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/magicmon_shop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
+#include "prefabs/race_course.h"
 #include "prefabs/restaurant_screen.h"
+#include "prefabs/see_through_scenery.h"
 #include "prefabs/smithy_screen.h"
 #include "prefabs/sound_manager_prefab.h"
 #include "prefabs/training_ground_screen.h"
@@ -53,6 +59,11 @@ constexpr Vector3 kShopCounter{26, 0, 1};
 constexpr Vector3 kGate{0, 0, -20};
 constexpr Vector3 kQuestBoard{5, 0, -15};
 constexpr Vector3 kCameraOffset{0, 14, 12};
+// The race runs along the street, east and back; the pond lies past the west end.
+constexpr Vector3 kRaceStart{-20, 0, 0.2f};
+constexpr Vector3 kFishingShore{-34, 0, 2};
+constexpr int kRaceKeeperId = 12;
+constexpr Vector3 kHouseBody{3, 4, 3};
 
 struct Resident {
     const char* name;
@@ -119,8 +130,11 @@ GameObject& Trigger(const std::string& name, Vector3 at, Vector3 size) {
 
 struct Hub {
     GameObject* ui = nullptr;
+    GameObject* stick = nullptr;
     UI_NpcStateWindow* windows = nullptr;
     Manager_Quest* quest = nullptr;
+    Manager_Racing* race = nullptr;
+    Manager_Fishing* fishing = nullptr;
 };
 
 Hub BuildHub() {
@@ -134,6 +148,7 @@ Hub BuildHub() {
 
     // The stick's area lies under every window, so a window takes the taps on it.
     GameObject& area = UiPanel(ui, "StickArea", {320, 200}, {640, 400});
+    h.stick = &area;
     Joystick& stick = area.AddComponent<Joystick>();
     GameObject& pad = UiPanel(area, "Pad", {200, 200}, {200, 200});
     stick.stick = &UiPanel(pad, "Knob", {200, 200}, {70, 70});
@@ -154,6 +169,13 @@ Hub BuildHub() {
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
     LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
+    h.race = &BuildRaceCourse(ui, money, kRaceStart);
+    LinkFacilityScreen(*h.windows, kRaceKeeperId, *h.race->racingWindow, "AnimalRaceButton");
+    h.race->stateWindow = h.windows->npcStateWindow;
+    h.fishing = &BuildFishingSpot(ui, money, kFishingShore);
+    // The stick has nothing to steer while the avatar is hidden by a race or fishing.
+    h.race->saleIconWindow = &area;
+    h.fishing->saleIconWindow = &area;
     BuildQuitDialog(ui);
     return h;
 }
@@ -169,17 +191,27 @@ void BuildHero(Hub& hub) {
     camera.AddComponent<Camera>();
     camera.transform().LookAt(kHeroStart);
     camera.AddComponent<CameraMoveSmooth>();
+    camera.AddComponent<ObstacleCheck>();
+    hub.race->cameras[0] = &camera;
+    hub.fishing->cameras[0] = &camera;
 }
 
-void BuildResidents(GameObject& shopCounter) {
+void BuildResidents(GameObject& shopCounter, Hub& hub) {
     int i = 0;
     for (const Resident& r : kResidents) {
         const HousePlace place = PlaceOf(i++);
         GameObject& house =
             BuildHouse(std::string(r.name) + "House", place.house, place.door, r.master ? 10.0f : 20.0f);
+        AddSeeThroughBody(house, std::string(r.name) + "HouseWalls", kHouseBody);
         VillagerLayout villager{r.name,   r.npcID,  r.dialogFirst, r.dialogEnd,
                                 r.master, r.noHome, RouteOf(place)};
-        BuildVillager(&house.transform(), villager).laraPosition = &shopCounter;
+        NPCFSM& v = BuildVillager(&house.transform(), villager);
+        v.laraPosition = &shopCounter;
+        if (r.npcID == kRaceKeeperId) {
+            hub.race->daveFSM = &v;
+            if (Transform* bubble = v.transform().Find("SpeechBubble_Canvas"))
+                hub.race->daveSpeechBubble = &bubble->gameObject();
+        }
     }
 }
 
@@ -203,7 +235,7 @@ void BuildVillageScene() {
     GameObject& counter = Marker("ShopCounter", kShopCounter + Vector3(2, 0, 0));
     Trigger("BusinessStartCheck", kShopCounter + Vector3(1, 0, 0), {1.5f, 2, 1.5f});
     Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
-    BuildResidents(counter);
+    BuildResidents(counter, hub);
     BuildQuestGate(hub);
     BuildVillageOpeningParts(*hub.ui);
 }

@@ -14,7 +14,8 @@ void CameraMoveSmooth::Start() {
 }
 
 void CameraMoveSmooth::LateUpdate() {
-    if (!isNonePlayerCheck && !FindWithTag("Player")) {
+    // The race copy follows the racer the race gives it; the hero is hidden meanwhile.
+    if (!isRacing && !isNonePlayerCheck && !FindWithTag("Player")) {
         target = FindWithTag("CameraMovement");
         MeasureOffset();
         isNonePlayerCheck = true;
