@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/net/web_service.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
@@ -99,18 +100,29 @@ std::string GameSession::ExpectState(const std::string& field, const std::string
     return field + " is \"" + actual + "\"";
 }
 
+void GameSession::StepFrame() {
+    if (waitsForReplies_)
+        if (WebService* web = engine_->FindService<WebService>()) {
+            // A local service answers within milliseconds; the bound keeps a silent one from
+            // holding the script up for long.
+            for (int round = 0; round < kReplyWaitRounds && web->client().inFlight() > 0; ++round)
+                web->client().WaitForActivity(kReplyWaitMilliseconds);
+        }
+    engine_->Step();
+}
+
 void GameSession::Step() {
-    if (!hasQuit()) engine_->Step();
+    if (!hasQuit()) StepFrame();
 }
 
 void GameSession::RunSeconds(float seconds) {
     // As the engine counts it: whole frames until the time has passed.
     float until = engine_->unscaledTime() + seconds - engine_->frameStep() * 0.001f;
-    while (engine_->unscaledTime() < until && !hasQuit()) engine_->Step();
+    while (engine_->unscaledTime() < until && !hasQuit()) StepFrame();
 }
 
 void GameSession::RunFrames(int frames) {
-    for (int i = 0; i < frames && !hasQuit(); ++i) engine_->Step();
+    for (int i = 0; i < frames && !hasQuit(); ++i) StepFrame();
 }
 
 void GameSession::Quit() { engine_->Service<Application>().Quit(); }

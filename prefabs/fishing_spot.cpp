@@ -117,12 +117,23 @@ void BuildWorld(Manager_Fishing& spot, Vector3 shore) {
     spot.cameras[1] = &camera;
 }
 
-std::array<Ref<Text>, 7> LabelColumn(GameObject& w, const std::string& stem, float x) {
-    std::array<Ref<Text>, 7> out;
-    for (int i = 0; i < 7; ++i)
-        out[static_cast<size_t>(i)] =
-            &UiLabel(w, stem + std::to_string(i), "", {x, 560 - 44.0f * static_cast<float>(i)}, {240, 36});
-    return out;
+// The result window's rows: which label stands beside which value.
+struct ResultRow {
+    int label, value;  // indexes of fishUiText and fishTexts; -1 for none
+};
+constexpr ResultRow kResultRows[] = {{6, -1}, {0, 0}, {1, 1}, {3, 2}, {4, 3}, {5, 4}, {2, 5}, {-1, 6}};
+
+void BuildResultRows(Manager_Fishing& spot, GameObject& w) {
+    float y = 580;
+    for (const ResultRow& row : kResultRows) {
+        if (row.label >= 0)
+            spot.fishUiText[static_cast<size_t>(row.label)] =
+                &UiLabel(w, "FishResultLabel" + std::to_string(row.label), "", {480, y}, {240, 34});
+        if (row.value >= 0)
+            spot.fishTexts[static_cast<size_t>(row.value)] =
+                &UiLabel(w, "FishResultValue" + std::to_string(row.value), "", {720, y}, {240, 34});
+        y -= 40;
+    }
 }
 
 void BuildScreens(Manager_Fishing& spot, GameObject& hub) {
@@ -144,24 +155,23 @@ void BuildScreens(Manager_Fishing& spot, GameObject& hub) {
     spot.Gauges = &UiGauge(root, "TensionGauge", {640, 110}, {400, 22});
 
     GameObject& result = UiPanel(hub, "FishingResultWindow", {640, 400}, {760, 440});
-    spot.fishUiText = LabelColumn(result, "FishResultLabel", 450);
-    spot.fishTexts = LabelColumn(result, "FishResultValue", 720);
+    BuildResultRows(spot, result);
     spot.fishBaseImage = UiPanel(result, "FishPicture", {920, 520}, {120, 90}).GetComponent<Image>();
     for (int i = 0; i < kRankStars; ++i)
         spot.classImages.emplace_back(&UiPanel(result, "RankStar" + std::to_string(i),
                                                {860 + 26.0f * static_cast<float>(i), 450}, {22, 22}));
-    spot.expGage = &UiGauge(result, "FishingExpBar", {720, 270}, {240, 16});
+    spot.expGage = &UiGauge(result, "FishingExpBar", {720, 240}, {240, 14});
     UiButton(result, "FishingResultCloseButton", "OK", {640, 215}, {180, 56})
         .onClick.BindMethod(spot, "ButtonEvent_ResultClose");
     spot.window_Result = &result;
 
-    GameObject& record = UiPanel(hub, "NewRecordWindow", {640, 640}, {620, 140});
+    GameObject& record = UiPanel(hub, "NewRecordWindow", {640, 630}, {520, 170});
+    const Vector2 recordAt[4] = {{640, 695}, {640, 660}, {560, 625}, {560, 590}};
     for (int i = 0; i < 4; ++i)
         spot.recordText[static_cast<size_t>(i)] =
-            &UiLabel(record, "RecordLabel" + std::to_string(i), "",
-                     {420 + 150.0f * static_cast<float>(i), 680}, {150, 32});
-    spot.recordSetText[0] = &UiLabel(record, "RecordGold", "", {720, 620}, {150, 32});
-    spot.recordSetText[1] = &UiLabel(record, "RecordSpiritExp", "", {870, 620}, {150, 32});
+            &UiLabel(record, "RecordLabel" + std::to_string(i), "", recordAt[i], {220, 32});
+    spot.recordSetText[0] = &UiLabel(record, "RecordGold", "", {760, 625}, {150, 32});
+    spot.recordSetText[1] = &UiLabel(record, "RecordSpiritExp", "", {760, 590}, {150, 32});
     record.SetActive(false);
     spot.newRecordWindow = &record;
 
