@@ -23,6 +23,7 @@
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
 #include "facilities/racing/manager_racing.h"
+#include "prefabs/ad_window.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
 #include "prefabs/fishing_spot.h"
@@ -130,7 +131,6 @@ GameObject& Trigger(const std::string& name, Vector3 at, Vector3 size) {
 
 struct Hub {
     GameObject* ui = nullptr;
-    GameObject* stick = nullptr;
     UI_NpcStateWindow* windows = nullptr;
     Manager_Quest* quest = nullptr;
     Manager_Racing* race = nullptr;
@@ -148,7 +148,6 @@ Hub BuildHub() {
 
     // The stick's area lies under every window, so a window takes the taps on it.
     GameObject& area = UiPanel(ui, "StickArea", {320, 200}, {640, 400});
-    h.stick = &area;
     Joystick& stick = area.AddComponent<Joystick>();
     GameObject& pad = UiPanel(area, "Pad", {200, 200}, {200, 200});
     stick.stick = &UiPanel(pad, "Knob", {200, 200}, {70, 70});
@@ -169,13 +168,16 @@ Hub BuildHub() {
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
     LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
+    BuildAdWindow(ui, money);
     h.race = &BuildRaceCourse(ui, money, kRaceStart);
     LinkFacilityScreen(*h.windows, kRaceKeeperId, *h.race->racingWindow, "AnimalRaceButton");
     h.race->stateWindow = h.windows->npcStateWindow;
     h.fishing = &BuildFishingSpot(ui, money, kFishingShore);
-    // The stick has nothing to steer while the avatar is hidden by a race or fishing.
-    h.race->saleIconWindow = &area;
-    h.fishing->saleIconWindow = &area;
+    // The ad corner stays out of the way while a race or fishing runs.
+    if (Transform* corner = ui.transform().Find("AdsCorner")) {
+        h.race->saleIconWindow = &corner->gameObject();
+        h.fishing->saleIconWindow = &corner->gameObject();
+    }
     BuildQuitDialog(ui);
     return h;
 }

@@ -1,6 +1,7 @@
 #include "village/village_player.h"
 
 #include "combat/party/equipment_manager.h"
+#include "core/shell/reward_ad_window.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animator.h"
@@ -50,6 +51,7 @@ void VillagePlayer::Awake() {
     ani = GetComponentInChildren<Animator>();
     playerAgent = GetComponent<NavMeshAgent>();
     npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "VillagePlayer");
+    sManager = FindOnTag<RewardAdWindow>("UIManager", "VillagePlayer");
     foodCount = 0;
 }
 
@@ -104,7 +106,9 @@ void VillagePlayer::AniIdle() {
     }
 }
 
-// The village has no ad window yet, so a touch on the stick has nothing to close.
-void VillagePlayer::SaleAdsWindowClose() {}
+// A touch on the stick closes the ad window.
+void VillagePlayer::SaleAdsWindowClose() {
+    if (RewardAdWindow* w = sManager.get()) SetShown(w->adsWindow, false);
+}
 
 }  // namespace vrpg

@@ -17,6 +17,7 @@ class GuidanceProcess;
 class LaraFSM;
 class NPCFSM;
 class PlayerBaseData;
+class RewardAdWindow;
 class UI_NpcStateWindow;
 
 class VillagePlayer : public JoystickAvatar {
@@ -31,7 +32,8 @@ class VillagePlayer : public JoystickAvatar {
 
     Ref<UI_NpcStateWindow> npcStateWindow;
     Ref<Equipment_Manager> eManager;
-    Ref<Animator> ani;  // of the mounted body mesh
+    Ref<RewardAdWindow> sManager;  // the ad window's manager
+    Ref<Animator> ani;             // of the mounted body mesh
     Ref<PlayerBaseData> pdata;
     // The talk partner, by kind; together they hold at most one entry. Every partner
     // derives from TalkPartner, whose flag the avatar clears when the talk ends.

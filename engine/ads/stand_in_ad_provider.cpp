@@ -40,11 +40,12 @@ StandInAdProvider::StandInAdProvider(const Application& app, StandInAdSettings s
 
 void StandInAdProvider::Initialize(AdEventQueue&) { initPending_ = true; }
 
-void StandInAdProvider::Load(const AdRequest&, const std::string& unitId, AdEventQueue&) {
+void StandInAdProvider::Load(const AdRequest&, const std::string& unitId, AdEventQueue& queue) {
     ++loadCount_;
     lastUnitId_ = unitId;
     if (state_ == State::Showing) {
-        Log::Warning("ads: a load was asked for while an ad is showing");
+        // Refused loudly: a caller waiting for its load must hear that none is coming.
+        queue.Post({AdEventType::FailedToLoad, {}, "an ad is showing"});
         return;
     }
     state_ = State::Loading;

@@ -112,6 +112,19 @@ TEST_F(AdsTest, FailureSettingsGiveTheirEvents) {
     EXPECT_EQ(ads.standIn()->showCount(), 1);
 }
 
+TEST_F(AdsTest, ALoadAskedForWhileAnAdShowsFailsInsteadOfGoingUnanswered) {
+    watcher.Request();
+    engine.RunSeconds(1);
+    ASSERT_TRUE(ads.standIn()->showing());
+    LogCapture log;
+    ads.LoadAd(AdRequest{}, "unit-1");
+    engine.Step();
+    EXPECT_EQ(watcher.Names(), (std::vector<std::string>{"loaded", "failed: an ad is showing"}));
+    EXPECT_TRUE(ads.standIn()->showing());  // the ad on screen plays on
+    engine.RunSeconds(5);
+    EXPECT_EQ(watcher.Names().back(), "closed");
+}
+
 TEST_F(AdsTest, TheStandInReadsItsFailureSettingsFromTheApplication) {
     AppSettings s;
     s.values["ads_fail_to_load"] = "1";
