@@ -16,7 +16,7 @@ namespace vrpg {
 
 void FacilityScreen::Awake() {
     pdata = FindOnTag<PlayerBaseData>("DataManager", typeName());
-    if (GameObject* o = Find("SoundManager")) sManager = o->GetComponent<SoundClipManager>();
+    sManager = SceneSoundPlayer();
 }
 
 void FacilityScreen::Update() {

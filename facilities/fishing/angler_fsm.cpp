@@ -15,7 +15,7 @@ constexpr int kCastingSound = 20, kFailSound = 21;
 
 void AnglerFSM::Awake() {
     FSMBase::Awake();
-    if (GameObject* sound = Find("SoundManager")) sManager = sound->GetComponent<SoundClipManager>();
+    sManager = SceneSoundPlayer();
 }
 
 void AnglerFSM::OnEnable() { FSMBase::OnEnable(); }

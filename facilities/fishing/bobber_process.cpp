@@ -18,7 +18,7 @@ void SetLayer(Animation* ani, const char* clip, int layer) {
 }  // namespace
 
 void BobberProcess::Awake() {
-    if (GameObject* sound = Find("SoundManager")) sManager = sound->GetComponent<SoundClipManager>();
+    sManager = SceneSoundPlayer();
     Animation* ani = _ani.get();
     SetLayer(ani, "True_Down", 2);
     SetLayer(ani, "Fail_Down", 3);

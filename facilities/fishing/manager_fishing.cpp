@@ -54,7 +54,7 @@ HideObject* RippleOf(BobberProcess* b) {
 void Manager_Fishing::Awake() {
     vPlayer = FindOnTag<VillagePlayer>("Player", "Manager_Fishing");
     pdata = FindOnTag<PlayerBaseData>("DataManager", "Manager_Fishing");
-    if (GameObject* sound = Find("SoundManager")) sManager = sound->GetComponent<SoundClipManager>();
+    sManager = SceneSoundPlayer();
     isNetwork = IsReachable(Application::Current().internetReachability());
     for (const Ref<GameObject>* o : {&fishingUIRoot, &button_Fishing, &button_Reel, &window_Result,
                                      &cautionWindow, &rankingWindow, &fishingLine, &cameras[1]})

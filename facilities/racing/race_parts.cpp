@@ -16,10 +16,6 @@ constexpr int kArrivalsForResult = 4;
 
 bool IsRacerTag(const Collider& c) { return c.CompareTag("Bullet") || c.CompareTag("Alter"); }
 
-SoundClipManager* SceneSoundPlayer() {
-    GameObject* sound = Find("SoundManager");
-    return sound ? sound->GetComponent<SoundClipManager>() : nullptr;
-}
 }  // namespace
 
 Racing_Animals* RunnerOf(Collider& collider) { return collider.GetComponentInParent<Racing_Animals>(true); }

@@ -28,9 +28,7 @@ bool Near(const GameObject& self, const GameObject& other, float reach) {
 }
 }  // namespace
 
-void Racing_Animals::Awake() {
-    if (GameObject* sound = Find("SoundManager")) sManager = sound->GetComponent<SoundClipManager>();
-}
+void Racing_Animals::Awake() { sManager = SceneSoundPlayer(); }
 
 void Racing_Animals::Update() {
     if (isStart && !isFinish) Run();
