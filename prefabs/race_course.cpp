@@ -140,14 +140,18 @@ void BuildWindow(Manager_Racing& race, GameObject& w) {
 }
 
 void BuildRaceHud(Manager_Racing& race, GameObject& hub) {
-    Button& jump = UiButton(hub, "RaceJumpButton", "Jump", {1140, 120}, {180, 90});
+    // The race's own strip holds its buttons, so a button the race shows again for the next
+    // race stays out of sight in the village.
+    GameObject& hud = UiPanel(hub, "RaceHud", {640, 120}, {1280, 120});
+    Button& jump = UiButton(hud, "RaceJumpButton", "Jump", {1140, 120}, {180, 90});
     jump.onClick.BindMethod(race, "ButtonEvent_Jump");
-    Button& start = UiButton(hub, "RaceStartButton", "Start", {640, 120}, {220, 80});
+    Button& start = UiButton(hud, "RaceStartButton", "Start", {640, 120}, {220, 80});
     start.onClick.BindMethod(race, "ButtonEvent_Start");
-    GameObject& running = UiPanel(hub, "RaceRunningPanel", {640, 680}, {300, 40});
-    UiLabel(running, "RaceRunningText", "Go!", {640, 680}, {280, 36});
-    race.buttons = {&jump.gameObject(), &start.gameObject(), &running};
-    for (auto& b : race.buttons) b->SetActive(false);
+    GameObject& running = UiPanel(hud, "RaceRunningPanel", {640, 120}, {300, 40});
+    UiLabel(running, "RaceRunningText", "Go!", {640, 120}, {280, 36});
+    race.buttons = {&hud, &start.gameObject(), &running};
+    hud.SetActive(false);
+    running.SetActive(false);
 
     GameObject& result = UiPanel(hub, "RaceResultWindow", {640, 360}, {900, 520});
     race.resultText[0] = &ScreenLabel(result, "RaceResultTitle", {640, 580}, {400, 40});

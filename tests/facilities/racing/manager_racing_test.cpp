@@ -74,6 +74,7 @@ TEST_F(RaceTest, EachOpeningDrawsThreeDistinctAnimalsAndPutsThePlayersOnEveryLan
         EXPECT_EQ(ModelsOnCourse(), 0);
         EXPECT_EQ(BarrelsOnCourse(), 0);
         EXPECT_TRUE(race->numbers.empty());
+        EXPECT_FALSE(race->buttons[1]->activeInHierarchy());
     }
     EXPECT_EQ(playerLanes.size(), 4u);
     EXPECT_EQ(player().racingTicket, 5);
@@ -142,6 +143,9 @@ TEST_F(RaceTest, AWholeRaceEndsWithFourArrivalsAndTheEndPaysAndRestoresTheVillag
     EXPECT_TRUE(villageCamera->activeSelf());
     EXPECT_FALSE(IsShown(race->cameras[1]));
     EXPECT_FALSE(IsShown(race->runnerRoot));
+    // Ready for the next race, yet out of sight in the village.
+    EXPECT_TRUE(race->buttons[1]->activeSelf());
+    EXPECT_FALSE(race->buttons[1]->activeInHierarchy());
     EXPECT_EQ(ModelsOnCourse(), 0);
     EXPECT_TRUE(race->rGoal->rankingNumber.empty());
     EXPECT_FALSE(race->rGoal->bColl->enabled());
