@@ -125,6 +125,17 @@ void GameSession::RunFrames(int frames) {
     for (int i = 0; i < frames && !hasQuit(); ++i) StepFrame();
 }
 
+std::string GameSession::RunUntilRepliesDelivered() {
+    HttpClient& client = engine_->Service<WebService>().client();
+    constexpr int kRounds = 400;  // of at most 25 ms each
+    for (int i = 0; i < kRounds && client.inFlight() > 0 && !hasQuit(); ++i) {
+        client.WaitForActivity(25);
+        engine_->Step();
+    }
+    if (client.inFlight() > 0) return std::to_string(client.inFlight()) + " web requests still unanswered";
+    return {};
+}
+
 void GameSession::Quit() { engine_->Service<Application>().Quit(); }
 
 bool GameSession::hasQuit() const {

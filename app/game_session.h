@@ -38,6 +38,10 @@ class GameSession {
     // so a reply from a local service reaches the game in the frame after its request and a
     // script's outcome does not depend on the machine's speed.
     void WaitForRepliesEachFrame(bool on) { waitsForReplies_ = on; }
+    // Frames until every web request under way has been answered and the routines waiting
+    // for the answers went on; waits on the network between frames, at most about 10 s.
+    // Returns what went wrong, or an empty string.
+    std::string RunUntilRepliesDelivered();
 
     // The app quits (the game's own end button or the player): quit callbacks run once.
     void Quit();

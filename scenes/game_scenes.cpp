@@ -5,6 +5,7 @@
 #include "scenes/load_scene.h"
 #include "scenes/not_built_scene.h"
 #include "scenes/opening_scene.h"
+#include "scenes/ranked_lobby_scene.h"
 #include "scenes/stage_scene.h"
 #include "scenes/title_scene.h"
 #include "scenes/village_scene.h"
@@ -18,6 +19,7 @@ void RegisterGameScenes(SceneRegistry& scenes) {
     scenes.Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
     scenes.Register(1, "OpeningScene", BuildOpeningScene);
     RegisterStageScenes(scenes);
+    scenes.Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
     scenes.SetFallback(BuildNotBuiltScene);
 }
 

@@ -4,7 +4,8 @@
 // Free text (the TEXT of type and expect-text, the VALUE of set and expect-state) is the
 // rest of the line; put it in double quotes to keep blanks at either end ("\"" and "\\"
 // escape inside quotes).
-// Game time passes only in wait, frames, stick (its seconds) and back (one frame); a scene
+// Game time passes only in wait, frames, wait-replies (frames until every web request under
+// way is answered), stick (its seconds) and back (one frame); a scene
 // load asked for by a press happens at the end of the next frame.
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace vrpg {
 enum class ScriptOp {
     Wait,
     Frames,
+    WaitReplies,
     Press,
     Type,
     Stick,
