@@ -12,6 +12,7 @@
 #include "facilities/racing/race_parts.h"
 #include "facilities/racing/racing_animals.h"
 #include "tests/facilities/racing/race_world.h"
+#include "village/economy/money_ui_animation.h"
 #include "village/opening/set_shown.h"
 #include "village/villagers/npc_fsm.h"
 
@@ -95,8 +96,11 @@ TEST_F(RaceTest, ReadyWithoutATicketIsRefusedAndTheRefusalHoldsOffTheNextPress) 
 }
 
 TEST_F(RaceTest, ReadySpendsATicketAndSwitchesToTheRaceView) {
+    money->mRacing = race;
     Open(*race);
+    EXPECT_FALSE(money->VillageBusy());
     race->ButtonEvent_Ready();
+    EXPECT_TRUE(money->VillageBusy());  // the event clock counts nothing while the race runs
     engine.Step();
     EXPECT_EQ(player().racingTicket, 4);
     EXPECT_TRUE(race->isReady);
