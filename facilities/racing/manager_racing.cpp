@@ -42,12 +42,12 @@ void Manager_Racing::Awake() {
 void Manager_Racing::Start() {
     SetShown(runnerRoot, false);
     SetShown(buttons[0], false);
-    RewardCalulagion();
 }
 
 void Manager_Racing::RewardCalulagion() {
     const PlayerBaseData* p = pdata.get();
     if (!p) return;
+    prizesDrawn = true;
     for (size_t i = 0; i < selectItemNumber.size(); ++i) {
         selectItemNumber[i] = Random::Range(0, kPrizeKinds);
         if (selectItemNumber[i] == kSeed)
@@ -71,6 +71,8 @@ void Manager_Racing::RandomNumberProcess() {
 }
 
 void Manager_Racing::OnOpenEdge() {
+    // The first prizes are drawn when first shown, so the village's start takes no draws.
+    if (!prizesDrawn) RewardCalulagion();
     RandomNumberProcess();
     PlaceLanes();
 }

@@ -71,6 +71,7 @@ class Manager_Racing : public FacilityScreen {
     bool isReady = false;
     std::array<int, kLanes> rewardGold{};
     std::array<int, kLanes> rewardExp{};
+    bool prizesDrawn = false;  // the next race's prizes are drawn
 
     GameObject* screenWindow() const override { return racingWindow.get(); }
     void Awake() override;

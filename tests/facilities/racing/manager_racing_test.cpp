@@ -33,8 +33,11 @@ struct RaceTest : testing::RaceWorld {
 TEST_F(RaceTest, FirstPrizesAtLevelOneAndTheirTexts) {
     ASSERT_EQ(player().racingLevel, 1);
     ASSERT_EQ(player().currentLevel, 1);
+    EXPECT_FALSE(race->prizesDrawn);
+    Open(*race);
     EXPECT_EQ(race->rewardGold, (std::array<int, 4>{30, 21, 15, 9}));
     EXPECT_EQ(race->rewardExp, (std::array<int, 4>{30, 21, 15, 9}));
+    Close(*race);
 
     race->selectItemNumber = {6, 2};
     Open(*race);
@@ -187,9 +190,9 @@ TEST_F(RaceTest, EachPlacePaysItsPrize) {
         player().racingTicket = 5;
         player().fishBait = 10;
         player().currentGold = 0;
+        Open(*race);
         race->selectItemNumber = c.items;
         race->rewardGold = {30, 21, 15, 9};
-        Open(*race);
         race->ButtonEvent_Ready();
         FinishWithPlayerAt(c.place);
         EXPECT_EQ(player().racingTicket, c.tickets) << c.place;
@@ -207,16 +210,16 @@ TEST_F(RaceTest, EachPlacePaysItsPrize) {
                  {5, &PlayerState::mine_Tool}};
     for (const ItemCase& c : items) {
         const int before = player().*c.field;
-        race->selectItemNumber = {c.kind, 0};
         Open(*race);
+        race->selectItemNumber = {c.kind, 0};
         race->ButtonEvent_Ready();
         FinishWithPlayerAt(1);
         EXPECT_EQ(player().*c.field, before + 3) << c.kind;
     }
-    race->selectItemNumber = {0, 0};
-    race->selectSeedIndex = {7, 0};
     const int seeds = player().seeds[7];
     Open(*race);
+    race->selectItemNumber = {0, 0};
+    race->selectSeedIndex = {7, 0};
     EXPECT_EQ(race->PrizeName(0), player().GetSeedName(7));
     race->ButtonEvent_Ready();
     FinishWithPlayerAt(1);
