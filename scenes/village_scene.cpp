@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/joystick.h"
 #include "core/scene/obstacle_check.h"
+#include "core/scene/tags.h"
 #include "core/scene/touch_sensitivity.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
@@ -19,8 +20,11 @@
 #include "facilities/manager_carriage.h"
 #include "facilities/manager_castle.h"
 #include "facilities/manager_dog.h"
+#include "facilities/manager_farm.h"
 #include "facilities/manager_golem.h"
+#include "facilities/manager_magic_potion.h"
 #include "facilities/manager_mine.h"
+#include "facilities/manager_personal_business.h"
 #include "facilities/manager_pet.h"
 #include "facilities/manager_port.h"
 #include "facilities/manager_quest.h"
@@ -31,14 +35,18 @@
 #include "facilities/racing/manager_racing.h"
 #include "prefabs/ad_window.h"
 #include "prefabs/castle_screen.h"
+#include "prefabs/crop_field.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
 #include "prefabs/fishing_spot.h"
 #include "prefabs/event_windows.h"
+#include "prefabs/farm_screen.h"
 #include "prefabs/golem_workshop_screen.h"
 #include "prefabs/goods_list_screen.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/magicmon_shop_screen.h"
+#include "prefabs/peddler_window.h"
+#include "prefabs/potion_workshop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/race_course.h"
@@ -89,6 +97,8 @@ constexpr int kShopKeeperNpcId = 28;
 constexpr Vector3 kQuay{-36, 0, -14};
 constexpr Vector3 kCarriageYard{48, 0, -10};
 constexpr Vector3 kMineTrain{40, 0, 14};
+// The crop field south-west of the street (its first plot at the north-west corner).
+constexpr Vector3 kCropField{-28, 0, -13};
 
 struct Resident {
     const char* name;
@@ -154,12 +164,15 @@ struct Hub {
     Manager_Port* port = nullptr;
     Manager_Carriage* carriage = nullptr;
     Manager_Mine* mine = nullptr;
+    Manager_Farm* farm = nullptr;
+    Manager_Pet* pet = nullptr;
+    Manager_PersonalBusiness* peddlers = nullptr;
 };
 
 Hub BuildHub() {
     Hub h;
     GameObject& ui = UiRoot("UIManager");
-    ui.SetTag("UIManager");
+    ui.SetTag(kUIManagerTag);
     h.ui = &ui;
     if (Transform* es = ui.transform().Find("EventSystem"))
         ui.AddComponent<TouchSensitivity>().eventSystem = es->gameObject().GetComponent<EventSystem>();
@@ -181,10 +194,16 @@ Hub BuildHub() {
     LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow,
                        "TrainingGroundButton");
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
-    Manager_Pet& pets = BuildMagicmonShopScreen(ui, money);
-    money.mPet = &pets;
-    LinkFacilityScreen(*h.windows, 6, *pets.magicmonWindow, "MagicmonShopButton");
-    BuildMagicmonPen(pets, kMagicmonPen);
+    h.pet = &BuildMagicmonShopScreen(ui, money);
+    money.mPet = h.pet;
+    LinkFacilityScreen(*h.windows, 6, *h.pet->magicmonWindow, "MagicmonShopButton");
+    BuildMagicmonPen(*h.pet, kMagicmonPen);
+    h.farm = &BuildFarmScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 3, *h.farm->farmWindow, "FarmButton");
+    Manager_MagicPotion& potions = BuildPotionWorkshopScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 5, *potions.magicPotionWindow, "PotionWorkshopButton");
+    money.cardTableWindow = potions.cardTableRoot;  // the event clock counts the card game as busy
+    h.peddlers = &BuildPeddlers(ui, *h.windows, money);
     LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow,
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
@@ -227,11 +246,12 @@ Hub BuildHub() {
 void BuildHero(Hub& hub) {
     VillagePlayer& hero = BuildVillageAvatar(kHeroStart);
     GameObject* camTarget = NewObject("CameraTarget", &hero.transform());
-    camTarget->SetTag("Cam");
+    camTarget->SetTag(kCamTag);
     if (Joystick* stick = hub.ui->GetComponentInChildren<Joystick>(true)) stick->player = &hero;
+    hub.peddlers->vPlayer = &hero;
 
     GameObject& camera = Marker("Main Camera", kHeroStart + kCameraOffset);
-    camera.SetTag("MainCamera");
+    camera.SetTag(kMainCameraTag);
     camera.AddComponent<Camera>();
     camera.transform().LookAt(kHeroStart);
     camera.AddComponent<CameraMoveSmooth>();
@@ -260,7 +280,7 @@ void BuildResidents(GameObject& shopKeeper, Hub& hub) {
 }
 
 void BuildShop(Hub& hub) {
-    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
+    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag(kLandmarkTag);
     LaraFSM& lara = BuildShopKeeper(kShopKeeper, *hub.money);
     lara.npcID = kShopKeeperNpcId;
     hub.money->lara = &lara;
@@ -276,7 +296,7 @@ void BuildVentureProps(Hub& hub) {
 }
 
 void BuildQuestGate(Hub& hub) {
-    Marker("QuestBoard", kQuestBoard).SetTag("Landmark");  // tagged for the front end's map
+    Marker("QuestBoard", kQuestBoard).SetTag(kLandmarkTag);  // tagged for the front end's map
     VillageGate gate = BuildVillageGate(kGate);
     hub.quest->gateFx = gate.gateFx;
     hub.quest->ani = gate.ani;
@@ -293,6 +313,8 @@ void BuildVillageScene() {
     BuildShop(hub);
     BuildVentureProps(hub);
     BuildQuestGate(hub);
+    BuildCropField(*hub.ui, *hub.farm, kCropField);
+    BuildPetFarmAreas(*hub.pet, kMagicmonPen, kMagicmonPenRadius);
     BuildVillageOpeningParts(*hub.ui);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/scene/camera_move_smooth.h"
+#include "core/scene/tags.h"
 #include "core/state/save_status.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -28,8 +29,8 @@ constexpr TagKind kMapTags[] = {
     {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
     {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
     {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
-    {"Landmark", MapKind::Place}, {"Alter", MapKind::Ally},     {"Bullet", MapKind::Villager},
-    {"Barrel", MapKind::Item},
+    {"Landmark", MapKind::Place}, {"Acre", MapKind::Place},       {"Alter", MapKind::Ally},
+    {"Bullet", MapKind::Villager}, {"Barrel", MapKind::Item},
 };
 
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.
@@ -53,7 +54,7 @@ ScreenAxes GroundAxesOfCamera() {
 }
 
 void AddMap(Engine& engine, FrontView& view) {
-    GameObject* hero = engine.FindWithTag("Player");
+    GameObject* hero = engine.FindWithTag(kPlayerTag);
     if (!hero)
         if (const Camera* cam = Camera::main())
             if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())

@@ -1,5 +1,6 @@
 #include "core/scene/camera_move_smooth.h"
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 
 namespace vrpg {
@@ -9,14 +10,14 @@ void CameraMoveSmooth::MeasureOffset() {
 }
 
 void CameraMoveSmooth::Start() {
-    if (!isRacing) target = FindWithTag("Cam");
+    if (!isRacing) target = FindWithTag(kCamTag);
     MeasureOffset();
 }
 
 void CameraMoveSmooth::LateUpdate() {
     // The race copy follows the racer the race gives it; the hero is hidden meanwhile.
-    if (!isRacing && !isNonePlayerCheck && !FindWithTag("Player")) {
-        target = FindWithTag("CameraMovement");
+    if (!isRacing && !isNonePlayerCheck && !FindWithTag(kPlayerTag)) {
+        target = FindWithTag(kCameraMovementTag);
         MeasureOffset();
         isNonePlayerCheck = true;
     }
