@@ -12,8 +12,6 @@
 #include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "village/economy/currency_route.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/scene/hide_object.h"
+#include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -111,7 +112,7 @@ void BuildWorld(Manager_Fishing& spot, Vector3 shore) {
     spot.fishingLine = &line;
 
     GameObject& camera = Place("FishingCamera", shore + Vector3(0, 5, -6), &g);
-    camera.SetTag("MainCamera");
+    camera.SetTag(kMainCameraTag);
     camera.AddComponent<Camera>();
     camera.transform().LookAt(shore + Vector3(0, 0, 4));
     spot.cameras[1] = &camera;
@@ -202,7 +203,7 @@ void BuildScreens(Manager_Fishing& spot, GameObject& hub) {
 
 Manager_Fishing& BuildFishingSpot(GameObject& hub, MoneyUIAnimation& money, Vector3 shore) {
     GameObject& area = Place("FishingSpot", shore + Vector3(0, 0, -1.5f));
-    area.SetTag("Landmark");
+    area.SetTag(kLandmarkTag);
     auto& box = area.AddComponent<BoxCollider>();
     box.isTrigger = true;
     box.size = {4, 2, 3};

@@ -4,6 +4,7 @@
 
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/obstacle_check.h"
+#include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -105,7 +106,7 @@ void BuildWorld(Manager_Racing& race, Vector3 laneStart) {
     race.rGoal = &line;
 
     GameObject* camera = NewObject("RaceCamera");
-    camera->SetTag("MainCamera");
+    camera->SetTag(kMainCameraTag);
     camera->transform().SetPosition(laneStart + kCameraOffset);
     camera->AddComponent<Camera>();
     camera->transform().LookAt(laneStart + Vector3(4, 0, middle));

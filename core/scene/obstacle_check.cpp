@@ -1,13 +1,14 @@
 #include "core/scene/obstacle_check.h"
 
 #include "core/scene/hide_obstacle.h"
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics.h"
 
 namespace vrpg {
 
 void ObstacleCheck::Awake() {
-    if (!isRacing) _player = FindWithTag("Player");
+    if (!isRacing) _player = FindWithTag(kPlayerTag);
     hideObject = LayerMask::NameToLayer("Except");
 }
 

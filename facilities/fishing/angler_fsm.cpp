@@ -3,9 +3,9 @@
 #include "core/shell/sound_clip_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/fishing/bobber_process.h"
 #include "facilities/fishing/manager_fishing.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

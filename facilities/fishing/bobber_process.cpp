@@ -4,8 +4,8 @@
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/fishing/manager_fishing.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

@@ -4,6 +4,8 @@
 
 #include "core/scene/hide_object.h"
 #include "core/scene/move_utill.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
@@ -15,6 +17,7 @@
 #include "engine/net/web_service.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/fishing/angler_fsm.h"
 #include "facilities/fishing/bobber_process.h"
@@ -23,8 +26,6 @@
 #include "facilities/screen_text.h"
 #include "village/economy/currency_route.h"
 #include "village/fish_record_list.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 #include "village/village_player.h"
 
 namespace vrpg {
@@ -52,8 +53,8 @@ HideObject* RippleOf(BobberProcess* b) {
 }  // namespace
 
 void Manager_Fishing::Awake() {
-    vPlayer = FindOnTag<VillagePlayer>("Player", "Manager_Fishing");
-    pdata = FindOnTag<PlayerBaseData>("DataManager", "Manager_Fishing");
+    vPlayer = FindOnTag<VillagePlayer>(kPlayerTag, "Manager_Fishing");
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "Manager_Fishing");
     sManager = SceneSoundPlayer();
     isNetwork = IsReachable(Application::Current().internetReachability());
     for (const Ref<GameObject>* o : {&fishingUIRoot, &button_Fishing, &button_Reel, &window_Result,
@@ -74,11 +75,11 @@ void Manager_Fishing::SetGauge(float value) {
 }
 
 void Manager_Fishing::OnTriggerEnter(Collider& other) {
-    if (other.CompareTag("Player")) SetShown(button_Fishing, true);
+    if (other.CompareTag(kPlayerTag)) SetShown(button_Fishing, true);
 }
 
 void Manager_Fishing::OnTriggerExit(Collider& other) {
-    if (other.CompareTag("Player")) SetShown(button_Fishing, false);
+    if (other.CompareTag(kPlayerTag)) SetShown(button_Fishing, false);
 }
 
 void Manager_Fishing::Music(int index) {

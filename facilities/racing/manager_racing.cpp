@@ -4,17 +4,18 @@
 
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/obstacle_check.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/racing/race_parts.h"
 #include "facilities/racing/racing_animals.h"
 #include "facilities/screen_text.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
 #include "village/villagers/npc_fsm.h"
@@ -35,8 +36,8 @@ int Scaled(int base, float factor) { return static_cast<int>(static_cast<float>(
 
 void Manager_Racing::Awake() {
     FacilityScreen::Awake();
-    vPlayer = FindOnTag<VillagePlayer>("Player", "Manager_Racing");
-    npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "Manager_Racing");
+    vPlayer = FindOnTag<VillagePlayer>(kPlayerTag, "Manager_Racing");
+    npcStateWindow = FindOnTag<UI_NpcStateWindow>(kUIManagerTag, "Manager_Racing");
 }
 
 void Manager_Racing::Start() {

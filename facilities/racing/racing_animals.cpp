@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -64,7 +65,7 @@ void Racing_Animals::Run() {
 }
 
 void Racing_Animals::LookAhead() {
-    for (GameObject* npc : FindGameObjectsWithTag("NPC")) {
+    for (GameObject* npc : FindGameObjectsWithTag(kNpcTag)) {
         if (!Near(gameObject(), *npc, kVillagerReach) || !IsInAngle(npc->transform(), kLookCone)) continue;
         if (!isPlayer) {
             isJump = true;

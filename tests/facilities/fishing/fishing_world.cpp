@@ -2,11 +2,11 @@
 
 #include "engine/animation/animation.h"
 #include "engine/render/camera.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/fishing/angler_fsm.h"
 #include "facilities/fishing/bobber_process.h"
 #include "facilities/fishing/fish_catch.h"
 #include "prefabs/fishing_spot.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg::testing {
 

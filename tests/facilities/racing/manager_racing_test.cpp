@@ -8,12 +8,12 @@
 #include "core/scene/obstacle_check.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/racing/race_parts.h"
 #include "facilities/racing/racing_animals.h"
 #include "tests/facilities/racing/race_world.h"
 #include "village/economy/money_ui_animation.h"
-#include "village/opening/set_shown.h"
 #include "village/villagers/npc_fsm.h"
 
 namespace vrpg {

@@ -1,10 +1,10 @@
 #include "tests/facilities/racing/race_world.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/racing/racing_animals.h"
 #include "prefabs/race_course.h"
 #include "prefabs/village_characters.h"
-#include "village/opening/set_shown.h"
 #include "village/villagers/npc_fsm.h"
 
 namespace vrpg::testing {
