@@ -9,7 +9,8 @@ The scripts in the folder NAME/ beside NAME.online.vrs (in name order) are playe
 as later starts of the game on the same data folder and service.
 
 Lines "# service-holds: ROW" in the script name ranking rows (the whole row text) that the
-service must hold once the script has been played. Like the offline runner, the phone's
+service must hold once the script has been played; lines "# service-fish-record: KIND LENGTH
+HOLDER" set a fish record in the service before the game starts. Like the offline runner, the phone's
 language is fixed; the network is a local area network pointed at the service.
 """
 import os
@@ -33,10 +34,14 @@ def main():
     os.makedirs(work)
     database = os.path.join(work, "service.sqlite")
     expected = []
+    fish_records = []
     with open(script, encoding="utf-8") as f:
         for line in f:
             if line.startswith("# service-holds: "):
                 expected.append(line[len("# service-holds: "):].rstrip("\n"))
+            if line.startswith("# service-fish-record: "):
+                kind, length, holder = line[len("# service-fish-record: "):].rstrip("\n").split(" ", 2)
+                fish_records.append((int(length), holder, int(kind)))
 
     with open(os.path.join(work, "service.log"), "w") as log:
         server = subprocess.Popen([service, "--port", "0", "--db", database],
@@ -47,6 +52,12 @@ def main():
             if not found:
                 sys.exit("village-rpg-service did not start: " + first)
             host = "http://127.0.0.1:%s/" % found.group(1)
+            if fish_records:
+                # The service has made and seeded its tables before it says where it listens.
+                seeding = sqlite3.connect(database)
+                seeding.executemany("UPDATE fish_record SET length = ?, holder = ? WHERE kind = ?", fish_records)
+                seeding.commit()
+                seeding.close()
             for played in [script] + later_starts(script):
                 rc = subprocess.call([game, "run-script", played, "--data-dir", os.path.join(work, "data"),
                                       "--seed", "1", "--system-language", "en", "--reachability", "lan",
