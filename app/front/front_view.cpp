@@ -26,10 +26,10 @@ struct TagKind {
 };
 // What the map marks, by the tags the game gives its objects.
 constexpr TagKind kMapTags[] = {
-    {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
-    {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
-    {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
-    {"Landmark", MapKind::Place}, {"Acre", MapKind::Place},       {"Alter", MapKind::Ally},
+    {"NPC", MapKind::Villager},    {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
+    {"Dog", MapKind::Villager},    {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
+    {"Enemy", MapKind::Enemy},     {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
+    {"Landmark", MapKind::Place},  {"Acre", MapKind::Place},     {"Alter", MapKind::Ally},
     {"Bullet", MapKind::Villager}, {"Barrel", MapKind::Item},
 };
 
