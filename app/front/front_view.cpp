@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/front/captions.h"
+#include "core/scene/camera_move_smooth.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "core/state/save_status.h"
@@ -33,10 +34,11 @@ struct TagKind {
 };
 // What the map marks, by the tags the game gives its objects.
 constexpr TagKind kMapTags[] = {
-    {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
-    {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
-    {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::QuestPoint},
-    {"Landmark", MapKind::Place}, {"Acre", MapKind::Place},     {"Item", MapKind::Item},
+    {"NPC", MapKind::Villager},    {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
+    {"Dog", MapKind::Villager},    {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
+    {"Enemy", MapKind::Enemy},     {"Castle", MapKind::Place},   {"QuestRoot", MapKind::QuestPoint},
+    {"Landmark", MapKind::Place},  {"Acre", MapKind::Place},     {"Alter", MapKind::Ally},
+    {"Bullet", MapKind::Villager}, {"Barrel", MapKind::Item},    {"Item", MapKind::Item},
 };
 
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.
@@ -62,6 +64,13 @@ ScreenAxes GroundAxesOfCamera() {
 
 void AddMap(Engine& engine, FrontView& view, const Captions& captions) {
     GameObject* hero = engine.FindWithTag(kPlayerTag);
+    if (!hero)
+        if (const Camera* cam = Camera::main())
+            if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())
+                if (GameObject* followed = follow->target.get(); followed && followed->activeInHierarchy()) {
+                    hero = followed;
+                    view.mapCentre = followed->name();
+                }
     view.hasHero = hero != nullptr;
     if (!hero) return;
     Vector3 at = hero->transform().position();
@@ -127,6 +136,7 @@ struct WindowBuild {
     std::vector<std::pair<float, ViewButton>> buttons;
     std::vector<std::pair<float, ViewField>> fields;
     std::vector<std::pair<float, ViewGauge>> gauges;
+    std::vector<std::pair<float, ViewPicture>> pictures;
 };
 
 template <class T>
@@ -145,7 +155,7 @@ void AddWindows(Engine& engine, FrontView& view, const Captions& captions) {
         GameObject* key = WindowOf(element);
         for (WindowBuild& b : builds)
             if (b.key == key) return b;
-        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}});
+        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}, {}});
         return builds.back();
     };
 
@@ -200,12 +210,14 @@ void AddWindows(Engine& engine, FrontView& view, const Captions& captions) {
         ScreenSpot at = SpotOf(o);
         windowFor(o).fields.push_back({at.top, {f.field, f.name, f.text, f.placeholder, at}});
     }
-    for (const UiImageView& i : images)
-        if (i.filled) {
-            ScreenSpot at = SpotOf(*i.object);
+    for (const UiImageView& i : images) {
+        ScreenSpot at = SpotOf(*i.object);
+        if (i.filled)
             windowFor(*i.object).gauges.push_back(
                 {at.top, {i.object->name(), captions.OfGauge(i.object->name()), i.fillAmount, at}});
-        }
+        else if (!i.sprite.empty() && WindowOf(*i.object))
+            windowFor(*i.object).pictures.push_back({at.top, {i.object->name(), i.sprite, at}});
+    }
 
     // Windows in hierarchy order (later drawn on top), world texts last.
     std::stable_sort(builds.begin(), builds.end(), [](const WindowBuild& a, const WindowBuild& b) {
@@ -220,11 +232,14 @@ void AddWindows(Engine& engine, FrontView& view, const Captions& captions) {
         w.buttons = TopToBottom(b.buttons);
         w.fields = TopToBottom(b.fields);
         w.gauges = TopToBottom(b.gauges);
+        w.pictures = TopToBottom(b.pictures);
         // Only what a tap would reach gets a key.
         for (ViewButton& button : w.buttons)
             if (button.interactable && !button.covered && key < kButtonKeys.size())
                 button.key = kButtonKeys[key++];
-        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty()) continue;
+        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty() &&
+            w.pictures.empty())
+            continue;
         view.windows.push_back(std::move(w));
     }
 }

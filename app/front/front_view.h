@@ -45,6 +45,13 @@ struct ViewField {
     ScreenSpot at;
 };
 
+// An image showing a named picture (a portrait, an icon), by the picture's name.
+struct ViewPicture {
+    std::string name;    // object name
+    std::string sprite;  // the picture
+    ScreenSpot at;
+};
+
 struct ViewGauge {
     std::string name;
     std::string label;  // what it measures, in the player's language
@@ -61,6 +68,7 @@ struct ViewWindow {
     std::vector<ViewButton> buttons;
     std::vector<ViewField> fields;
     std::vector<ViewGauge> gauges;
+    std::vector<ViewPicture> pictures;
 };
 
 inline constexpr const char* kWorldWindow = "(in the world)";
@@ -95,7 +103,10 @@ struct FrontView {
     std::string sceneName;
     std::vector<ViewWindow> windows;  // top to bottom
     bool hasHero = false;
-    Vector3 heroAt{};          // world position, so a player sees the hero move
+    Vector3 heroAt{};  // world position, so a player sees the hero move
+    // What the map is centred on: "the hero", or what the camera follows while the hero is
+    // hidden (the player's animal in a race).
+    std::string mapCentre = "the hero";
     std::vector<MapMark> map;  // nearest first, the hero excluded
     int languageCode = 2;      // the player's: 1 Korean, 2 English, 3 Japanese
 

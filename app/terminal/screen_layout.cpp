@@ -157,6 +157,9 @@ Block BuildBlock(const FrontView& view, int index, int width, const LayoutState&
         if (state.debug) text += " <" + g.name + ">";
         cells.push_back({g.at, text, GaugeInk(g.fill)});
     }
+    // A picture is known by its file's name, an asset's: the debug view only.
+    if (state.debug)
+        for (const ViewPicture& p : w.pictures) cells.push_back({p.at, "[" + p.sprite + "]", Ink::Dim});
     for (const ViewButton& b : w.buttons) {
         Cell c{b.at, ButtonText(b, state.debug), b.key ? Ink::Button : Ink::Disabled};
         (ClosesWindow(b) ? closers : cells).push_back(std::move(c));
@@ -334,7 +337,7 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
     if (state.debug) {
         char at[64];
         std::snprintf(at, sizeof at, " (x %.1f z %.1f)", view.heroAt.x, view.heroAt.z);
-        title += at;
+        title += " " + view.mapCentre + at;
     }
     Put(out.lines[static_cast<size_t>(top)], left, title, Ink::Title);
     int gridTop = top + 1;
