@@ -62,13 +62,13 @@ AnimatorControllerRef PetController(const std::string& name,
     return c;
 }
 
-void AddPlate(GameObject& fighter, Vector3 at) {
+void AddPlate(GameObject& fighter, Vector3 at, const std::string& gauge) {
     GameObject& plate = Child(fighter, "EnemyHUD_Root", at);
     plate.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
     auto& hud = plate.AddComponent<EnemyHUD>();
     hud.propertyImages = {"element2", "element1", "element3"};
     hud.baseImage = &Child(plate, "Element").AddComponent<Image>();
-    hud.hpGauge = &Child(plate, "Hp").AddComponent<Image>();
+    hud.hpGauge = &Child(plate, gauge).AddComponent<Image>();
     hud.nameText = &Child(plate, "Name").AddComponent<Text>();
 }
 
@@ -152,7 +152,7 @@ Prefab RivalGolemPrefab(int kind, const Prefab& damageNumber) {
         // The record sets itself up first; the golem's own HP comes after it.
         golem.AddComponent<EnemyDieResult>().damageTextPrefab = damageNumber;
         Child(golem, "DamageTextPoint", {0, 2.5f, 0});
-        AddPlate(golem, {0, 3, 0});
+        AddPlate(golem, {0, 3, 0}, "PVPGolemHp");
         auto& ani = golem.AddComponent<Animation>();
         for (const char* loop : {"Idle", "Run"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
         for (const char* swing : {"Attack01", "Attack02", "Attack03"})
@@ -208,7 +208,7 @@ Prefab RivalPrefab(const Prefab& damageNumber, bool ranked) {
         record.isPvp = true;
         record.damageTextPrefab = damageNumber;
         Child(root, "DamageTextPoint", {0, 2, 0});
-        AddPlate(root, {0, 2.5f, 0});
+        AddPlate(root, {0, 2.5f, 0}, "PVPHp");
         auto& gear = root.AddComponent<PvpEquipment>();
         gear.isHexagon = ranked;
         gear.pvpMeshPosition = &Child(root, "PVPMeshPosition");
