@@ -10,7 +10,6 @@
 #include "combat/party/battle_dog.h"
 #include "combat/party/battle_magicmon.h"
 #include "core/equipment/find_weapon_position.h"
-#include "core/scene/delete_object.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -21,6 +20,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "prefabs/hero_models.h"
+#include "prefabs/party_allies.h"
+#include "prefabs/stage_loot.h"
 #include "stages/rival/pvp_equipment.h"
 #include "stages/rival/pvp_frame_event.h"
 #include "stages/rival/pvp_golem.h"
@@ -39,27 +40,6 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
     GameObject* o = NewObject(name, &parent.transform());
     o->transform().localPosition = local;
     return *o;
-}
-
-Prefab EffectPrefab(const std::string& name, float seconds) {
-    return MakePrefab(
-        name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
-}
-
-// A pet's clips by the animator's integer "state"; the first is the default.
-AnimatorControllerRef PetController(const std::string& name,
-                                    const std::vector<std::pair<int, ClipRef>>& clips) {
-    auto c = std::make_shared<AnimatorController>();
-    c->name = name;
-    c->AddParameter("state", AnimatorParameterType::Int);
-    auto& base = c->AddLayer("Base", clips.front().second->name);
-    std::vector<std::pair<int, std::string>> rules;
-    for (const auto& [value, clip] : clips) {
-        base.AddState(clip->name, clip);
-        rules.emplace_back(value, clip->name);
-    }
-    AddIntStateRules(base, "state", rules);
-    return c;
 }
 
 void AddPlate(GameObject& fighter, Vector3 at, const std::string& gauge) {

@@ -105,15 +105,7 @@ void PVPGolem::AreaCheck(int indexNum) {
     isAreaCheckStop = true;
 }
 
-void PVPGolem::FindNearEnemy() {
-    GameObject* nearest = nullptr;
-    float shortDis = 0;
-    for (GameObject* candidate : FindGameObjectsWithTag(kFriendlyTag)) {
-        const float d = Vector3::Distance(transform().position(), candidate->transform().position());
-        if (!nearest || d < shortDis) nearest = candidate, shortDis = d;
-    }
-    target = nearest;
-}
+void PVPGolem::FindNearEnemy() { target = rival_hits::Nearest(kFriendlyTag, transform().position()); }
 
 void PVPGolem::EnemySearch() {
     const PVPPlayer* rival = pPlayer.get();

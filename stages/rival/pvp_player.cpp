@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "stages/rival/pvp_equipment.h"
+#include "stages/rival/rival_hits.h"
 
 namespace vrpg {
 
@@ -157,14 +158,7 @@ void PVPPlayer::TakeTarget() {
 }
 
 void PVPPlayer::FindNearEnemy() {
-    GameObject* nearest = nullptr;
-    float shortDis = 0;
-    const Vector3 here = transform().position();
-    for (GameObject* candidate : FindGameObjectsWithTag(kFriendlyTag)) {
-        const float d = Vector3::Distance(here, candidate->transform().position());
-        if (!nearest || d < shortDis) nearest = candidate, shortDis = d;
-    }
-    eResult->target = nearest;
+    eResult->target = rival_hits::Nearest(kFriendlyTag, transform().position());
 }
 
 void PVPPlayer::AreaCheck(int indexNum) {

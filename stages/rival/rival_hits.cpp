@@ -2,6 +2,7 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/damage_rules.h"
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 
 namespace vrpg::rival_hits {
@@ -47,6 +48,16 @@ bool HitParty(BattleAllyState& target, int damage, bool critical, GameObject& at
     target.PlayerDamage(damage, critical && !guarded);
     target.hitShieldTarget = &attacker;
     return guarded;
+}
+
+GameObject* Nearest(const char* tag, const Vector3& from) {
+    GameObject* nearest = nullptr;
+    float shortDis = 0;
+    for (GameObject* candidate : FindGameObjectsWithTag(tag)) {
+        const float d = Vector3::Distance(from, candidate->transform().position());
+        if (!nearest || d < shortDis) nearest = candidate, shortDis = d;
+    }
+    return nearest;
 }
 
 }  // namespace vrpg::rival_hits

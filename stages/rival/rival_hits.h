@@ -8,6 +8,7 @@ namespace vrpg {
 class BattleAllyState;
 class GameObject;
 class RandomStream;
+struct Vector3;
 
 namespace rival_hits {
 
@@ -46,6 +47,9 @@ SpecialHit SpecialDamage(RandomStream& random, const Special& special, int baseA
 // way. True when the guard took it.
 bool HitParty(BattleAllyState& target, int damage, bool critical, GameObject& attacker,
               bool guardTest = true);
+
+// The nearest object tagged `tag` (ties keep the one found first), or null.
+GameObject* Nearest(const char* tag, const Vector3& from);
 
 }  // namespace rival_hits
 }  // namespace vrpg

@@ -7,26 +7,13 @@
 
 namespace vrpg::testing {
 
-namespace {
-template <class Table, class Fill>
-void Rows(Table& table, int count, Fill fill) {
-    table.sheets.assign(1, {});
-    for (int i = 0; i < count; ++i) {
-        typename Table::Param row{};
-        row.Index = i;
-        fill(row, i);
-        table.sheets[0].list.push_back(row);
-    }
-}
-}  // namespace
-
 RivalStage::RivalStage(uint64_t seed) : PartyStage(seed) {
     DataTables& t = tables();
-    Rows(t.weaponData, 11, [](auto& r, int i) {
+    FillRows(t.weaponData, 11, [](auto& r, int i) {
         r.MinAttack = 0.7f + 0.1f * static_cast<float>(i), r.MaxAttack = 1.0f + 0.1f * static_cast<float>(i);
     });
-    Rows(t.shieldData, 14, [](auto& r, int) { r.MinDefence = 0.5f, r.MaxDefence = 0.6f; });
-    Rows(t.potionData, 10, [](auto& r, int) { r.RecoveryPercent = 0.3f; });
+    FillRows(t.shieldData, 14, [](auto& r, int) { r.MinDefence = 0.5f, r.MaxDefence = 0.6f; });
+    FillRows(t.potionData, 10, [](auto& r, int) { r.RecoveryPercent = 0.3f; });
     pdata->potion_RecoveryLevel[0] = 1;
 }
 
