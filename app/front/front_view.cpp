@@ -1,6 +1,7 @@
 #include "app/front/front_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "app/front/captions.h"
@@ -9,6 +10,7 @@
 #include "core/state/player_base_data.h"
 #include "core/state/save_status.h"
 #include "core/tables/content_tables.h"
+#include "engine/animation/animation.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -62,48 +64,82 @@ ScreenAxes GroundAxesOfCamera() {
     return {right.normalized(), up.normalized()};
 }
 
+// Where the camera's line of sight meets the ground, for a camera that looks down.
+std::optional<Vector3> GroundInView(const Camera& cam) {
+    Vector3 from = cam.transform().position(), toward = cam.transform().forward();
+    if (toward.y > -1e-3f) return std::nullopt;
+    return from + toward * (-from.y / toward.y);
+}
+
+// The clips an object's animation plays besides its default one (a float's dip, not its
+// bobbing), comma separated.
+std::string PlayingClips(const GameObject& o) {
+    std::string doing;
+    if (const Animation* ani = o.GetComponent<Animation>())
+        for (const auto& s : ani->states()) {
+            if (!s->enabled() || s->waiting() || (ani->clip && s->clip() == ani->clip)) continue;
+            if (doing == s->name() || doing.ends_with(", " + s->name())) continue;
+            doing += (doing.empty() ? "" : ", ") + s->name();
+        }
+    return doing;
+}
+
+struct MapCentre {
+    Vector3 at;
+    std::string name;
+    bool ofTheView = false;  // shown only when something is near
+};
+
+std::optional<MapCentre> FindMapCentre(Engine& engine) {
+    if (GameObject* hero = engine.FindWithTag(kPlayerTag))
+        return MapCentre{hero->transform().position(), "the hero"};
+    const Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())
+        if (GameObject* followed = follow->target.get(); followed && followed->activeInHierarchy())
+            return MapCentre{followed->transform().position(), followed->name()};
+    if (std::optional<Vector3> seen = GroundInView(*cam)) return MapCentre{*seen, "the view", true};
+    return std::nullopt;
+}
+
 void AddMap(Engine& engine, FrontView& view, const Captions& captions) {
-    GameObject* hero = engine.FindWithTag(kPlayerTag);
-    if (!hero)
-        if (const Camera* cam = Camera::main())
-            if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())
-                if (GameObject* followed = follow->target.get(); followed && followed->activeInHierarchy()) {
-                    hero = followed;
-                    view.mapCentre = followed->name();
-                }
-    view.hasHero = hero != nullptr;
-    if (!hero) return;
-    Vector3 at = hero->transform().position();
-    view.heroAt = at;
+    std::optional<MapCentre> centre = FindMapCentre(engine);
+    if (!centre) return;
+    const Vector3 at = centre->at;
     ScreenAxes axes = GroundAxesOfCamera();
-    auto add = [&](GameObject& o, MapKind kind, std::string caption) {
+    std::vector<MapMark> marks;
+    auto add = [&](GameObject& o, MapKind kind) {
         Vector3 d = o.transform().position() - at;
         d.y = 0;
         bool far = d.magnitude() > kMapRadius;
         // Beyond the map's reach only the ways on: the gates and the quest point.
         bool wayOn = kind == MapKind::GateOpen || kind == MapKind::GateClosed || kind == MapKind::QuestPoint;
         if (far && !wayOn) return;
-        view.map.push_back(
-            {o.name(), std::move(caption), kind, Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up), far});
+        marks.push_back({o.name(), captions.Of(o, kind), kind, Vector3::Dot(d, axes.right),
+                         Vector3::Dot(d, axes.up), far, PlayingClips(o)});
     };
     for (const TagKind& t : kMapTags)
-        for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) add(*o, t.kind, captions.Of(*o, t.kind));
+        for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) add(*o, t.kind);
     // The places a player walks to that carry no tag of their own.
     for (SignBoardController* sign : engine.FindObjectsOfType<SignBoardController>())
-        add(sign->gameObject(), MapKind::Sign, captions.Of(sign->gameObject(), MapKind::Sign));
+        add(sign->gameObject(), MapKind::Sign);
     for (StayHouseTime* house : engine.FindObjectsOfType<StayHouseTime>())
-        add(house->gameObject(), MapKind::House, captions.Of(house->gameObject(), MapKind::House));
+        add(house->gameObject(), MapKind::House);
     // A gate is open while its light shows, in the village and in the opening alike.
     for (GameObject* o : engine.AllObjects()) {
         if (o->name() != "GateFx" || o->destroyPending()) continue;
         Transform* parent = o->transform().parent();
         if (parent && !parent->gameObject().activeInHierarchy()) continue;
-        MapKind kind = o->activeSelf() ? MapKind::GateOpen : MapKind::GateClosed;
-        add(*o, kind, captions.Of(*o, kind));
+        add(*o, o->activeSelf() ? MapKind::GateOpen : MapKind::GateClosed);
     }
-    std::stable_sort(view.map.begin(), view.map.end(), [](const MapMark& a, const MapMark& b) {
+    if (centre->ofTheView && marks.empty()) return;
+    std::stable_sort(marks.begin(), marks.end(), [](const MapMark& a, const MapMark& b) {
         return a.right * a.right + a.up * a.up < b.right * b.right + b.up * b.up;
     });
+    view.hasHero = true;
+    view.heroAt = at;
+    view.mapCentre = centre->name;
+    view.map = std::move(marks);
 }
 
 // The top-level object under a root screen canvas that holds `o`; null for world objects.

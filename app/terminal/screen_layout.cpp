@@ -371,7 +371,9 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
         MarkLook look = LookOf(m.kind);
         used[y][x] = '#';
         mark(x, y, std::string(1, look.symbol), look.ink);
+        // Something it is doing (a float's dip) shows as a "!"; its clip only in the debug view.
         std::string caption = state.debug ? m.name : m.caption;
+        if (!m.doing.empty()) caption += state.debug ? " (" + m.doing + ")" : " (!)";
         int room = 0;
         while (free(x + 1 + room, y) && room < 16) ++room;
         std::string shown = FitColumns(caption, room - 1);
