@@ -16,6 +16,7 @@ is missing or the code's behaviour does not depend on that line.
 """
 
 import argparse
+import fcntl
 import pathlib
 import random
 import re
@@ -132,6 +133,12 @@ def main():
 
     work = pathlib.Path(args.work)
     work.mkdir(parents=True, exist_ok=True)
+    # Two runs planting in one copy would see each other's faults.
+    lock = open(work / ".lock", "w")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        sys.exit(f"another run is using {work}; give this one its own --work")
     print(f"copying and building the tree in {work} ...", flush=True)
     src, build = prepare_copy(work, args.jobs)
     ctest = ["ctest", "--test-dir", str(build), f"-j{args.jobs}", "--stop-on-failure"]
