@@ -88,8 +88,9 @@ def run(cmd, cwd, quiet=True):
 
 def prepare_copy(work, jobs):
     src = work / "src"
-    # rsync keeps the times of unchanged files, so a later run rebuilds only what changed.
-    rc, out = run(["rsync", "-a", "--delete", "--exclude=/build*", "--exclude=.git", "--exclude=__pycache__",
+    # Only files whose content differs are written, and they get the current time, so a later
+    # run rebuilds just what changed (keeping the sources' own times could leave stale objects).
+    rc, out = run(["rsync", "-rlp", "--checksum", "--delete", "--exclude=/build*", "--exclude=.git", "--exclude=__pycache__",
                    f"{ROOT}/", f"{src}/"], cwd=work)
     if rc != 0:
         sys.exit("copying the tree failed:\n" + out)
