@@ -9,6 +9,9 @@
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+#include "village/opening/guidance_text.h"
 #include "village/villagers/npc_fsm.h"
 
 namespace vrpg {
@@ -133,6 +136,12 @@ std::string Captions::Of(const GameObject& object, MapKind kind) const {
             return Word(FrontWord::LegendHouse, language_);
         case MapKind::QuestPoint:
             return Word(FrontWord::LegendQuestPoint, language_);
+        case MapKind::Guide:
+            // The marker's own title, as the game writes it over the place.
+            if (const auto* guide = object.GetComponent<GuidanceText>();
+                guide && guide->guideText[0] && !guide->guideText[0]->text.empty())
+                return StripRichText(guide->guideText[0]->text);
+            return Word(FrontWord::LegendGuide, language_);
         case MapKind::Place:
             break;
     }

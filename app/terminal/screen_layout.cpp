@@ -233,6 +233,7 @@ void PlaceWindows(const FrontView& view, const LayoutState& state, int top, int 
         const Block& b = blocks[static_cast<size_t>(i)];
         // Cut short, a window shows at least one line of its own and the line saying more.
         int least = (b.ruled ? 3 : 2) + static_cast<int>(b.pinned.size());
+        if (b.body.empty() && b.pinned.empty()) continue;  // nothing to show (pictures only)
         int give = b.need() <= room ? b.need() : (room >= least ? room : 0);
         if (give == 0) ++hidden;
         lines[static_cast<size_t>(i)] = give;
@@ -305,6 +306,8 @@ MarkLook LookOf(MapKind kind) {
             return {'H', Ink::Place, FrontWord::LegendHouse};
         case MapKind::QuestPoint:
             return {'!', Ink::Enemy, FrontWord::LegendQuestPoint};
+        case MapKind::Guide:
+            return {'!', Ink::Item, FrontWord::LegendGuide};
     }
     return {'?', Ink::Plain, FrontWord::LegendPlace};
 }
@@ -379,7 +382,7 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
         std::string shown = FitColumns(caption, room - 1);
         int cols = TextColumns(shown);
         if (cols == 0) continue;
-        for (int i = 1; i <= cols + 1; ++i) used[y][x + i] = '#';
+        for (int i = 1; i <= cols + 2 && x + i < width; ++i) used[y][x + i] = '#';
         mark(x + 2, y, shown, Ink::Dim);
     }
     for (size_t i = 0; i < legend.size(); ++i)
