@@ -242,7 +242,7 @@ void AddWindows(Engine& engine, FrontView& view, const Captions& captions) {
         for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
         ScreenSpot at = SpotOf(o);
         // A button without a caption of its own (a picture) gets one from the game's texts.
-        std::string caption = label.empty() ? captions.OfButton(b.name) : label;
+        std::string caption = captions.OfButton(b.name, label);
         windowFor(o).buttons.push_back(
             {at.top, {b.button, b.name, label, caption, handlers, 0, b.interactable, b.covered, at}});
     }

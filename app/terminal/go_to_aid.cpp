@@ -60,6 +60,11 @@ void GoToAid::Track(const FrontView& view) {
     if (const MapMark* m = Chosen(view)) seenAt_ = m->at;
 }
 
+float GoToAid::Distance(const FrontView& view) const {
+    const MapMark* m = Chosen(view);
+    return m ? std::sqrt(m->right * m->right + m->up * m->up) : 0;
+}
+
 std::string GoToAid::ChosenCaption(const FrontView& view) const {
     const MapMark* m = Chosen(view);
     if (!m) return {};

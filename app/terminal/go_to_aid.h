@@ -26,6 +26,8 @@ class GoToAid {
     // it is gone.
     const MapMark* Chosen(const FrontView& view) const;
     std::string ChosenCaption(const FrontView& view) const;
+    // How far the chosen thing is; 0 when nothing is chosen.
+    float Distance(const FrontView& view) const;
     void Go() { walking_ = !name_.empty(); }
     void Stop() { walking_ = false; }
     bool walking() const { return walking_; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/front/captions.h"
 #include "app/front/front_words.h"
 #include "app/front/view_printer.h"
 #include "app/terminal/text_width.h"
@@ -25,19 +26,6 @@ std::string Lower(std::string s) {
 
 bool IsCaution(const ViewWindow& w) {
     return w.name == kSaveNoticeWindow || Lower(w.name).find("caution") != std::string::npos;
-}
-
-bool IsBareNumber(const std::string& text) {
-    if (text.empty()) return false;
-    bool digit = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c != ' ' && c != '/' && c != '-' && c != '+' && c != ',' && c != '.' && c != ':') {
-            return false;
-        }
-    }
-    return digit;
 }
 
 struct Cell {
@@ -131,6 +119,7 @@ Block BuildBlock(const FrontView& view, int index, int width, const LayoutState&
             }
             if (near && !near->label.empty()) t.text = near->label + " " + t.text;
         }
+        t.text.erase(std::remove(t.text.begin(), t.text.end(), '\r'), t.text.end());  // CR LF texts
         // Each line of a text stands a row lower than the one before.
         float top = t.at.top;
         size_t start = 0;
