@@ -15,15 +15,21 @@
 #include "combat/party/beset_target_rotate.h"
 #include "core/scene/delete_object.h"
 #include "core/scene/hide_object.h"
+#include "core/scene/rotation_object.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "prefabs/battle_fighters.h"
+#include "skills/golem/ice_golem_ice_attack.h"
+#include "skills/golem/ice_golem_ice_knife.h"
+#include "skills/golem/tree_golem_healing_ball.h"
+#include "skills/golem/tree_golem_posion_area.h"
 #include "skills/projectiles/bullet_magicmon.h"
 
 namespace vrpg {
@@ -43,8 +49,32 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
 // Description rows of the magicmons' names: magicmon kind k at kMagicmonNames + k.
 constexpr int kMagicmonNames = 123;
 constexpr float kMuzzleHeight = 0.5f;  // the magicmon's muzzle above the ground
+constexpr int kTreeGolem = 1, kIceGolem = 4;
+// The golem skill template list: [0] rocket, [1] alter or bomb, [2] mode effects, then the
+// kinds' own; the ice blast and knife ring sit at 5 and 6, where the ice golem's events look.
+constexpr int kHealingBallFx = 3, kPoisonAreaFx = 4, kIceAttackPoint = 3;
 
-void AddGolemClips(Animation& ani, bool alter) {
+// The skill clips' events by skill state 1..5. Every golem strikes with a jump and a double
+// jump; the tree golem drops a healing ball and a poison area, the ice golem an ice blast and
+// a knife ring; the others' own objects are to come, so they go crazy and call the alter.
+// Every golem's fifth is giant mode.
+std::array<AnimationEvent, 5> GolemSkillEvents(int kind) {
+    std::array<AnimationEvent, 5> events{{{0.7f, "FrameEvent_JumpAttackDamage", {}},
+                                          {0.7f, "FrameEvent_DoubleJumpAttackDamage", {}},
+                                          {0.7f, "FrameEvent_CrazyMode", {}},
+                                          {0.7f, "FrameEvent_SpawnAlter", {}},
+                                          {0.7f, "FrameEvent_BigGolem", {}}}};
+    if (kind == kTreeGolem) {
+        events[2] = {0.7f, "FrameEvent_RecoveryBall", MethodArg{kHealingBallFx}};
+        events[3] = {0.7f, "FrameEvent_SingleSkill", MethodArg{kPoisonAreaFx}};
+    } else if (kind == kIceGolem) {
+        events[2] = {0.7f, "FrameEvent_IceAttack", MethodArg{kIceAttackPoint}};
+        events[3] = {0.7f, "FrameEvent_IceKnife", {}};
+    }
+    return events;
+}
+
+void AddGolemClips(Animation& ani, int kind, bool alter) {
     for (const char* loop : {"Idle", "Run", "Defence"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
     for (const char* swing : {"Attack01", "Attack02", "Attack03"})
         ani.AddClip(MakeClip(swing, 1.0f, W::Once, {Event(0.5f, "FrameEvent_NormalDamage")}));
@@ -53,12 +83,10 @@ void AddGolemClips(Animation& ani, bool alter) {
     ani.AddClip(MakeClip("Down", 1.0f, W::Once, {Event(1.0f, "FrameEvent_DownFinish")}));
     ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, "FrameEvent_Die")}));
     if (alter) return;
-    static const std::array<const char*, 5> kSkills{
-        "FrameEvent_JumpAttackDamage", "FrameEvent_DoubleJumpAttackDamage", "FrameEvent_CrazyMode",
-        "FrameEvent_SpawnAlter", "FrameEvent_BigGolem"};
-    for (size_t s = 0; s < kSkills.size(); ++s)
+    const std::array<AnimationEvent, 5> skills = GolemSkillEvents(kind);
+    for (size_t s = 0; s < skills.size(); ++s)
         ani.AddClip(MakeClip("Special0" + std::to_string(s + 1), 1.5f, W::Once,
-                             {Event(0.7f, kSkills[s]), Event(1.5f, "FraneEvent_AttackOffCheck")}));
+                             {skills[s], Event(1.5f, "FraneEvent_AttackOffCheck")}));
 }
 
 void AddGolemPlate(GameObject& golem) {
@@ -73,6 +101,53 @@ void AddGolemPlate(GameObject& golem) {
 Prefab EffectPrefab(const std::string& name, float seconds) {
     return MakePrefab(
         name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
+}
+
+Prefab HealingBallPrefab() {
+    static const Prefab ball = MakePrefab("TreeGolemHealingBall", [](GameObject& root) {
+        auto& agent = root.AddComponent<NavMeshAgent>();
+        agent.SetEnabled(false);
+        agent.speed = 6;
+        root.AddComponent<TreeGolem_HealingBall>();
+    });
+    return ball;
+}
+
+Prefab PoisonAreaPrefab() {
+    static const Prefab area = MakePrefab("TreeGolemPoisonArea", [](GameObject& root) {
+        auto& poison = root.AddComponent<TreeGolem_PosionArea>();
+        poison.attackRange = 4;
+        poison.meshFx = &Child(root, "PoisonMesh");
+        poison.delFx = &Child(root, "PoisonFade");
+        poison.delFx->SetActive(false);
+    });
+    return area;
+}
+
+Prefab IceAttackPrefab() {
+    static const Prefab blast =
+        MakePrefab("IceGolemIceAttack", [](GameObject& root) { root.AddComponent<IceGolem_IceAttack>(); });
+    return blast;
+}
+
+// Six knives round the ring's root, each a trigger; the ring spins on its own.
+Prefab KnifeRingPrefab() {
+    static const Prefab ring = MakePrefab("IceGolemKnifeRing", [](GameObject& root) {
+        for (int k = 0; k < 6; ++k) {
+            GameObject& knife =
+                Child(root, "IceKnife" + std::to_string(k),
+                      Quaternion::Euler(0, 60.0f * static_cast<float>(k), 0) * Vector3::forward() * 2.5f);
+            auto& touch = knife.AddComponent<SphereCollider>();
+            touch.isTrigger = true;
+            touch.radius = 0.6f;
+            auto& blade = knife.AddComponent<IceGolem_IceKnife>();
+            blade.rootPosition = &root;
+            blade.hitFx = EffectPrefab("IceKnifeHitFx", 0.5f);
+            blade.deleteFx = EffectPrefab("IceKnifeFadeFx", 1);
+        }
+        root.AddComponent<RotationObject>().speed = 180;
+    });
+    return ring;
 }
 
 // A pet's clips by the animator's integer "state"; the first is the default.
@@ -108,7 +183,7 @@ Prefab GolemPrefab(int kind, bool alter) {
         state.damageTextPrefab = number;
         Child(golem, "DamageTextPoint", {0, 2.5f, 0});
         if (!alter) AddGolemPlate(golem);
-        AddGolemClips(golem.AddComponent<Animation>(), alter);
+        AddGolemClips(golem.AddComponent<Animation>(), kind, alter);
         auto& sound = golem.AddComponent<AudioSource>();
         sound.playOnAwake = false;
         auto& brain = golem.AddComponent<BattleGolem>();
@@ -125,12 +200,20 @@ Prefab GolemPrefab(int kind, bool alter) {
         brain.jumpAttackFx = EffectPrefab("GolemJumpFx", 1.5f);
         brain.dieFx = EffectPrefab("GolemDieFx", 2);
         if (alter) return;
-        brain.skillFxs.resize(3);
+        brain.skillFxs.resize(7);
         brain.skillFxs[1].prefab = GolemPrefab(kind, true);
         brain.skillFxs[2].prefab = EffectPrefab("AlterSpawnFx", 1.5f);
         GameObject& aura = Child(golem, "CrazyAura");
         aura.SetActive(false);
         brain.skillFxs[2].object = &aura;
+        if (kind == kTreeGolem) {
+            brain.skillFxs[kHealingBallFx].prefab = HealingBallPrefab();
+            brain.skillFxs[kPoisonAreaFx].prefab = PoisonAreaPrefab();
+        } else if (kind == kIceGolem) {
+            brain.skillFxs[kIceAttackPoint].object = &Child(golem, "IceAttackPoint", {0, 0, 3});
+            brain.skillFxs[5].prefab = IceAttackPrefab();
+            brain.skillFxs[6].prefab = KnifeRingPrefab();
+        }
     });
 }
 

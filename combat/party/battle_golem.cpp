@@ -30,8 +30,8 @@ constexpr float kGiantScale = 2;
 constexpr float kModeSeconds = 90;
 constexpr float kGuardSeconds = 2;
 constexpr float kBackSpeed = 10;
-constexpr size_t kModeFx = 2;     // the crazy aura, and the alter's spawn effect
-constexpr size_t kAlterFx = 1;    // the alter golem, and the bomb sphere
+constexpr size_t kModeFx = 2;   // the crazy aura, and the alter's spawn effect
+constexpr size_t kAlterFx = 1;  // the alter golem, and the bomb sphere
 constexpr size_t kRocketFx = 0;
 constexpr size_t kIceAttackFx = 5, kIceKnifeFx = 6;
 constexpr int kModeLoop = 3;
@@ -298,13 +298,15 @@ void BattleGolem::RotateSpeedUp(float speed) {
         Quaternion::Slerp(transform().rotation(), Quaternion::LookRotation(to), Time::deltaTime() * speed));
 }
 
-int BattleGolem::DamageDraw() {
-    if (!pdata || golemLevel < 1) return 0;
-    const int base = pdata->GetPlayerData(pdata->currentLevel).BaseAttack;
-    const auto& row = DataManager::Tables().golemData.Row(golemLevel - 1);
+int BattleGolem::Roll(const PlayerBaseData& p, int level) {
+    if (level < 1) return 0;
+    const int base = p.GetPlayerData(p.currentLevel).BaseAttack;
+    const auto& row = DataManager::Tables().golemData.Row(level - 1);
     return Engine::Current()->random().Range(damage::Scaled(row.MinAttack, base),
                                              damage::Scaled(row.MaxAttack, base));
 }
+
+int BattleGolem::DamageDraw() { return pdata ? Roll(*pdata, golemLevel) : 0; }
 
 void BattleGolem::FrameEvent_NormalDamage() {
     if (!target || !target->CompareTag(side.foeTag)) return;
@@ -339,7 +341,8 @@ void BattleGolem::FrameEvent_NormalDamage() {
                              : armor_bonus::GolemHit(outfit, r);
     }
     if (attackHitFx)
-        Instantiate(attackHitFx, (attackFxPoint ? attackFxPoint.get() : &gameObject())->transform().position(),
+        Instantiate(attackHitFx,
+                    (attackFxPoint ? attackFxPoint.get() : &gameObject())->transform().position(),
                     Quaternion::identity());
     foe->EnemyDamage(damage);
 }
@@ -365,7 +368,8 @@ void BattleGolem::Shake() {
 }
 
 GameObject* BattleGolem::SpawnSkill(int index, Vector3 at, Quaternion rotation) {
-    if (index < 0 || index >= static_cast<int>(skillFxs.size()) || !skillFxs[static_cast<size_t>(index)].prefab) {
+    if (index < 0 || index >= static_cast<int>(skillFxs.size()) ||
+        !skillFxs[static_cast<size_t>(index)].prefab) {
         Log::Warning("BattleGolem: no skill template " + std::to_string(index));
         return nullptr;
     }
@@ -397,7 +401,8 @@ void BattleGolem::FrameEvent_IceAttack(int attackPoint) {
         return;
     }
     SpawnSkill(static_cast<int>(kIceAttackFx),
-               skillFxs[static_cast<size_t>(attackPoint)].object->transform().position(), Quaternion::identity());
+               skillFxs[static_cast<size_t>(attackPoint)].object->transform().position(),
+               Quaternion::identity());
 }
 
 void BattleGolem::FrameEvent_IceKnife() {
