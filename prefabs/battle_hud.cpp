@@ -5,7 +5,8 @@
 #include "combat/party/battle_joystick.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/scene/tags.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -177,14 +178,14 @@ void BuildStick(GameObject& canvas) {
     stick.pad = pad.GetComponent<RectTransform>();
     stick.stick = knob.GetComponent<RectTransform>();
     pad.SetActive(false);
-    if (GameObject* hero = FindWithTag("Player")) stick.bPlayer = hero->GetComponent<BattlePlayer>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) stick.bPlayer = hero->GetComponent<BattlePlayer>();
 }
 
 }  // namespace
 
 GameObject& BuildBattleHud() {
     GameObject& ui = UiRoot("UI_Root");
-    ui.SetTag("UIManager");
+    ui.SetTag(kUIManagerTag);
     BuildSound(ui);
     auto& hud = ui.AddComponent<UI_InterFaceManager>();
     BuildStick(ui);

@@ -9,6 +9,7 @@
 #include "combat/health/golem_hud.h"
 #include "core/scene/camera_shake.h"
 #include "core/scene/move_utill.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -63,8 +64,8 @@ void BattleGolem::RegisterMethods(MethodTable& t) {
 
 void BattleGolem::Start() {
     leader = FindLeader(side);
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) gmanager = ui->GetComponent<UI_GolemAttackManager>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) gmanager = ui->GetComponent<UI_GolemAttackManager>();
     if (GameObject* rig = Find("Camera_Shake")) cShake = rig->GetComponent<CameraShake>();
     agent = GetComponent<NavMeshAgent>();
     gAllyState = GetComponent<BattleAllyState>();
