@@ -25,11 +25,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "prefabs/ally_skills.h"
 #include "prefabs/battle_fighters.h"
-#include "skills/golem/ice_golem_ice_attack.h"
-#include "skills/golem/ice_golem_ice_knife.h"
-#include "skills/golem/tree_golem_healing_ball.h"
-#include "skills/golem/tree_golem_posion_area.h"
+#include "prefabs/stage_loot.h"
 #include "skills/projectiles/bullet_magicmon.h"
 
 namespace vrpg {
@@ -49,31 +47,6 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
 // Description rows of the magicmons' names: magicmon kind k at kMagicmonNames + k.
 constexpr int kMagicmonNames = 123;
 constexpr float kMuzzleHeight = 0.5f;  // the magicmon's muzzle above the ground
-constexpr int kTreeGolem = 1, kIceGolem = 4;
-// The golem skill template list: [0] rocket, [1] alter or bomb, [2] mode effects, then the
-// kinds' own; the ice blast and knife ring sit at 5 and 6, where the ice golem's events look.
-constexpr int kHealingBallFx = 3, kPoisonAreaFx = 4, kIceAttackPoint = 3;
-
-// The skill clips' events by skill state 1..5. Every golem strikes with a jump and a double
-// jump; the tree golem drops a healing ball and a poison area, the ice golem an ice blast and
-// a knife ring; the others' own objects are to come, so they go crazy and call the alter.
-// Every golem's fifth is giant mode.
-std::array<AnimationEvent, 5> GolemSkillEvents(int kind) {
-    std::array<AnimationEvent, 5> events{{{0.7f, "FrameEvent_JumpAttackDamage", {}},
-                                          {0.7f, "FrameEvent_DoubleJumpAttackDamage", {}},
-                                          {0.7f, "FrameEvent_CrazyMode", {}},
-                                          {0.7f, "FrameEvent_SpawnAlter", {}},
-                                          {0.7f, "FrameEvent_BigGolem", {}}}};
-    if (kind == kTreeGolem) {
-        events[2] = {0.7f, "FrameEvent_RecoveryBall", MethodArg{kHealingBallFx}};
-        events[3] = {0.7f, "FrameEvent_SingleSkill", MethodArg{kPoisonAreaFx}};
-    } else if (kind == kIceGolem) {
-        events[2] = {0.7f, "FrameEvent_IceAttack", MethodArg{kIceAttackPoint}};
-        events[3] = {0.7f, "FrameEvent_IceKnife", {}};
-    }
-    return events;
-}
-
 void AddGolemClips(Animation& ani, int kind, bool alter) {
     for (const char* loop : {"Idle", "Run", "Defence"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
     for (const char* swing : {"Attack01", "Attack02", "Attack03"})
@@ -83,10 +56,11 @@ void AddGolemClips(Animation& ani, int kind, bool alter) {
     ani.AddClip(MakeClip("Down", 1.0f, W::Once, {Event(1.0f, "FrameEvent_DownFinish")}));
     ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, "FrameEvent_Die")}));
     if (alter) return;
-    const std::array<AnimationEvent, 5> skills = GolemSkillEvents(kind);
-    for (size_t s = 0; s < skills.size(); ++s)
-        ani.AddClip(MakeClip("Special0" + std::to_string(s + 1), 1.5f, W::Once,
-                             {skills[s], Event(1.5f, "FraneEvent_AttackOffCheck")}));
+    for (int state = 1; state <= 5; ++state) {
+        std::vector<AnimationEvent> events = GolemSkillEvents(kind, state);
+        events.push_back(Event(1.5f, "FraneEvent_AttackOffCheck"));
+        ani.AddClip(MakeClip("Special0" + std::to_string(state), 1.5f, W::Once, events));
+    }
 }
 
 void AddGolemPlate(GameObject& golem) {
@@ -96,58 +70,6 @@ void AddGolemPlate(GameObject& golem) {
     hud.hpGauge = &Child(plate, "Hp").AddComponent<Image>();
     hud.nameText = &Child(plate, "Name").AddComponent<Text>();
     hud.hpText = &Child(plate, "HpText").AddComponent<Text>();
-}
-
-Prefab EffectPrefab(const std::string& name, float seconds) {
-    return MakePrefab(
-        name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
-}
-
-Prefab HealingBallPrefab() {
-    static const Prefab ball = MakePrefab("TreeGolemHealingBall", [](GameObject& root) {
-        auto& agent = root.AddComponent<NavMeshAgent>();
-        agent.SetEnabled(false);
-        agent.speed = 6;
-        root.AddComponent<TreeGolem_HealingBall>();
-    });
-    return ball;
-}
-
-Prefab PoisonAreaPrefab() {
-    static const Prefab area = MakePrefab("TreeGolemPoisonArea", [](GameObject& root) {
-        auto& poison = root.AddComponent<TreeGolem_PosionArea>();
-        poison.attackRange = 4;
-        poison.meshFx = &Child(root, "PoisonMesh");
-        poison.delFx = &Child(root, "PoisonFade");
-        poison.delFx->SetActive(false);
-    });
-    return area;
-}
-
-Prefab IceAttackPrefab() {
-    static const Prefab blast =
-        MakePrefab("IceGolemIceAttack", [](GameObject& root) { root.AddComponent<IceGolem_IceAttack>(); });
-    return blast;
-}
-
-// Six knives round the ring's root, each a trigger; the ring spins on its own.
-Prefab KnifeRingPrefab() {
-    static const Prefab ring = MakePrefab("IceGolemKnifeRing", [](GameObject& root) {
-        for (int k = 0; k < 6; ++k) {
-            GameObject& knife =
-                Child(root, "IceKnife" + std::to_string(k),
-                      Quaternion::Euler(0, 60.0f * static_cast<float>(k), 0) * Vector3::forward() * 2.5f);
-            auto& touch = knife.AddComponent<SphereCollider>();
-            touch.isTrigger = true;
-            touch.radius = 0.6f;
-            auto& blade = knife.AddComponent<IceGolem_IceKnife>();
-            blade.rootPosition = &root;
-            blade.hitFx = EffectPrefab("IceKnifeHitFx", 0.5f);
-            blade.deleteFx = EffectPrefab("IceKnifeFadeFx", 1);
-        }
-        root.AddComponent<RotationObject>().speed = 180;
-    });
-    return ring;
 }
 
 // A pet's clips by the animator's integer "state"; the first is the default.
@@ -200,20 +122,7 @@ Prefab GolemPrefab(int kind, bool alter) {
         brain.jumpAttackFx = EffectPrefab("GolemJumpFx", 1.5f);
         brain.dieFx = EffectPrefab("GolemDieFx", 2);
         if (alter) return;
-        brain.skillFxs.resize(7);
-        brain.skillFxs[1].prefab = GolemPrefab(kind, true);
-        brain.skillFxs[2].prefab = EffectPrefab("AlterSpawnFx", 1.5f);
-        GameObject& aura = Child(golem, "CrazyAura");
-        aura.SetActive(false);
-        brain.skillFxs[2].object = &aura;
-        if (kind == kTreeGolem) {
-            brain.skillFxs[kHealingBallFx].prefab = HealingBallPrefab();
-            brain.skillFxs[kPoisonAreaFx].prefab = PoisonAreaPrefab();
-        } else if (kind == kIceGolem) {
-            brain.skillFxs[kIceAttackPoint].object = &Child(golem, "IceAttackPoint", {0, 0, 3});
-            brain.skillFxs[5].prefab = IceAttackPrefab();
-            brain.skillFxs[6].prefab = KnifeRingPrefab();
-        }
+        AddGolemSkillTemplates(brain, golem, kind);
     });
 }
 
@@ -262,6 +171,7 @@ Prefab MagicmonPrefab(int kind) {
         model.AddComponent<AudioSource>().playOnAwake = false;
         auto& events = model.AddComponent<BattleMagicmon_Event>();
         events.nameIndex = kMagicmonNames + kind;
+        events.skillFxs = MagicmonSkillPrefabs(kind);
         events.normalAttackPoint = &Child(model, "NormalAttackPoint", {0, kMuzzleHeight, 0.6f});
         GameObject& plate = Child(pet, "MagicmonHUD_Root", {0, 2, 0});
         plate.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
@@ -308,6 +218,10 @@ void BuildFollowPoints(GameObject& party, GameObject& hero) {
     Child(hero, "Player_BackPoint", {0, 0, -3});
     Child(hero, "Magicmon_AttackPoint", {0, 0, 6});
     Child(hero, "Magicmon_MeteorPoint", {0, 6, 6});
+    // The dark magicmon's clones keep their homes round the hero.
+    Child(hero, "AlterPoint01", {-3, 0, 1});
+    Child(hero, "AlterPoint02", {3, 0, 1});
+    Child(hero, "AlterPoint03", {0, 0, -4});
     // The magicmon's base rides a carousel round the hero.
     GameObject& carousel = Child(party, "MagicmonCarousel");
     auto& spin = carousel.AddComponent<BesetTargetRotate>();

@@ -1,6 +1,7 @@
 #include "skills/golem/golem_skill.h"
 
 #include "combat/party/battle_golem.h"
+#include "core/scene/geometry.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "skills/hud/ui_golem_attack_manager.h"
@@ -15,10 +16,7 @@ int Roll(const PlayerBaseData* pdata) {
 }
 
 Vector3 RandomSpherInPoint(float radius, Vector3 center) {
-    RandomStream& random = Engine::Current()->random();
-    Vector3 direction = random.OnUnitSphere();
-    direction.y = 0;
-    return center + direction * random.Range(0.0f, radius);
+    return vrpg::RandomSpherInPoint(Engine::Current()->random(), radius, center);
 }
 
 void Link(Ref<PlayerBaseData>& pdata, Ref<UI_GolemAttackManager>& gmanager) {

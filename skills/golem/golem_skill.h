@@ -15,7 +15,7 @@ namespace golem_skill {
 // A random integer in int(MinAttack x BA) .. int(MaxAttack x BA) - 1 for the chosen golem's
 // level; 0 without a chosen golem.
 int Roll(const PlayerBaseData* pdata);
-// A random point on `center`'s level at most `radius` from it.
+// A random point on `center`'s level at most `radius` from it, from the game's stream.
 Vector3 RandomSpherInPoint(float radius, Vector3 center);
 // The live state and the golem gauge, as every skill object fetches them when created.
 void Link(Ref<PlayerBaseData>& pdata, Ref<UI_GolemAttackManager>& gmanager);

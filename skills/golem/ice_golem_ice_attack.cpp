@@ -4,6 +4,7 @@
 #include "combat/health/enemy_die_result.h"
 #include "engine/core/engine.h"
 #include "skills/golem/golem_skill.h"
+#include "skills/projectiles/ally_hit.h"
 
 namespace vrpg {
 
@@ -19,14 +20,8 @@ void IceGolem_IceAttack::Start() {
 }
 
 void IceGolem_IceAttack::HitDamage() {
-    for (GameObject* object : FindGameObjectsWithTag("Enemy")) {
-        distance = Vector3::Distance(object->transform().position(), transform().position());
-        if (distance >= kReach) continue;
-        if (auto* foe = object->GetComponent<EnemyDieResult>()) {
-            damage = damage::Scaled(kShare, golem_skill::Roll(pdata.get()));
-            foe->EnemyDamage(damage);
-        }
-    }
+    ally_hit::StrikeEnemiesWithin(transform().position(), kReach, distance, damage,
+                                  [&] { return damage::Scaled(kShare, golem_skill::Roll(pdata.get())); });
 }
 
 }  // namespace vrpg

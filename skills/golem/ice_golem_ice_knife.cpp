@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "skills/golem/golem_skill.h"
+#include "skills/projectiles/ally_hit.h"
 
 namespace vrpg {
 
@@ -27,8 +28,7 @@ void IceGolem_IceKnife::Update() {
 }
 
 void IceGolem_IceKnife::OnTriggerEnter(Collider& other) {
-    if (isDeleted_ || !other.CompareTag("Enemy")) return;
-    auto* foe = other.GetComponent<EnemyDieResult>();
+    EnemyDieResult* foe = isDeleted_ ? nullptr : ally_hit::TouchedEnemy(other);
     if (!foe) return;
     damage = damage::Scaled(kShare, golem_skill::Roll(pdata.get()));
     foe->EnemyDamage(damage);

@@ -4,6 +4,7 @@
 #include "combat/health/enemy_die_result.h"
 #include "engine/core/engine.h"
 #include "skills/golem/golem_skill.h"
+#include "skills/projectiles/ally_hit.h"
 
 namespace vrpg {
 
@@ -18,13 +19,12 @@ void TreeGolem_PosionArea::Start() {
 }
 
 void TreeGolem_PosionArea::PosionArea() {
-    for (GameObject* object : FindGameObjectsWithTag("Enemy")) {
-        distance = Vector3::Distance(object->transform().position(), transform().position());
-        auto* foe = object->GetComponent<EnemyDieResult>();
-        if (distance >= attackRange || !foe || foe->isDie) continue;
+    // The one object that spares the dying.
+    ally_hit::EachEnemyWithin(transform().position(), attackRange, distance, [&](EnemyDieResult& foe) {
+        if (foe.isDie) return;
         damage = damage::Scaled(kShare, golem_skill::Roll(pdata.get()));
-        foe->EnemyDamage(damage);
-    }
+        foe.EnemyDamage(damage);
+    });
     ++delCount;
 }
 
