@@ -19,6 +19,10 @@ void AddGolemSkillTemplates(BattleGolem& brain, GameObject& golem, int kind);
 // The events of the skill clip of skill state 1..5 for golem `kind`.
 std::vector<AnimationEvent> GolemSkillEvents(int kind, int state);
 
+// One template of each golem skill object: healing ball, poison area, fire ball, ice blast,
+// knife ring, rolling bomb, rocket.
+std::vector<Prefab> GolemSkillObjectPrefabs();
+
 // Magicmon `kind`'s skill templates for levels 1, 2 and 3.
 std::array<Prefab, 3> MagicmonSkillPrefabs(int kind);
 // The dark magicmon's clone with its shot.

@@ -130,32 +130,33 @@ Prefab BombPrefab() {
 }  // namespace
 
 std::vector<AnimationEvent> GolemSkillEvents(int kind, int state) {
-    // Every golem strikes with a jump and a double jump, and its fifth is giant mode; the
-    // third and fourth are the kind's own objects where it has them, else crazy mode and the
-    // alter.
+    // The first two skill states are the kind's own objects where it has them, else a jump
+    // and a double jump strike; then crazy mode, the alter and giant mode for every kind.
     switch (state) {
-        case 1:
-            return {{0.7f, "FrameEvent_JumpAttackDamage", {}}};
-        case 2:
-            return {{0.7f, "FrameEvent_DoubleJumpAttackDamage", {}}};
+        case 3:
+            return {{0.7f, "FrameEvent_CrazyMode", {}}};
+        case 4:
+            // The iron golem keeps its bomb where the others keep their alter.
+            if (kind == kIronGolem) return {{0.7f, "FrameEvent_DoubleJumpAttackDamage", {}}};
+            return {{0.7f, "FrameEvent_SpawnAlter", {}}};
         case 5:
             return {{0.7f, "FrameEvent_BigGolem", {}}};
         default:
             break;
     }
-    const bool third = state == 3;
+    const bool first = state == 1;
     switch (kind) {
         case kTreeGolem:
-            return {third ? AnimationEvent{0.7f, "FrameEvent_RecoveryBall", MethodArg{kHealingBallFx}}
+            return {first ? AnimationEvent{0.7f, "FrameEvent_RecoveryBall", MethodArg{kHealingBallFx}}
                           : AnimationEvent{0.7f, "FrameEvent_SingleSkill", MethodArg{kPoisonAreaFx}}};
         case kFireGolem:
-            if (third) return {{0.7f, "FrameEvent_ParabolaSkill", MethodArg{kFireBallFx}}};
+            if (first) return {{0.7f, "FrameEvent_ParabolaSkill", MethodArg{kFireBallFx}}};
             break;
         case kIceGolem:
-            return {third ? AnimationEvent{0.7f, "FrameEvent_IceAttack", MethodArg{kIceAttackPoint}}
+            return {first ? AnimationEvent{0.7f, "FrameEvent_IceAttack", MethodArg{kIceAttackPoint}}
                           : AnimationEvent{0.7f, "FrameEvent_IceKnife", {}}};
         case kIronGolem:
-            if (third)
+            if (first)
                 return {{0.5f, "FrameEvent_RoketAttack", MethodArg{kRocketScatter}},
                         {0.7f, "FrameEvent_RoketAttack", MethodArg{kRocketScatter}},
                         {0.9f, "FrameEvent_RoketAttack", MethodArg{kRocketScatter}}};
@@ -163,8 +164,13 @@ std::vector<AnimationEvent> GolemSkillEvents(int kind, int state) {
         default:
             break;
     }
-    return {third ? AnimationEvent{0.7f, "FrameEvent_CrazyMode", {}}
-                  : AnimationEvent{0.7f, "FrameEvent_SpawnAlter", {}}};
+    return {first ? AnimationEvent{0.7f, "FrameEvent_JumpAttackDamage", {}}
+                  : AnimationEvent{0.7f, "FrameEvent_DoubleJumpAttackDamage", {}}};
+}
+
+std::vector<Prefab> GolemSkillObjectPrefabs() {
+    return {HealingBallPrefab(), PoisonAreaPrefab(), FireBallPrefab(), IceAttackPrefab(),
+            KnifeRingPrefab(),   BombPrefab(),       RocketPrefab()};
 }
 
 void AddGolemSkillTemplates(BattleGolem& brain, GameObject& golem, int kind) {

@@ -175,15 +175,15 @@ TEST(GolemLobbedObjects, TheFireAndIronGolemsSkillClipsMakeTheirObjectsWithTheir
         EXPECT_EQ(rocket->StartPos.get(), s.golem->attackStartPoint.get());
         EXPECT_EQ(rocket->centerPoint.get(), s.golem->attackDesPoint.get());
     }
-    // The skill clips of states 3 and 4 raise them.
+    // The skill clips of states 1 and 2 raise them.
     struct Case {
         int kind, state;
         size_t (*count)(GolemStage&);
         size_t expected;
     } cases[] = {
-        {2, 3, [](GolemStage& s) { return s.engine.FindObjectsOfType<FireGolem_FireBall>().size(); }, 1},
-        {5, 3, [](GolemStage& s) { return s.engine.FindObjectsOfType<IronGolem_Roket>().size(); }, 3},
-        {5, 4, [](GolemStage& s) { return s.engine.FindObjectsOfType<IronGolem_BombSphere>().size(); }, 1},
+        {2, 1, [](GolemStage& s) { return s.engine.FindObjectsOfType<FireGolem_FireBall>().size(); }, 1},
+        {5, 1, [](GolemStage& s) { return s.engine.FindObjectsOfType<IronGolem_Roket>().size(); }, 3},
+        {5, 2, [](GolemStage& s) { return s.engine.FindObjectsOfType<IronGolem_BombSphere>().size(); }, 1},
     };
     for (const Case& c : cases) {
         GolemStage s(c.kind);

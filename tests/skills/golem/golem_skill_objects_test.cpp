@@ -185,10 +185,10 @@ TEST(GolemSkillObjects, TheTreeAndIceGolemsSkillClipsMakeTheirObjects) {
         int kind, state;
         bool (*made)(SkillStage&);
     } cases[] = {
-        {1, 3, [](SkillStage& s) { return s.Spawned<TreeGolem_HealingBall>() != nullptr; }},
-        {1, 4, [](SkillStage& s) { return s.Spawned<TreeGolem_PosionArea>() != nullptr; }},
-        {4, 3, [](SkillStage& s) { return s.Spawned<IceGolem_IceAttack>() != nullptr; }},
-        {4, 4, [](SkillStage& s) { return s.Spawned<IceGolem_IceKnife>() != nullptr; }},
+        {1, 1, [](SkillStage& s) { return s.Spawned<TreeGolem_HealingBall>() != nullptr; }},
+        {1, 2, [](SkillStage& s) { return s.Spawned<TreeGolem_PosionArea>() != nullptr; }},
+        {4, 1, [](SkillStage& s) { return s.Spawned<IceGolem_IceAttack>() != nullptr; }},
+        {4, 2, [](SkillStage& s) { return s.Spawned<IceGolem_IceKnife>() != nullptr; }},
     };
     for (const Case& c : cases) {
         SkillStage s(c.kind);
