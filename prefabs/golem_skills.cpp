@@ -1,12 +1,12 @@
 #include <string>
 
 #include "combat/party/battle_golem.h"
-#include "core/scene/rotation_object.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "prefabs/ally_skills.h"
 #include "prefabs/party_allies.h"
+#include "prefabs/prefab_parts.h"
 #include "prefabs/stage_loot.h"
 #include "skills/golem/fire_golem_fire_ball.h"
 #include "skills/golem/ice_golem_ice_attack.h"
@@ -20,12 +20,7 @@ namespace vrpg {
 
 namespace {
 
-GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}, bool active = true) {
-    GameObject* o = NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
-    o->SetActive(active);
-    return *o;
-}
+using prefab_parts::Child;
 
 constexpr int kTreeGolem = 1, kFireGolem = 2, kIceGolem = 4, kIronGolem = 5;
 // Where each kind keeps its own objects in the list; the ice golem's events look at 5 and 6,
@@ -60,22 +55,10 @@ Prefab IceAttackPrefab() {
     return blast;
 }
 
-// Six knives round the ring's root, each a trigger; the ring spins on its own.
+// Six knives round the golem; the ring spins on its own.
 Prefab KnifeRingPrefab() {
     static const Prefab ring = MakePrefab("IceGolemKnifeRing", [](GameObject& root) {
-        for (int k = 0; k < 6; ++k) {
-            GameObject& knife =
-                Child(root, "IceKnife" + std::to_string(k),
-                      Quaternion::Euler(0, 60.0f * static_cast<float>(k), 0) * Vector3::forward() * 2.5f);
-            auto& touch = knife.AddComponent<SphereCollider>();
-            touch.isTrigger = true;
-            touch.radius = 0.6f;
-            auto& blade = knife.AddComponent<IceGolem_IceKnife>();
-            blade.rootPosition = &root;
-            blade.hitFx = EffectPrefab("IceKnifeHitFx", 0.5f);
-            blade.deleteFx = EffectPrefab("IceKnifeFadeFx", 1);
-        }
-        root.AddComponent<RotationObject>().speed = 180;
+        prefab_parts::BuildKnifeRing<IceGolem_IceKnife>(root, {"IceGolem", 6, 2.5f, 0.6f, 180});
     });
     return ring;
 }

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "core/scene/delete_object.h"
-#include "core/scene/rotation_object.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "prefabs/ally_skills.h"
+#include "prefabs/prefab_parts.h"
 #include "prefabs/stage_loot.h"
 #include "skills/magicmon/magicmon_alter.h"
 #include "skills/magicmon/magicmon_continuity.h"
@@ -23,12 +23,7 @@ namespace vrpg {
 
 namespace {
 
-GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}, bool active = true) {
-    GameObject* o = NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
-    o->SetActive(active);
-    return *o;
-}
+using prefab_parts::Child;
 
 std::vector<AudioClipRef> Sounds(const std::string& name) {
     return {MakeAudioClip(name, 0.3f), MakeAudioClip(name + "Hit", 0.3f)};
@@ -141,24 +136,10 @@ Prefab Tornado() {
     return tornado;
 }
 
-// Eight knives round the hero, each a trigger tagged "Bullet" so that the next ring can
-// clear this one; the ring spins on its own.
+// Eight knives round the hero, each tagged "Bullet" so that the next ring can clear this one.
 Prefab IceKnifeRing() {
     static const Prefab ring = MakePrefab("IcemonKnifeRing", [](GameObject& root) {
-        for (int k = 0; k < 8; ++k) {
-            GameObject& knife =
-                Child(root, "IceKnife" + std::to_string(k),
-                      Quaternion::Euler(0, 45.0f * static_cast<float>(k), 0) * Vector3::forward() * 2);
-            knife.SetTag("Bullet");
-            auto& touch = knife.AddComponent<SphereCollider>();
-            touch.isTrigger = true;
-            touch.radius = 0.5f;
-            auto& blade = knife.AddComponent<Magicmon_IceKnife>();
-            blade.rootPosition = &root;
-            blade.hitFx = EffectPrefab("IcemonKnifeHitFx", 0.5f);
-            blade.deleteFx = EffectPrefab("IcemonKnifeFadeFx", 1);
-        }
-        root.AddComponent<RotationObject>().speed = 200;
+        prefab_parts::BuildKnifeRing<Magicmon_IceKnife>(root, {"Icemon", 8, 2, 0.5f, 200, "Bullet"});
     });
     return ring;
 }

@@ -22,17 +22,6 @@ struct GolemStage : PartyStage {
         golem = SpawnGolem(kind, 1);
         engine.Step();
     }
-    EnemyDieResult& Tough(Vector3 at) {
-        EnemyDieResult& foe = Dummy(at);
-        engine.Step();
-        foe.currentHp = foe.maxHp = 100000;
-        return foe;
-    }
-    template <class T>
-    T* Spawned() {
-        auto all = engine.FindObjectsOfType<T>();
-        return all.empty() ? nullptr : all.back();
-    }
     BattleGolem* golem = nullptr;
 };
 
@@ -138,16 +127,8 @@ TEST(GolemLobbedObjects, TheBombWandersNearTheAimPointHitsEachNewTouchAndEndsAft
         EXPECT_LE(Vector3::Distance(bomb->patrolPoint, centre), 17.01f);
     }
     EnemyDieResult& foe = s.Tough({60, 0, 60});
-    int hits = 0, last = 0;
-    for (int pass = 0; pass < 3; ++pass) {
-        foe.transform().root().SetPosition(bomb->transform().position());
-        s.engine.Step();
-        foe.transform().root().SetPosition({60, 0, 60});
-        s.engine.Step();
-        if (Dealt(foe) > last) ++hits, last = Dealt(foe);
-    }
-    EXPECT_EQ(hits, 3);
-    EXPECT_LE(last, 3 * 3) << "int(roll x 0.2) per touch";
+    EXPECT_EQ(s.HitsOnEntries(foe, [&] { return bomb->transform().position(); }), 3);
+    EXPECT_LE(Dealt(foe), 3 * 3) << "int(roll x 0.2) per touch";
     Ref<GameObject> kept = &bomb->gameObject();
     s.golems->isSkillPointUp = true;
     s.Run(19.5f);

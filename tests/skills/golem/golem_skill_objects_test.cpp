@@ -24,17 +24,6 @@ struct SkillStage : PartyStage {
         golem = SpawnGolem(kind, 1);
         engine.Step();
     }
-    EnemyDieResult& Tough(Vector3 at) {
-        EnemyDieResult& foe = Dummy(at);
-        engine.Step();
-        foe.currentHp = foe.maxHp = 100000;
-        return foe;
-    }
-    template <class T>
-    T* Spawned() {
-        auto all = engine.FindObjectsOfType<T>();
-        return all.empty() ? nullptr : all.back();
-    }
     // Orders the golem's skill of `state` and lets its clip's event fire.
     void Order(int state) {
         golems->golemgauge->SetFillAmount(0.2f * static_cast<float>(state));
@@ -122,16 +111,8 @@ TEST(GolemSkillObjects, TheKnifeRingRidesTheGolemHitsEachNewTouchAndEndsWithoutI
     EXPECT_EQ(ring->transform().position().x, 30);
     // An enemy walking into a knife, out and back in is hit on each entry.
     EnemyDieResult& foe = s.Tough({60, 0, 60});
-    auto* blade = ring->transform().GetChild(0);
-    int hits = 0, last = 0;
-    for (int pass = 0; pass < 3; ++pass) {
-        foe.transform().root().SetPosition(blade->position());
-        s.engine.Step();
-        foe.transform().root().SetPosition({60, 0, 60});
-        s.engine.Step();
-        if (Dealt(foe) > last) ++hits, last = Dealt(foe);
-    }
-    EXPECT_EQ(hits, 3);
+    Transform* blade = ring->transform().GetChild(0);
+    EXPECT_EQ(s.HitsOnEntries(foe, [&] { return blade->position(); }), 3);
     // The golem dies: the ring has nothing to ride and ends, releasing the lock.
     Ref<GameObject> kept = ring;
     s.golems->isSkillPointUp = true;

@@ -37,12 +37,6 @@ struct PetStage : PartyStage {
         pet->SetEnabled(false);
         engine.Step();
     }
-    EnemyDieResult& Tough(Vector3 at) {
-        EnemyDieResult& foe = Dummy(at);
-        engine.Step();
-        foe.currentHp = foe.maxHp = 100000;
-        return foe;
-    }
     template <class T>
     std::vector<T*> All() {
         return engine.FindObjectsOfType<T>();
@@ -328,16 +322,8 @@ TEST(MagicmonSkillObjects, TheKnifeRingRidesTheHeroHitsEachEntryAndTheNextRingRe
     EXPECT_FLOAT_EQ(ring->transform().position().x, 10);
     EnemyDieResult& foe = s.Tough({60, 0, 60});
     Transform* blade = ring->transform().GetChild(0);
-    int hits = 0, last = 0;
-    for (int pass = 0; pass < 3; ++pass) {
-        foe.transform().root().SetPosition(blade->position());
-        s.engine.Step();
-        foe.transform().root().SetPosition({60, 0, 60});
-        s.engine.Step();
-        if (Dealt(foe) > last) ++hits, last = Dealt(foe);
-    }
-    EXPECT_EQ(hits, 3);
-    EXPECT_LE(last, 3 * (kHigh * 3 / 10));
+    EXPECT_EQ(s.HitsOnEntries(foe, [&] { return blade->position(); }), 3);
+    EXPECT_LE(Dealt(foe), 3 * (kHigh * 3 / 10));
     s.pet->skillState = 3;
     s.events->FrameEvent_IcemonSkillDamage();
     s.engine.Step();
@@ -395,15 +381,7 @@ TEST(MagicmonSkillObjects, TornadosWanderNearTheirCentreHitEachEntryAndLastTwent
         EXPECT_LE(Vector3::Distance(t->patrolPoint, centre), 15.01f);
     }
     EnemyDieResult& foe = s.Tough({60, 0, 60});
-    int hits = 0, last = 0;
-    for (int pass = 0; pass < 3; ++pass) {
-        foe.transform().root().SetPosition(t->transform().position());
-        s.engine.Step();
-        foe.transform().root().SetPosition({60, 0, 60});
-        s.engine.Step();
-        if (Dealt(foe) > last) ++hits, last = Dealt(foe);
-    }
-    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(s.HitsOnEntries(foe, [&] { return t->transform().position(); }), 3);
     s.Run(25 - 6.5f - 0.5f);
     EXPECT_EQ(s.All<Magicmon_TornadoMove>().size(), 3u);
     s.Run(2);
