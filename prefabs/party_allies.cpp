@@ -13,7 +13,6 @@
 #include "combat/party/battle_magicmon.h"
 #include "combat/party/battle_magicmon_event.h"
 #include "combat/party/beset_target_rotate.h"
-#include "core/scene/delete_object.h"
 #include "core/scene/hide_object.h"
 #include "core/scene/rotation_object.h"
 #include "engine/animation/animation.h"
@@ -72,7 +71,12 @@ void AddGolemPlate(GameObject& golem) {
     hud.hpText = &Child(plate, "HpText").AddComponent<Text>();
 }
 
+<<<<<<< HEAD
 // A pet's clips by the animator's integer "state"; the first is the default.
+=======
+}  // namespace
+
+>>>>>>> main
 AnimatorControllerRef PetController(const std::string& name,
                                     const std::vector<std::pair<int, ClipRef>>& clips) {
     auto c = std::make_shared<AnimatorController>();
@@ -87,8 +91,6 @@ AnimatorControllerRef PetController(const std::string& name,
     AddIntStateRules(base, "state", rules);
     return c;
 }
-
-}  // namespace
 
 Prefab GolemPrefab(int kind, bool alter) {
     return MakePrefab(alter ? "AlterGolem" : "Golem" + std::to_string(kind), [kind,
