@@ -71,12 +71,8 @@ void AddGolemPlate(GameObject& golem) {
     hud.hpText = &Child(plate, "HpText").AddComponent<Text>();
 }
 
-<<<<<<< HEAD
-// A pet's clips by the animator's integer "state"; the first is the default.
-=======
 }  // namespace
 
->>>>>>> main
 AnimatorControllerRef PetController(const std::string& name,
                                     const std::vector<std::pair<int, ClipRef>>& clips) {
     auto c = std::make_shared<AnimatorController>();
