@@ -15,9 +15,18 @@ namespace vrpg {
 namespace {
 int Factored(float factor, int damage) { return static_cast<int>(factor * static_cast<float>(damage)); }
 
-void CountOff(int& count) {
-    count -= 1;
-    if (count < 0) count = 0;
+// A soldier's death, once: its socket empties, its side counts one unit fewer (never below
+// 0), its HP reads 0 and its death clip plays over every other.
+void DieOnce(HexagonBaseData* h, std::array<int, kArmySockets> HexagonState::*sockets,
+             int HexagonState::*count, int socket, int& hp, bool& isDie, Animation* ani) {
+    if (h) {
+        if (socket >= 0 && socket < kArmySockets) (h->*sockets)[static_cast<size_t>(socket)] = kEmptySocket;
+        int& units = h->*count;
+        units = units > 0 ? units - 1 : 0;
+    }
+    hp = 0;
+    if (ani && ani->GetClip("Die")) ani->Play("Die", PlayMode::StopAll);
+    isDie = true;
 }
 
 // The soldier's level: around the opponent's, inside the enemy level table.
@@ -26,9 +35,6 @@ int DrawSoldierLevel(int opponentLevel) {
     return damage::ClampLevel(level, DataManager::Tables().enemyData.RowCount());
 }
 
-void PlayDeath(Animation* ani) {
-    if (ani && ani->GetClip("Die")) ani->Play("Die", PlayMode::StopAll);
-}
 }  // namespace
 
 // ---- The opponent's soldier ----
@@ -112,15 +118,9 @@ void HexagonEnemisBattleProcess::AttackWideDamage() {
 void HexagonEnemisBattleProcess::Die() {
     EnemyDieResult* r = eResult.get();
     if (!r || r->currentHp > 0 || isDieTemp) return;
-    if (HexagonBaseData* h = hdata.get()) {
-        if (socketIndex >= 0 && socketIndex < kArmySockets)
-            h->hexagonUserSockets[static_cast<size_t>(socketIndex)] = 5;
-        CountOff(h->hexagonUserTotalCount);
-    }
-    r->currentHp = 0;
-    PlayDeath(ani.get());
+    DieOnce(hdata.get(), &HexagonState::hexagonUserSockets, &HexagonState::hexagonUserTotalCount, socketIndex,
+            r->currentHp, r->isDie, ani.get());
     isDieTemp = true;
-    r->isDie = true;
     // The unit it fought is let go.
     GameObject* t = r->target.get();
     if (!t) return;
@@ -183,15 +183,9 @@ void HexagonFriendlyBattleProcess::AttackWideDamage() {
 void HexagonFriendlyBattleProcess::Die() {
     BattleAllyState* s = hState.get();
     if (!s || s->currentHp > 0 || isDieTemp) return;
-    if (HexagonBaseData* h = hdata.get()) {
-        if (socketIndex >= 0 && socketIndex < kArmySockets)
-            h->hexagonFriendlySockets[static_cast<size_t>(socketIndex)] = 5;
-        CountOff(h->hexagonFriendlyTotalCount);
-    }
-    s->currentHp = 0;
-    PlayDeath(ani.get());
+    DieOnce(hdata.get(), &HexagonState::hexagonFriendlySockets, &HexagonState::hexagonFriendlyTotalCount,
+            socketIndex, s->currentHp, s->isDie, ani.get());
     isDieTemp = true;
-    s->isDie = true;
 }
 
 }  // namespace vrpg
