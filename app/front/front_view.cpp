@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/state/save_status.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -229,6 +230,11 @@ FrontView BuildFrontView(Engine& engine) {
     view.sceneIndex = engine.activeSceneIndex();
     view.sceneName = engine.activeSceneName();
     AddWindows(engine, view);
+    // Over every scene's own windows: the player must know when progress is not kept.
+    if (const SaveStatus* saves = engine.FindService<SaveStatus>())
+        if (std::string notice = SaveNoticeText(*saves, engine.preciseUnscaledTime()); !notice.empty())
+            view.windows.insert(view.windows.begin(),
+                                ViewWindow{kSaveNoticeWindow, {{notice, {}}}, {}, {}, {}});
     AddMap(engine, view);
     return view;
 }
