@@ -31,6 +31,7 @@ enum class ScriptOp {
     ExpectText,
     ExpectState,
     ExpectFile,
+    ExpectGauge,
 };
 
 struct ScriptCommand {
