@@ -158,8 +158,9 @@ TEST_F(SoldierField, ADeadSoldierEmptiesItsSocketAndCountsOffOnce) {
     EXPECT_EQ(hexagon.hexagonFriendlyTotalCount, 1);
     EXPECT_EQ(own.Target(), nullptr);  // the rival let go of the soldier it fought
     EXPECT_TRUE(rival.ani->IsPlaying("Die"));
+    Ref<GameObject> removed = &rival.gameObject();
     engine.RunSeconds(1.6f);
-    EXPECT_TRUE(rival.gameObject().destroyPending() || !FindWithTag("Enemy"));
+    EXPECT_EQ(removed.get(), nullptr);  // removed 1.5 s after its death
 }
 
 TEST_F(SoldierField, HitsTakeTheElementFactorBetweenSoldiersOnly) {
