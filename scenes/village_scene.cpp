@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/joystick.h"
+#include "core/scene/tags.h"
 #include "core/scene/touch_sensitivity.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
@@ -17,8 +18,11 @@
 #include "facilities/manager_carriage.h"
 #include "facilities/manager_castle.h"
 #include "facilities/manager_dog.h"
+#include "facilities/manager_farm.h"
 #include "facilities/manager_golem.h"
+#include "facilities/manager_magic_potion.h"
 #include "facilities/manager_mine.h"
+#include "facilities/manager_personal_business.h"
 #include "facilities/manager_pet.h"
 #include "facilities/manager_port.h"
 #include "facilities/manager_quest.h"
@@ -28,13 +32,17 @@
 #include "facilities/manager_training.h"
 #include "prefabs/ad_window.h"
 #include "prefabs/castle_screen.h"
+#include "prefabs/crop_field.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
 #include "prefabs/event_windows.h"
+#include "prefabs/farm_screen.h"
 #include "prefabs/golem_workshop_screen.h"
 #include "prefabs/goods_list_screen.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/magicmon_shop_screen.h"
+#include "prefabs/peddler_window.h"
+#include "prefabs/potion_workshop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/restaurant_screen.h"
@@ -78,6 +86,8 @@ constexpr int kShopKeeperNpcId = 28;
 constexpr Vector3 kQuay{-36, 0, -14};
 constexpr Vector3 kCarriageYard{48, 0, -10};
 constexpr Vector3 kMineTrain{40, 0, 14};
+// The crop field south-west of the street (its first plot at the north-west corner).
+constexpr Vector3 kCropField{-28, 0, -13};
 
 struct Resident {
     const char* name;
@@ -141,12 +151,15 @@ struct Hub {
     Manager_Port* port = nullptr;
     Manager_Carriage* carriage = nullptr;
     Manager_Mine* mine = nullptr;
+    Manager_Farm* farm = nullptr;
+    Manager_Pet* pet = nullptr;
+    Manager_PersonalBusiness* peddlers = nullptr;
 };
 
 Hub BuildHub() {
     Hub h;
     GameObject& ui = UiRoot("UIManager");
-    ui.SetTag("UIManager");
+    ui.SetTag(kUIManagerTag);
     h.ui = &ui;
     if (Transform* es = ui.transform().Find("EventSystem"))
         ui.AddComponent<TouchSensitivity>().eventSystem = es->gameObject().GetComponent<EventSystem>();
@@ -168,10 +181,16 @@ Hub BuildHub() {
     LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow,
                        "TrainingGroundButton");
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
-    Manager_Pet& pets = BuildMagicmonShopScreen(ui, money);
-    money.mPet = &pets;
-    LinkFacilityScreen(*h.windows, 6, *pets.magicmonWindow, "MagicmonShopButton");
-    BuildMagicmonPen(pets, kMagicmonPen);
+    h.pet = &BuildMagicmonShopScreen(ui, money);
+    money.mPet = h.pet;
+    LinkFacilityScreen(*h.windows, 6, *h.pet->magicmonWindow, "MagicmonShopButton");
+    BuildMagicmonPen(*h.pet, kMagicmonPen);
+    h.farm = &BuildFarmScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 3, *h.farm->farmWindow, "FarmButton");
+    Manager_MagicPotion& potions = BuildPotionWorkshopScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 5, *potions.magicPotionWindow, "PotionWorkshopButton");
+    money.cardTableWindow = potions.cardTableRoot;  // the event clock counts the card game as busy
+    h.peddlers = &BuildPeddlers(ui, *h.windows, money);
     LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow,
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
@@ -203,11 +222,12 @@ Hub BuildHub() {
 void BuildHero(Hub& hub) {
     VillagePlayer& hero = BuildVillageAvatar(kHeroStart);
     GameObject* camTarget = NewObject("CameraTarget", &hero.transform());
-    camTarget->SetTag("Cam");
+    camTarget->SetTag(kCamTag);
     if (Joystick* stick = hub.ui->GetComponentInChildren<Joystick>(true)) stick->player = &hero;
+    hub.peddlers->vPlayer = &hero;
 
     GameObject& camera = Marker("Main Camera", kHeroStart + kCameraOffset);
-    camera.SetTag("MainCamera");
+    camera.SetTag(kMainCameraTag);
     camera.AddComponent<Camera>();
     camera.transform().LookAt(kHeroStart);
     camera.AddComponent<CameraMoveSmooth>();
@@ -226,7 +246,7 @@ void BuildResidents(GameObject& shopKeeper) {
 }
 
 void BuildShop(Hub& hub) {
-    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
+    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag(kLandmarkTag);
     LaraFSM& lara = BuildShopKeeper(kShopKeeper, *hub.money);
     lara.npcID = kShopKeeperNpcId;
     hub.money->lara = &lara;
@@ -242,7 +262,7 @@ void BuildVentureProps(Hub& hub) {
 }
 
 void BuildQuestGate(Hub& hub) {
-    Marker("QuestBoard", kQuestBoard).SetTag("Landmark");  // tagged for the front end's map
+    Marker("QuestBoard", kQuestBoard).SetTag(kLandmarkTag);  // tagged for the front end's map
     VillageGate gate = BuildVillageGate(kGate);
     hub.quest->gateFx = gate.gateFx;
     hub.quest->ani = gate.ani;
@@ -259,6 +279,8 @@ void BuildVillageScene() {
     BuildShop(hub);
     BuildVentureProps(hub);
     BuildQuestGate(hub);
+    BuildCropField(*hub.ui, *hub.farm, kCropField);
+    BuildPetFarmAreas(*hub.pet, kMagicmonPen, kMagicmonPenRadius);
     BuildVillageOpeningParts(*hub.ui);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/scene/tags.h"
 #include "core/state/save_status.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -27,7 +28,7 @@ constexpr TagKind kMapTags[] = {
     {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
     {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
     {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
-    {"Landmark", MapKind::Place},
+    {"Landmark", MapKind::Place}, {"Acre", MapKind::Place},
 };
 
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.
@@ -51,7 +52,7 @@ ScreenAxes GroundAxesOfCamera() {
 }
 
 void AddMap(Engine& engine, FrontView& view) {
-    GameObject* hero = engine.FindWithTag("Player");
+    GameObject* hero = engine.FindWithTag(kPlayerTag);
     view.hasHero = hero != nullptr;
     if (!hero) return;
     Vector3 at = hero->transform().position();
