@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/fight_geometry.h"
+#include "core/scene/geometry.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/hero_damage_rules.h"
 #include "core/scene/move_utill.h"
@@ -11,7 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "village/opening/scene_links.h"
+#include "core/scene/scene_links.h"
 
 namespace vrpg {
 
