@@ -7,6 +7,7 @@
 #include "scenes/ranked_lobby_scene.h"
 #include "scenes/stage_scene.h"
 #include "scenes/title_scene.h"
+#include "scenes/trip_scenes.h"
 #include "scenes/village_scene.h"
 
 namespace vrpg {
@@ -18,6 +19,7 @@ void RegisterGameScenes(SceneRegistry& scenes) {
     scenes.Register(1, "OpeningScene", BuildOpeningScene);
     RegisterStageScenes(scenes);
     scenes.Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
+    RegisterTripScenes(scenes);
     scenes.SetFallback(BuildNotBuiltScene);
 }
 
