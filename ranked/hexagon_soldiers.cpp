@@ -3,17 +3,19 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_die_result.h"
+#include "combat/party/battle_golem.h"
 #include "combat/party/battle_player.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "ranked/soldier_damage.h"
 
 namespace vrpg {
 
 namespace {
-int Factored(float factor, int damage) { return static_cast<int>(factor * static_cast<float>(damage)); }
+using soldier_damage::Factored;
 
 // A soldier's death, once: its socket empties, its side counts one unit fewer (never below
 // 0), its HP reads 0 and its death clip plays over every other.
@@ -58,6 +60,8 @@ bool& HexagonEnemisBattleProcess::HitFlag() { return eResult ? eResult->isHit : 
 
 int HexagonEnemisBattleProcess::Level() const { return eResult ? eResult->currentLevel : 1; }
 
+int HexagonEnemisBattleProcess::Property() const { return eResult ? eResult->property : 5; }
+
 int HexagonEnemisBattleProcess::WeaponAttack() const { return hdata ? hdata->hexagonWeaponAttack : 0; }
 
 void HexagonEnemisBattleProcess::ChooseTarget() {
@@ -92,7 +96,7 @@ void HexagonEnemisBattleProcess::AttackDamage() {
     if (record) enemyProperty = record->property;
     if (distance > attackRadius || !IsInAngle(*t, 90)) return;
     if (t->CompareTag("Friendly")) {
-        damageTemp = Factored(ElementFactor(myProperty, enemyProperty), CalcuNormalDamageToPlayer());
+        damageTemp = Factored(myProperty, enemyProperty, CalcuNormalDamageToPlayer());
         if (record) record->PlayerDamage(damageTemp, false);
     } else if (t->CompareTag("Player") || t->CompareTag("Golem")) {
         damageTemp = CalcuNormalDamageToPlayer();
@@ -104,7 +108,7 @@ void HexagonEnemisBattleProcess::AttackWideDamage() {
     const Vector3 at = transform().position();
     for (GameObject* o : FindGameObjectsWithTag("Friendly")) {
         if (Vector3::Distance(at, o->transform().position()) >= kWideReach) continue;
-        damageTemp = Factored(ElementFactor(myProperty, enemyProperty), CalcuNormalDamageToPlayer());
+        damageTemp = Factored(myProperty, enemyProperty, CalcuNormalDamageToPlayer());
         if (auto* record = o->GetComponent<BattleAllyState>()) record->PlayerDamage(damageTemp, false);
     }
     for (const char* tag : {"Player", "Golem"})
@@ -130,6 +134,12 @@ void HexagonEnemisBattleProcess::Die() {
             hero->targetEnemy.reset();
             if (auto* nav = t->GetComponent<NavMeshAgent>()) nav->ResetPath();
         }
+    } else if (t->CompareTag("Golem")) {
+        if (auto* golem = t->GetComponent<BattleGolem>()) {
+            golem->isAreaCheck[0] = golem->isAreaCheck[1] = false;
+            golem->isAttack = false;
+            golem->target.reset();
+        }
     } else if (t->CompareTag("Friendly")) {
         if (auto* soldier = t->GetComponent<HexagonFriendlyBattleProcess>()) soldier->ReleaseTarget();
     }
@@ -145,6 +155,8 @@ void HexagonFriendlyBattleProcess::SetUpRecord() {
 }
 
 bool HexagonFriendlyBattleProcess::IsDead() const { return !hState || hState->isDie; }
+
+int HexagonFriendlyBattleProcess::Property() const { return hState ? hState->property : 5; }
 
 int HexagonFriendlyBattleProcess::WeaponAttack() const { return pdata ? pdata->currentWeaponAttack : 0; }
 
@@ -166,7 +178,7 @@ void HexagonFriendlyBattleProcess::AttackDamage() {
     myProperty = hState->property;
     if (record) enemyProperty = record->property;
     if (distance > attackRadius || !IsInAngle(*t, 90) || !record) return;
-    damageTemp = Factored(ElementFactor(myProperty, enemyProperty), CalcuNormalDamageToPlayer());
+    damageTemp = Factored(myProperty, enemyProperty, CalcuNormalDamageToPlayer());
     record->EnemyDamage(damageTemp);
     record->target = &gameObject();  // the unit it hits turns on it
 }
@@ -175,7 +187,7 @@ void HexagonFriendlyBattleProcess::AttackWideDamage() {
     const Vector3 at = transform().position();
     for (GameObject* o : FindGameObjectsWithTag("Enemy")) {
         if (Vector3::Distance(at, o->transform().position()) >= kWideReach) continue;
-        damageTemp = Factored(ElementFactor(myProperty, enemyProperty), CalcuNormalDamageToPlayer());
+        damageTemp = Factored(myProperty, enemyProperty, CalcuNormalDamageToPlayer());
         if (auto* record = o->GetComponent<EnemyDieResult>()) record->EnemyDamage(damageTemp);
     }
 }

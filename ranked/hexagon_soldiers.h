@@ -23,6 +23,7 @@ class HexagonEnemisBattleProcess : public SoldierBrain {
     bool& AttackFlag() override;
     bool& HitFlag() override;
     int Level() const override;
+    int Property() const override;
     int WeaponAttack() const override;
     const char* FoeTag() const override { return "Friendly"; }
     void AttackDamage() override;
@@ -56,6 +57,7 @@ class HexagonFriendlyBattleProcess : public SoldierBrain {
     bool& AttackFlag() override { return isAttack; }
     bool& HitFlag() override { return isHit; }
     int Level() const override { return currentLevel; }
+    int Property() const override;
     int WeaponAttack() const override;
     const char* FoeTag() const override { return "Enemy"; }
     void AttackDamage() override;

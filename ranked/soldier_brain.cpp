@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "core/scene/geometry.h"
 #include "combat/health/battle_ally_state.h"
-#include "combat/party/hero_damage_rules.h"
+#include "core/scene/geometry.h"
 #include "core/scene/move_utill.h"
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "core/scene/scene_links.h"
+#include "ranked/soldier_damage.h"
 
 namespace vrpg {
 
@@ -19,8 +19,7 @@ namespace {
 constexpr float kRemoveDelay = 1.5f;
 constexpr float kAttackLock = 1.5f;
 
-// A whole number from lo to hi, both included; lo when the range is empty.
-int Between(int lo, int hi) { return hi < lo ? lo : Random::Range(lo, hi + 1); }
+using soldier_damage::Between;
 }  // namespace
 
 void SoldierBrain::RegisterMethods(MethodTable& t) {
@@ -242,22 +241,7 @@ Vector3 SoldierBrain::RandomSpherInPoint(float minRadius, float maxRadius, Vecto
 
 int SoldierBrain::CalcuNormalDamageToPlayer() {
     if (!pdata) return 0;
-    const int n = pdata->GetEnemyData(Level()).NomalDamage;
-    const int weapon = static_cast<int>(attackValue * static_cast<float>(WeaponAttack()));
-    return n + Between(10, n - 1) + Between(1, weapon - 1);
-}
-
-int SoldierBrain::CheckPropertyResult(int my, int natch) { return hero_damage::CheckProperty(my, natch); }
-
-float SoldierBrain::ElementFactor(int attacker, int defender) {
-    switch (CheckPropertyResult(attacker, defender)) {
-        case hero_damage::kAdvantage:
-            return 1.5f;
-        case hero_damage::kSameElement:
-            return 1.0f;
-        default:
-            return 0.5f;
-    }
+    return soldier_damage::NormalHit(pdata->GetEnemyData(Level()).NomalDamage, attackValue, WeaponAttack());
 }
 
 }  // namespace vrpg

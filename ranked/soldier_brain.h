@@ -77,13 +77,8 @@ class SoldierBrain : public Component {
     bool IsInAngle(const GameObject& target, float fAngle) const;
     Vector3 RandomAround(Vector3 center, float min, float max, float angleA, float angleB);
     static Vector3 RandomSpherInPoint(float minRadius, float maxRadius, Vector3 center);
-    // N + (10..N-1) + (1..int(attackValue x W)-1) at the soldier's level; a range a
-    // small level or weapon would turn round takes its lower end.
+    // The roll of one hit at the soldier's level with its side's weapon attack.
     int CalcuNormalDamageToPlayer();
-    // 1 advantage, 0 same element, 2 otherwise.
-    static int CheckPropertyResult(int myProperty, int natchProperty);
-    // The hit's factor by the element rule: x1.5, x1, x0.5.
-    static float ElementFactor(int attacker, int defender);
 
     // ---- What a side decides ----
     virtual GameObject* Target() const = 0;
@@ -92,6 +87,7 @@ class SoldierBrain : public Component {
     virtual bool& AttackFlag() = 0;
     virtual bool& HitFlag() = 0;
     virtual int Level() const = 0;
+    virtual int Property() const = 0;  // the element, 1..3 or 5
     virtual int WeaponAttack() const = 0;
     virtual const char* FoeTag() const = 0;
     virtual void AttackDamage() = 0;

@@ -8,6 +8,7 @@
 #include "engine/animation/animation.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "ranked/hexagon_soldiers.h"
+#include "ranked/soldier_damage.h"
 #include "tests/combat/battle_stage.h"
 
 namespace vrpg {
@@ -170,7 +171,7 @@ TEST_F(SoldierField, HitsTakeTheElementFactorBetweenSoldiersOnly) {
     } cases[] = {{2, 1, 1.5f}, {1, 3, 1.5f}, {3, 2, 1.5f}, {2, 3, 0.5f}, {1, 1, 1.0f},
                  {5, 1, 0.5f}, {5, 5, 1.0f}, {3, 5, 1.5f}, {1, 5, 0.5f}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(SoldierBrain::ElementFactor(c.attacker, c.defender), c.factor)
+        EXPECT_FLOAT_EQ(soldier_damage::ElementFactor(c.attacker, c.defender), c.factor)
             << c.attacker << " on " << c.defender;
 
     // A wide hit reaches every unit within 5 units once, the hero without a factor.
