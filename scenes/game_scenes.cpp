@@ -1,9 +1,11 @@
 #include "scenes/game_scenes.h"
 
 #include "engine/core/scene.h"
+#include "ranked/hexagon_ui_manager.h"
 #include "scenes/load_scene.h"
 #include "scenes/not_built_scene.h"
 #include "scenes/opening_scene.h"
+#include "scenes/ranked_battle_scene.h"
 #include "scenes/ranked_lobby_scene.h"
 #include "scenes/stage_scene.h"
 #include "scenes/title_scene.h"
@@ -19,6 +21,7 @@ void RegisterGameScenes(SceneRegistry& scenes) {
     scenes.Register(1, "OpeningScene", BuildOpeningScene);
     RegisterStageScenes(scenes);
     scenes.Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
+    scenes.Register(kRankedBattleScene, kRankedBattleSceneName, BuildRankedBattleScene);
     RegisterTripScenes(scenes);
     scenes.SetFallback(BuildNotBuiltScene);
 }
