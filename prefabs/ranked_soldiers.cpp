@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_fighters.h"
+#include "prefabs/lob_template.h"
 #include "prefabs/stage_loot.h"
 #include "ranked/hexagon_frame_event.h"
 #include "ranked/hexagon_parabola_shoot.h"
@@ -228,22 +229,11 @@ const Prefab& RankedLobPrefab(bool friendly, RankedLob kind) {
     static constexpr const char* kNames[] = {"SmallBomb", "BigBomb", "MagicBall", "HealingShot"};
     p = MakePrefab(std::string(Side(friendly)) + kNames[static_cast<size_t>(kind)],
                    [friendly, kind](GameObject& root) {
-                       GameObject& start = Child(root, "StartPoint");
-                       GameObject& dest = Child(root, "DestPoint");
-                       GameObject& body = Child(root, "Shot");
-                       auto& shot = body.AddComponent<HexagonParabolaShoot>();
+                       auto& shot = BuildLobTemplate<HexagonParabolaShoot>(root, 6, 0.6f);
                        shot.shot.isFriendly = friendly;
                        shot.shot.attackValue = kind == RankedLob::BigBomb ? 1.2f : 0.9f;
                        shot.isKeep = kind == RankedLob::BigBomb || kind == RankedLob::Healing;
                        shot.isHealing = kind == RankedLob::Healing;
-                       shot.arc.speed = 1;
-                       shot.arc.height = 6;
-                       shot.arc.mht = 0.6f;
-                       shot.startPoint = &start;
-                       shot.destPoint = &dest;
-                       shot.bulletMesh = &Child(body, "Body");
-                       shot.hitFx = &Child(body, "HitFx", {}, false);
-                       shot.groundFx = &Child(body, "GroundFx", {}, false);
                    });
     return p;
 }
