@@ -1,6 +1,7 @@
 // Frame cost of a ranked battle: eleven soldiers of every class on each side, both heroes on
 // the field, the soldiers finding, chasing and striking one another, their arrows, bombs,
-// magic balls and healing shots flying, the scoreboard and the result keeper. Nobody falls:
+// magic balls and healing shots flying, the opponent hero (the rival with its pets) fighting
+// too, the scoreboard and the result keeper. Nobody falls:
 // a unit below half its HP is topped up after the frame, so every frame has both whole
 // armies fighting.
 #include <benchmark/benchmark.h>
@@ -60,6 +61,7 @@ struct RankedBenchStage {
         engine.FindWithTag("Player")->GetComponent<BattleAllyState>()->isInfinite = true;
         rivals = engine.FindObjectsOfType<HexagonEnemisBattleProcess>();
         own = engine.FindObjectsOfType<HexagonFriendlyBattleProcess>();
+        rivalHero = engine.Find("PVPPlayer_Root")->GetComponent<EnemyDieResult>();
         for (int i = 0; i < 240; ++i) {  // the start delays are over and the armies have met
             engine.Step();
             TopUp();
@@ -69,12 +71,14 @@ struct RankedBenchStage {
         for (HexagonEnemisBattleProcess* s : rivals)
             if (EnemyDieResult* r = s->eResult.get(); r && r->currentHp < r->maxHp / 2)
                 r->currentHp = r->maxHp;
+        if (EnemyDieResult* r = rivalHero; r && r->currentHp < r->maxHp / 2) r->currentHp = r->maxHp;
         for (HexagonFriendlyBattleProcess* s : own)
             if (BattleAllyState* r = s->hState.get(); r && r->currentHp < r->maxHp / 2)
                 r->currentHp = r->maxHp;
     }
     std::vector<HexagonEnemisBattleProcess*> rivals;
     std::vector<HexagonFriendlyBattleProcess*> own;
+    EnemyDieResult* rivalHero = nullptr;
 };
 
 void BM_RankedBattleFrame_11Against11(benchmark::State& state) {
