@@ -15,8 +15,10 @@
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
 #include "scenes/battle_scene_parts.h"
+#include "scenes/final_stage.h"
 #include "scenes/stage_boss.h"
 #include "scenes/stage_catalogue.h"
+#include "scenes/stage_props.h"
 #include "stages/quests/quest_manager.h"
 #include "stages/spawn_monster.h"
 #include "stages/stage_manager.h"
@@ -91,7 +93,7 @@ void BuildStageScene(const StageInfo& stage) {
     GameObject& hero = party.transform().Find("Player")->gameObject();
     BuildBattleCamera(hero);
     BuildSoundManager("Stage_" + stage.name);
-    BuildBattleHud();
+    GameObject& hud = BuildBattleHud();
 
     GameObject* root = NewObject("StageManager");
     auto& manager = root->AddComponent<StageManager>();
@@ -109,8 +111,9 @@ void BuildStageScene(const StageInfo& stage) {
         Log::Error("Stage " + stage.name + " has fewer than two monster kinds");
         return;
     }
-    // Trees, boxes, hidden items and the rival come with their own templates.
     AddMonsterGroups(manager);
+    AddStageProps(manager, stage);
+    if (stage.number == kLastStage) AddFinalStage(hud);
     AddStageBoss(manager, stage);
     quests.questPoint = Point("QuestPoint", kQuestPoint);
     AddQuestGroups(quests, stage);

@@ -5,7 +5,8 @@
 // rest of the line; put it in double quotes to keep blanks at either end ("\"" and "\\"
 // escape inside quotes).
 // Game time passes only in wait, frames, stick (its seconds) and back (one frame); a scene
-// load asked for by a press happens at the end of the next frame.
+// load asked for by a press (or by load, which asks for a scene by name as a game event
+// would) happens at the end of the next frame.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ enum class ScriptOp {
     Resume,
     Quit,
     Goto,
+    Load,
     Set,
     Show,
     ExpectScene,

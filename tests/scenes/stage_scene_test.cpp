@@ -4,6 +4,7 @@
 
 #include "combat/health/enemy_die_result.h"
 #include "engine/core/scene.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "scenes/game_scenes.h"
 #include "scenes/stage_catalogue.h"
 #include "stages/item_manager.h"
@@ -23,7 +24,13 @@ class StageSceneTest : public testing::GameFixture {
         engine.Step();
     }
     GameObject& Hero() { return *FindWithTag("Player"); }
-    std::vector<EnemyDieResult*> Enemies() { return engine.FindObjectsOfType<EnemyDieResult>(true); }
+    // The fighters: props and traps carry a health record too, but no agent.
+    std::vector<EnemyDieResult*> Enemies() {
+        std::vector<EnemyDieResult*> out;
+        for (EnemyDieResult* e : engine.FindObjectsOfType<EnemyDieResult>(true))
+            if (e->GetComponent<NavMeshAgent>()) out.push_back(e);
+        return out;
+    }
     // The enemies of the quest's group: every stage also has its boss.
     std::vector<EnemyDieResult*> GroupEnemies() {
         std::vector<EnemyDieResult*> out;
