@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
 #include "engine/physics/collider.h"
@@ -57,6 +59,36 @@ TEST_F(TrapsTest, AGearHitsByTheHerosLevelAndTheGuardTakesItsShare) {
             EXPECT_EQ(heroState->hitShieldTarget.get(), &gear);
         }
     }
+}
+
+TEST_F(TrapsTest, ARollingLogRollsBetweenItsEndsAndHitsLikeAGear) {
+    GameObject& track = PlaceRollingLog({0, 0, 0});
+    Transform& log = track.transform().Find("RollingLog")->gameObject().transform();
+    engine.Step();
+    float nearest = 0, farthest = 0;
+    bool turnedAtFar = false, turnedAtNear = false;
+    float last = log.localPosition.z, lastStep = 0;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        engine.Step();
+        const float z = log.localPosition.z, step = z - last;
+        if (lastStep > 0 && step < 0) turnedAtFar = true;
+        if (lastStep < 0 && step > 0) turnedAtNear = true;
+        nearest = std::min(nearest, z);
+        farthest = std::max(farthest, z);
+        last = z;
+        lastStep = step;
+    }
+    EXPECT_TRUE(turnedAtFar);
+    EXPECT_TRUE(turnedAtNear);
+    EXPECT_GE(farthest, 8);
+    EXPECT_LT(farthest, 8.2f);
+    EXPECT_LE(nearest, -8);
+    EXPECT_GT(nearest, -8.2f);
+
+    heroState->isShield = false;
+    log.gameObject().GetComponent<TrapRolling>()->OnTriggerEnter(*heroBody);
+    EXPECT_TRUE(heroState->isDown);
+    EXPECT_EQ(heroState->hitShieldTarget.get(), &log.gameObject());
 }
 
 TEST_F(TrapsTest, ALavaPoolFlaresFiveSecondsAfterTheHeroComesAndBurnsEveryTwo) {
