@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/net/web_service.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
@@ -111,6 +112,17 @@ void GameSession::RunSeconds(float seconds) {
 
 void GameSession::RunFrames(int frames) {
     for (int i = 0; i < frames && !hasQuit(); ++i) engine_->Step();
+}
+
+std::string GameSession::RunUntilRepliesDelivered() {
+    HttpClient& client = engine_->Service<WebService>().client();
+    constexpr int kRounds = 400;  // of at most 25 ms each
+    for (int i = 0; i < kRounds && client.inFlight() > 0 && !hasQuit(); ++i) {
+        client.WaitForActivity(25);
+        engine_->Step();
+    }
+    if (client.inFlight() > 0) return std::to_string(client.inFlight()) + " web requests still unanswered";
+    return {};
 }
 
 void GameSession::Quit() { engine_->Service<Application>().Quit(); }

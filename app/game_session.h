@@ -34,6 +34,10 @@ class GameSession {
     void Step();
     void RunSeconds(float seconds);
     void RunFrames(int frames);
+    // Frames until every web request under way has been answered and the routines waiting
+    // for the answers went on; waits on the network between frames, at most about 10 s.
+    // Returns what went wrong, or an empty string.
+    std::string RunUntilRepliesDelivered();
 
     // The app quits (the game's own end button or the player): quit callbacks run once.
     void Quit();

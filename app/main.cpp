@@ -10,9 +10,12 @@
 #include "app/script/script_runner.h"
 #include "app/terminal/terminal_play.h"
 #include "core/state/save_tool.h"
+#include "engine/io/file_io.h"
 
 int main(int argc, char** argv) {
     using namespace vrpg;
+    // A save past a file-size limit is a failed save, not the end of the game.
+    file_io::IgnoreFileSizeLimitSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     // The save tool reads its own words and needs no data folder.
     if (!args.empty() && args[0] == "save")

@@ -7,6 +7,7 @@
 #include "core/tables/data_tables.h"
 #include "core/tables/row_lookup.h"
 #include "core/tables/text_lookup.h"
+#include "engine/io/csv_reader.h"
 
 namespace vrpg {
 namespace {
@@ -51,6 +52,15 @@ void BM_GetQuestData(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GetQuestData);
+
+// A damaged table with one huge quoted cell: the reader's buffer must grow geometrically, or
+// this costs seconds (minutes under the sanitizers).
+void BM_ParseOneHugeCell(benchmark::State& state) {
+    const std::string text = "a\n\"" + std::string(size_t(state.range(0)), 'x') + "\"\n";
+    for (auto _ : state) benchmark::DoNotOptimize(ParseCsv(text));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_ParseOneHugeCell)->Arg(2 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrpg

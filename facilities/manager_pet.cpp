@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/math/saturating.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
@@ -199,8 +200,8 @@ void Manager_Pet::ButtonEvent_MakeItem() {
     ChargeGold(itemCost);
     ChargeSpiritExp(itemExp);
     bill.Charge();
-    ++p->magicmon_GrowthItem;
-    ++p->magicmon_ItemCounter;
+    AddTo(p->magicmon_GrowthItem, 1);
+    AddTo(p->magicmon_ItemCounter, 1);
     PlaySound(kFoodMadeSound);
     if (p->magicmon_CostCounter < kCostCounterCap) ++p->magicmon_CostCounter;
 }

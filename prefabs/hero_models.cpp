@@ -56,9 +56,9 @@ Prefab Model(std::string name) {
 }
 }  // namespace
 
-void FillHeroModels(Equipment_Manager& m) {
-    m.players.clear();
-    for (int i = 0; i < kOutfitCount; ++i) m.players.push_back(Body(i));
+void FillHeroModelLists(const HeroModelLists& m) {
+    m.bodies.clear();
+    for (int i = 0; i < kOutfitCount; ++i) m.bodies.push_back(Body(i));
     m.swords.clear();
     m.axes.clear();
     m.maces.clear();
@@ -70,6 +70,10 @@ void FillHeroModels(Equipment_Manager& m) {
     m.shields.clear();
     for (int i = 0; i < kShieldGrades; ++i) m.shields.push_back(Model(Numbered("Shield", i)));
     m.baseWeapon = {Model("StartingSword"), Model("StartingShield")};
+}
+
+void FillHeroModels(Equipment_Manager& m) {
+    FillHeroModelLists({m.players, m.baseWeapon, m.swords, m.axes, m.maces, m.shields});
 }
 
 }  // namespace vrpg

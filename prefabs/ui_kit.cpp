@@ -73,6 +73,14 @@ InputField& UiInputField(GameObject& parent, const std::string& name, Vector2 ce
     return f;
 }
 
+GameObject& UiMessageWindow(GameObject& parent, const std::string& name, Ref<Text>& text) {
+    GameObject& window = UiPanel(parent, name, {640, 360}, {620, 240});
+    text = &UiLabel(window, name + "Text", "", {640, 390}, {560, 110});
+    UiButton(window, name + "Close", "OK", {640, 285}, {180, 60}).onClick.BindSetActive(window, false);
+    window.SetActive(false);
+    return window;
+}
+
 Image& UiGauge(GameObject& parent, const std::string& name, Vector2 center, Vector2 size) {
     Image& i = Element(parent, name, center, size).AddComponent<Image>();
     i.type = ImageType::Filled;

@@ -3,6 +3,7 @@
 // in screen pixels of the 1280x720 reference screen, origin bottom left.
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/math/vector.h"
 
 namespace vrpg {
@@ -29,6 +30,8 @@ Text& UiCaption(Button& button);
 // A one-line input field with its text and placeholder children.
 InputField& UiInputField(GameObject& parent, const std::string& name, Vector2 center, Vector2 size,
                          int characterLimit);
+// A hidden message window: one text (returned through `text`) and an "OK" button that hides it.
+GameObject& UiMessageWindow(GameObject& parent, const std::string& name, Ref<Text>& text);
 // A filled image that shows `fillAmount` of itself.
 Image& UiGauge(GameObject& parent, const std::string& name, Vector2 center, Vector2 size);
 

@@ -6,6 +6,7 @@
 #include "scenes/load_scene.h"
 #include "scenes/not_built_scene.h"
 #include "scenes/opening_scene.h"
+#include "scenes/ranked_lobby_scene.h"
 #include "scenes/stage_scene.h"
 #include "scenes/title_scene.h"
 #include "scenes/village_scene.h"
@@ -20,6 +21,7 @@ void RegisterGameScenes(SceneRegistry& scenes) {
     RegisterStageScenes(scenes);
     scenes.Register(kEndingSceneIndex, kEndingSceneName, BuildEndingScene);
     scenes.Register(kCastleFrontSceneIndex, kCastleFrontSceneName, BuildCastleFrontScene);
+    scenes.Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
     scenes.SetFallback(BuildNotBuiltScene);
 }
 

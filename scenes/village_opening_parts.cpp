@@ -66,15 +66,6 @@ GameObject& Marker(const std::string& name, Vector3 at, int title, int info, Tra
     return marker;
 }
 
-// A panel with one text and a close button that hides it.
-GameObject& MessageWindow(GameObject& hub, const std::string& name, Ref<Text>& text) {
-    GameObject& window = UiPanel(hub, name, {640, 360}, {620, 240});
-    text = &UiLabel(window, name + "Text", "", {640, 390}, {560, 110});
-    UiButton(window, name + "Close", "OK", {640, 285}, {180, 60}).onClick.BindSetActive(window, false);
-    window.SetActive(false);
-    return window;
-}
-
 void BuildSites(Manager_Building& screen) {
     GameObject& sites = Place("BuildingSites", {});
     for (int i = 0; i < kShopSites; ++i) {
@@ -142,7 +133,7 @@ Manager_Building& BuildConstructionScreen(GameObject& hub, MoneyUIAnimation* mon
     screen.blockWindow = &block;
     block.SetActive(false);
 
-    screen.cautionWindow = &MessageWindow(hub, "BuildingCautionWindow", screen.cautionText);
+    screen.cautionWindow = &UiMessageWindow(hub, "BuildingCautionWindow", screen.cautionText);
     return screen;
 }
 
@@ -166,7 +157,7 @@ void BuildRankedBoard(GameObject& hub, GuidanceProcess& guidance, Manager_Buildi
     enter.onClick.BindMethod(board, "ButtonEvent_GoHexagonBattle");
     enter.gameObject().SetActive(false);
     board.hexagonButton = &enter.gameObject();
-    board.cautionWindow = &MessageWindow(hub, "HexagonCautionWindow", board.cautionText);
+    board.cautionWindow = &UiMessageWindow(hub, "HexagonCautionWindow", board.cautionText);
 
     screen.hexagonSignBoard = board.signBoardObj;
     screen.hexagonBoardCollider = &trigger;

@@ -8,6 +8,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/math/saturating.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "skills/hud/ui_interface_manager.h"
 #include "stages/carry_limit.h"
@@ -27,7 +28,7 @@ void AddStock(std::array<int, N>& stock, int kind, int amount, const char* what)
         Log::Error(std::string("Pick-up of unknown ") + what + " kind " + std::to_string(kind));
         return;
     }
-    stock[static_cast<size_t>(kind)] += amount;
+    AddTo(stock[static_cast<size_t>(kind)], amount);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void ItemDrapProcess::GetItemProcess() {
         if (weight >= maxWT) weight = maxWT;
     };
     auto addWeight = [&](int amount) {
-        if (weight < maxWT) weight += amount;
+        if (weight < maxWT) AddTo(weight, amount);
         clamp();
     };
     std::string text;
@@ -95,15 +96,15 @@ void ItemDrapProcess::GetItemProcess() {
     } else if (isExp) {
         text = Obtained("EXP " + std::to_string(expAmount), *p) + p->GetPickItemDialog();
         clamp();
-        p->currentSpiritExp += expAmount;
-        p->currentExp += expAmount;
-        if (hdata) hdata->hexagonGetTotalExpAmount += expAmount;
+        AddTo(p->currentSpiritExp, expAmount);
+        AddTo(p->currentExp, expAmount);
+        if (hdata) AddTo(hdata->hexagonGetTotalExpAmount, expAmount);
     } else if (isGold) {
         goldAmount = GoldWithOutfit(goldAmount, p->smithy_SelectArmor);
         text = Obtained("GOLD " + std::to_string(goldAmount), *p) + p->GetPickItemDialog();
         clamp();
-        p->currentGold += goldAmount;
-        if (hdata) hdata->hexagonGetTotalGoldAmount += goldAmount;
+        AddTo(p->currentGold, goldAmount);
+        if (hdata) AddTo(hdata->hexagonGetTotalGoldAmount, goldAmount);
     } else if (isSeed) {
         int n = random.Range(1, 4);
         text = Obtained(p->GetSeedName(seedType) + " " + std::to_string(n), *p) + p->GetPickItemDialog();
@@ -113,7 +114,7 @@ void ItemDrapProcess::GetItemProcess() {
         int name = isWood ? 225 : isTool ? 198 : 199;
         text = Obtained(p->GetDescription(name), *p) + p->GetPickItemDialog();
         addWeight(2);
-        (isWood ? p->wood : isTool ? p->mine_Tool : p->mine_Powder) += 1;
+        AddTo(isWood ? p->wood : isTool ? p->mine_Tool : p->mine_Powder, 1);
     } else if (isFruit) {
         text = "<color=#FEC544>" + p->GetDescription(286) + "</color> " + p->GetDescription(287) + "\r\n" +
                p->GetPickFruitDialog();

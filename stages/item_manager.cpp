@@ -6,6 +6,7 @@
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/math/saturating.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -281,7 +282,7 @@ void Item_Manager::ButtonEvent_BuyWeapon() {
     PlayerBaseData* p = pdata.get();
     if (!p) return;
     if (bSound) bSound->SFXSound(13);
-    p->currentGold += newPrice;
+    AddTo(p->currentGold, newPrice);
     CloseOffer();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/state/save_status.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -143,6 +144,7 @@ void AddWindows(Engine& engine, FrontView& view) {
                                             : ScreenSpot{-100.0f * static_cast<float>(worldTexts++), 0};
         windowFor(*t.object).texts.push_back({at.top, {t.plain, at}});
     }
+    const auto images = VisibleImages(engine);
     for (const UiButtonView& b : buttons) {
         GameObject& o = b.button->gameObject();
         std::string label;
@@ -151,6 +153,13 @@ void AddWindows(Engine& engine, FrontView& view) {
                 label = t.plain;
                 break;
             }
+        // A picture button without a caption (an army socket) is named by its picture.
+        if (label.empty())
+            for (const UiImageView& i : images)
+                if (Under(*i.object, o) && !i.sprite.empty()) {
+                    label = "[" + i.sprite + "]";
+                    break;
+                }
         std::string handlers;
         for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
         ScreenSpot at = SpotOf(o);
@@ -162,7 +171,7 @@ void AddWindows(Engine& engine, FrontView& view) {
         ScreenSpot at = SpotOf(o);
         windowFor(o).fields.push_back({at.top, {f.field, f.name, f.text, f.placeholder, at}});
     }
-    for (const UiImageView& i : VisibleImages(engine))
+    for (const UiImageView& i : images)
         if (i.filled) {
             ScreenSpot at = SpotOf(*i.object);
             windowFor(*i.object).gauges.push_back({at.top, {i.object->name(), i.fillAmount, at}});
@@ -221,6 +230,11 @@ FrontView BuildFrontView(Engine& engine) {
     view.sceneIndex = engine.activeSceneIndex();
     view.sceneName = engine.activeSceneName();
     AddWindows(engine, view);
+    // Over every scene's own windows: the player must know when progress is not kept.
+    if (const SaveStatus* saves = engine.FindService<SaveStatus>())
+        if (std::string notice = SaveNoticeText(*saves, engine.preciseUnscaledTime()); !notice.empty())
+            view.windows.insert(view.windows.begin(),
+                                ViewWindow{kSaveNoticeWindow, {{notice, {}}}, {}, {}, {}});
     AddMap(engine, view);
     return view;
 }

@@ -62,6 +62,8 @@ struct ViewWindow {
 };
 
 inline constexpr const char* kWorldWindow = "(in the world)";
+// Shown first while saves fail, and for a moment after they work again.
+inline constexpr const char* kSaveNoticeWindow = "(saving)";
 
 enum class MapKind { Hero, Villager, Ally, Enemy, Item, Place };
 

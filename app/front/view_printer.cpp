@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <sstream>
 
 namespace vrpg {
 
@@ -13,6 +14,22 @@ std::string GaugeBar(float fill, int width) {
     for (int i = 0; i < width; ++i) bar += i < full ? "#" : ".";
     bar += "] " + std::to_string(static_cast<int>(std::lround(fill * 100))) + "%";
     return bar;
+}
+
+std::string EscapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\n' && c != '\t') || u == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 const char* MapKindName(MapKind kind) {
@@ -33,7 +50,19 @@ const char* MapKindName(MapKind kind) {
     return "thing";
 }
 
+namespace {
+void PrintLines(const FrontView& view, std::ostream& out);
+}  // namespace
+
 void PrintView(const FrontView& view, std::ostream& out) {
+    // Built whole, then escaped once: every text of every kind goes through the same door.
+    std::ostringstream raw;
+    PrintLines(view, raw);
+    out << EscapeControls(raw.str());
+}
+
+namespace {
+void PrintLines(const FrontView& view, std::ostream& out) {
     out << "scene " << (view.sceneName.empty() ? "(unnamed)" : view.sceneName);
     if (view.sceneIndex >= 0) out << " (" << view.sceneIndex << ")";
     out << "\n";
@@ -68,5 +97,7 @@ void PrintView(const FrontView& view, std::ostream& out) {
         }
     }
 }
+
+}  // namespace
 
 }  // namespace vrpg

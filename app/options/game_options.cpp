@@ -71,8 +71,9 @@ std::string Check(const SettingMap& s, GameOptions& o) {
     }
     if (auto* v = get("frame-step")) {
         float step = 0;
-        if (!ParseFloat(*v, step) || !(step > 0 && step <= 1))
-            return "frame-step: expected seconds above 0 and at most 1, got " + *v;
+        // A step far below a frame would make any wait take for ever.
+        if (!ParseFloat(*v, step) || !(step >= kMinFrameStep && step <= 1))
+            return "frame-step: expected seconds from 0.0001 to 1, got " + *v;
         o.frameStep = step;
     }
     if (auto* v = get("service-host")) {
@@ -181,7 +182,9 @@ OptionsResult ParseGameOptions(const std::vector<std::string>& args, const EnvLo
     auto it = cli.find("data-dir");
     o.dataDir = it != cli.end() ? it->second : DefaultDataDir(env);
     if (o.dataDir.empty()) {
-        r.error = "no data folder: give --data-dir DIR (neither XDG_DATA_HOME nor HOME is set)";
+        r.error = it != cli.end()
+                      ? "data-dir: expected a folder, got an empty value"
+                      : "no data folder: give --data-dir DIR (neither XDG_DATA_HOME nor HOME is set)";
         return r;
     }
     SettingMap player;

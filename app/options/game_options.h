@@ -13,6 +13,9 @@ namespace vrpg {
 
 enum class FrontCommand { Play, RunScript, Save, Help };
 
+// The shortest frame a front end takes, so a script's `wait` always ends.
+inline constexpr float kMinFrameStep = 1e-4f;
+
 struct GameOptions {
     FrontCommand command = FrontCommand::Play;
     std::string scriptPath;             // run-script FILE

@@ -19,6 +19,7 @@ struct OpInfo {
 constexpr OpInfo kOps[] = {
     {"wait", ScriptOp::Wait, Shape::Seconds, "wait SECONDS"},
     {"frames", ScriptOp::Frames, Shape::Count, "frames N"},
+    {"wait-replies", ScriptOp::WaitReplies, Shape::None, "wait-replies"},
     {"press", ScriptOp::Press, Shape::Text, "press NAME"},
     {"type", ScriptOp::Type, Shape::WordText, "type FIELD TEXT"},
     {"stick", ScriptOp::Stick, Shape::Stick, "stick DX DY SECONDS"},

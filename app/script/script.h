@@ -4,9 +4,10 @@
 // Free text (the TEXT of type and expect-text, the VALUE of set and expect-state) is the
 // rest of the line; put it in double quotes to keep blanks at either end ("\"" and "\\"
 // escape inside quotes).
-// Game time passes only in wait, frames, stick (its seconds) and back (one frame); a scene
-// load asked for by a press (or by load, which asks for a scene by name as a game event
-// would) happens at the end of the next frame.
+// Game time passes only in wait, frames, wait-replies (frames until every web request under
+// way is answered), stick (its seconds) and back (one frame); a scene load asked for by a
+// press (or by load, which asks for a scene by name as a game event would) happens at the
+// end of the next frame.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace vrpg {
 enum class ScriptOp {
     Wait,
     Frames,
+    WaitReplies,
     Press,
     Type,
     Stick,

@@ -43,6 +43,8 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
         case ScriptOp::Frames:
             s.RunFrames(static_cast<int>(c.number));
             return {};
+        case ScriptOp::WaitReplies:
+            return s.RunUntilRepliesDelivered();
         case ScriptOp::Press:
             return s.Press(w[0]);
         case ScriptOp::Type:

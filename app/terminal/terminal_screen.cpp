@@ -182,7 +182,7 @@ void TerminalScreen::HandleKey(bool isCode, unsigned key) {
 void TerminalScreen::Put(int row, int col, const std::string& utf8, int maxColumns, unsigned attributes) {
     if (row < 0 || row >= LINES || col >= COLS || maxColumns <= 0) return;
     if (attributes) attron(static_cast<int>(attributes));
-    mvaddstr(row, col, FitColumns(utf8, std::min(maxColumns, COLS - col)).c_str());
+    mvaddstr(row, col, FitColumns(EscapeControls(utf8), std::min(maxColumns, COLS - col)).c_str());
     if (attributes) attroff(static_cast<int>(attributes));
 }
 

@@ -108,8 +108,11 @@ void EnemyAI_Boss::Update() {
             }
             if (isAreaCheck[1]) AttackStep();
             if (isAreaCheck[0] && !isAttackStart && me.target) {
-                if (!me.isAttack) MoveUtill::RotateToDir(transform(), me.target->transform(), kChaseTurn);
-                agent->SetDestination(me.target->transform().position());
+                // An attack holds both its aim and its run: the boss commits to each swing.
+                if (!me.isAttack) {
+                    MoveUtill::RotateToDir(transform(), me.target->transform(), kChaseTurn);
+                    agent->SetDestination(me.target->transform().position());
+                }
                 CrossFade(ani.get(), "Run");
             }
             if (!isAreaCheck[0] && !isAreaCheck[1] && !isAttackStart) Patrol();

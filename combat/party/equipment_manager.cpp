@@ -8,11 +8,54 @@
 
 namespace vrpg {
 
-const Prefab* Equipment_Manager::Pick(const std::vector<Prefab>& models, int index, std::string_view what) {
+namespace {
+const Prefab* Pick(const std::vector<Prefab>& models, int index, std::string_view what) {
     if (index >= 0 && index < static_cast<int>(models.size()) && models[static_cast<size_t>(index)])
         return &models[static_cast<size_t>(index)];
     Log::Error("Equipment_Manager: no " + std::string(what) + " model for index " + std::to_string(index));
     return nullptr;
+}
+}  // namespace
+
+const Prefab* WeaponModelOf(const std::vector<Prefab>& baseWeapon, const std::vector<Prefab>& swords,
+                            const std::vector<Prefab>& axes, const std::vector<Prefab>& maces, int weaponType,
+                            int weaponIndex) {
+    if (weaponIndex == kBaseWeaponIndex) return Pick(baseWeapon, 0, "starting weapon");
+    if (weaponType == 0) return Pick(swords, weaponIndex, "sword");
+    if (weaponType == 1) return Pick(axes, weaponIndex, "axe");
+    if (weaponType == 2) return Pick(maces, weaponIndex, "mace");
+    return nullptr;
+}
+
+const Prefab* ShieldModelOf(const std::vector<Prefab>& baseWeapon, const std::vector<Prefab>& shields,
+                            int shieldIndex) {
+    return shieldIndex == kBaseShieldIndex ? Pick(baseWeapon, 1, "starting shield")
+                                           : Pick(shields, shieldIndex, "shield");
+}
+
+void MountModelOn(GameObject& point, const Prefab& model) {
+    Transform& at = point.transform();
+    GameObject* item = Instantiate(model, at.position(), Quaternion::identity(), &at);
+    if (!item) return;
+    item->transform().localPosition = at.localPosition;
+    item->transform().localRotation = at.localRotation;
+    item->transform().localScale = at.localScale;
+}
+
+FindWeaponPosition* MountBodyUnder(Transform& pos, const std::vector<Prefab>& bodies, int index) {
+    Equipment_Manager::NameChildObjectClear(pos);
+    const Prefab* model = Pick(bodies, index, "body");
+    if (!model) return nullptr;
+    GameObject* body = Instantiate(*model, pos.position(), pos.rotation(), &pos);
+    if (!body) return nullptr;
+    body->SetName(kPlayerMeshName);
+    body->transform().localPosition = Vector3::zero();
+    body->transform().localRotation = Quaternion::identity();
+    body->transform().localScale = pos.localScale;
+    auto* marker = body->GetComponentInChildren<FindWeaponPosition>(true);
+    if (!marker)
+        Log::Error("Equipment_Manager: body model " + std::to_string(index) + " has no weapon points");
+    return marker;
 }
 
 void Equipment_Manager::ChildObjectClear(Transform& pos) {
@@ -32,33 +75,13 @@ void Equipment_Manager::MountingCharacter(int selectIndex) {
     }
     Transform& p = player->transform();
     playerMeshPosition = player;
-    NameChildObjectClear(p);
     // The old points belong to the body that is going.
     weaponPoint.reset();
     shieldPoint.reset();
-    const Prefab* model = Pick(players, selectIndex, "body");
-    if (!model) return;
-    GameObject* body = Instantiate(*model, p.position(), p.rotation(), &p);
-    if (!body) return;
-    body->SetName(kPlayerMeshName);
-    body->transform().localPosition = Vector3::zero();
-    body->transform().localRotation = Quaternion::identity();
-    body->transform().localScale = p.localScale;
-    if (auto* marker = body->GetComponentInChildren<FindWeaponPosition>(true)) {
+    if (FindWeaponPosition* marker = MountBodyUnder(p, players, selectIndex)) {
         weaponPoint = marker->weaponPosition;
         shieldPoint = marker->shieldPosition;
-    } else {
-        Log::Error("Equipment_Manager: body model " + std::to_string(selectIndex) + " has no weapon points");
     }
-}
-
-void Equipment_Manager::MountOn(GameObject& point, const Prefab& model) {
-    Transform& at = point.transform();
-    GameObject* item = Instantiate(model, at.position(), Quaternion::identity(), &at);
-    if (!item) return;
-    item->transform().localPosition = at.localPosition;
-    item->transform().localRotation = at.localRotation;
-    item->transform().localScale = at.localScale;
 }
 
 void Equipment_Manager::MountingWeapon(int weaponType, int weaponIndex) {
@@ -68,17 +91,8 @@ void Equipment_Manager::MountingWeapon(int weaponType, int weaponIndex) {
         return;
     }
     ChildObjectClear(point->transform());
-    const Prefab* model = nullptr;
-    if (weaponIndex == kBaseWeaponIndex) {
-        model = Pick(baseWeapon, 0, "starting weapon");
-    } else if (weaponType == 0) {
-        model = Pick(swords, weaponIndex, "sword");
-    } else if (weaponType == 1) {
-        model = Pick(axes, weaponIndex, "axe");
-    } else if (weaponType == 2) {
-        model = Pick(maces, weaponIndex, "mace");
-    }
-    if (model) MountOn(*point, *model);
+    if (const Prefab* model = WeaponModelOf(baseWeapon, swords, axes, maces, weaponType, weaponIndex))
+        MountModelOn(*point, *model);
 }
 
 void Equipment_Manager::MountingShield(int shieldIndex) {
@@ -88,9 +102,7 @@ void Equipment_Manager::MountingShield(int shieldIndex) {
         return;
     }
     ChildObjectClear(point->transform());
-    const Prefab* model = shieldIndex == kBaseShieldIndex ? Pick(baseWeapon, 1, "starting shield")
-                                                          : Pick(shields, shieldIndex, "shield");
-    if (model) MountOn(*point, *model);
+    if (const Prefab* model = ShieldModelOf(baseWeapon, shields, shieldIndex)) MountModelOn(*point, *model);
 }
 
 }  // namespace vrpg

@@ -16,6 +16,22 @@ inline constexpr const char* kPlayerMeshName = "PlayerMesh";
 inline constexpr int kBaseWeaponIndex = 10;
 inline constexpr int kBaseShieldIndex = 13;
 
+// The model of weapon `weaponIndex` of kind `weaponType` (0 sword, 1 axe, 2 mace): the
+// starting weapon for index 10 whatever the kind, none for another kind. Logged when the
+// list lacks the model.
+const Prefab* WeaponModelOf(const std::vector<Prefab>& baseWeapon, const std::vector<Prefab>& swords,
+                            const std::vector<Prefab>& axes, const std::vector<Prefab>& maces, int weaponType,
+                            int weaponIndex);
+// The model of shield `shieldIndex`: the starting shield for index 13.
+const Prefab* ShieldModelOf(const std::vector<Prefab>& baseWeapon, const std::vector<Prefab>& shields,
+                            int shieldIndex);
+class FindWeaponPosition;
+// Replaces the body under `pos` (its children named "PlayerMesh") with body model `index`,
+// placed at `pos` with its scale; the new body's weapon points, or null (logged).
+FindWeaponPosition* MountBodyUnder(Transform& pos, const std::vector<Prefab>& bodies, int index);
+// Hangs a copy of `model` on `point`, which gives it its own local pose.
+void MountModelOn(GameObject& point, const Prefab& model);
+
 class Equipment_Manager : public Component {
     VRPG_COMPONENT(Equipment_Manager)
     Ref<GameObject> playerMeshPosition;
@@ -33,11 +49,6 @@ class Equipment_Manager : public Component {
     // Remove the children of a point (the removal takes effect at the end of the frame).
     static void ChildObjectClear(Transform& pos);
     static void NameChildObjectClear(Transform& pos);
-
-  private:
-    // Hangs a copy of `model` on `point`, which gives it its own local pose.
-    static void MountOn(GameObject& point, const Prefab& model);
-    static const Prefab* Pick(const std::vector<Prefab>& models, int index, std::string_view what);
 };
 
 }  // namespace vrpg

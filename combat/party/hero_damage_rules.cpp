@@ -1,16 +1,17 @@
 #include "combat/party/hero_damage_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "combat/health/armor_bonus.h"
 #include "combat/health/damage_rules.h"
 #include "engine/math/mathf.h"
+#include "engine/math/saturating.h"
 
 namespace vrpg::hero_damage {
 
 int CriticalCount(int criticalAmount, int armour) {
-    int n = criticalAmount;
-    n += armor_bonus::CriticalBonus(armour);
+    int n = AddSaturated(criticalAmount, armor_bonus::CriticalBonus(armour));
     return Mathf::Clamp(n, 0, kCriticalPool);
 }
 
@@ -53,7 +54,7 @@ int WeaponPart(RandomStream& random, int weaponType, int weaponAttack) {
 }
 
 int BaseDamage(int weaponPart, int baseAttack, float armourAttack) {
-    return weaponPart + baseAttack + damage::Scaled(armourAttack, baseAttack);
+    return AddSaturated(AddSaturated(weaponPart, baseAttack), damage::Scaled(armourAttack, baseAttack));
 }
 
 int CheckProperty(int playerProperty, int enemyProperty) {
@@ -78,11 +79,12 @@ const std::array<SpecialAttack, 7>& SpecialAttacks() {
 
 SpecialHit SpecialDamage(RandomStream& random, const SpecialAttack& attack, int baseAttack, int skillClass,
                          int enemyElement) {
-    int classProduct = baseAttack * skillClass;
-    float top = static_cast<float>(classProduct) * 0.05f;
+    // Saved values can be anything: the product is taken in 64 bits, then as float.
+    float classProduct = static_cast<float>(static_cast<int64_t>(baseAttack) * skillClass);
+    float top = classProduct * 0.05f;
     top = top + 10.0f;
     float r = random.Range(5.0f, top);
-    int sum = baseAttack + Mathf::Truncate(r);
+    int sum = AddSaturated(baseAttack, Mathf::Truncate(r));
     int result = CheckProperty(attack.element, enemyElement);
     float factor = result == kAdvantage     ? attack.advantage
                    : result == kSameElement ? attack.same

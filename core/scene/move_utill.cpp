@@ -1,6 +1,8 @@
 #include "core/scene/move_utill.h"
 
 #include "engine/core/engine.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 
 namespace vrpg {
 
@@ -29,6 +31,33 @@ float MoveUtill::MoveFrame02(Transform& self, const Transform& target, float mov
     self.SetPosition(to);
     RotateToDir(self, target, turnSpeed);
     return Vector3::Distance(to, aim);
+}
+
+namespace {
+// The controller forms: the step the transform form would take, as a motion.
+Vector3 StepMotion(const Transform& self, const Transform& target, float moveSpeed, Vector3& aim) {
+    Vector3 from = self.position();
+    aim = from + MoveUtill::FlatOffset(from, target.position());
+    return Vector3::MoveTowards(from, aim, moveSpeed * Time::deltaTime()) - from;
+}
+}  // namespace
+
+float MoveUtill::MoveFrame(CharacterController& self, const Transform& target, float moveSpeed,
+                           float turnSpeed) {
+    Vector3 aim;
+    Vector3 motion = StepMotion(self.transform(), target, moveSpeed, aim);
+    Vector3 wanted = self.transform().position() + motion;
+    self.Move(motion);
+    RotateToDir(self.transform(), target, turnSpeed);
+    return Vector3::Distance(wanted, aim);
+}
+
+void MoveUtill::MoveFrame02(CharacterController& self, const Transform& target, float moveSpeed,
+                            float turnSpeed) {
+    Vector3 aim;
+    Vector3 motion = StepMotion(self.transform(), target, moveSpeed, aim);
+    self.Move(motion + Physics::gravity);
+    RotateToDir(self.transform(), target, turnSpeed);
 }
 
 }  // namespace vrpg

@@ -1,5 +1,6 @@
 #include "core/state/hexagon_base_data.h"
 
+#include "core/state/save_status.h"
 #include "core/state/save_system.h"
 #include "core/state/state_settings.h"
 
@@ -11,11 +12,11 @@ void HexagonBaseData::HexagonDataInitialize() {
 }
 
 void HexagonBaseData::HexagonDataSave() {
-    SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder);
+    SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this));
 }
 
 void HexagonBaseData::HexagonDataLoad() {
-    if (auto record = SaveSystem::HexagonLoadData(StateSettingsOf(*this).dataFolder))
+    if (auto record = SaveSystem::HexagonLoadData(StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this)))
         CopyHexagonData(*record, *this);
 }
 

@@ -1,5 +1,8 @@
 #include "core/state/player_base_data.h"
 
+#include "core/state/data_manager.h"
+#include "core/state/loaded_ranges.h"
+#include "core/state/save_status.h"
 #include "core/state/save_system.h"
 #include "core/state/state_settings.h"
 
@@ -10,10 +13,15 @@ void PlayerBaseData::DataInitialize() {
     DataSave();
 }
 
-void PlayerBaseData::DataSave() { SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder); }
+void PlayerBaseData::DataSave() {
+    SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this));
+}
 
 void PlayerBaseData::DataLoad() {
-    if (auto record = SaveSystem::LoadData(StateSettingsOf(*this).dataFolder)) CopyPlayerData(*record, *this);
+    if (auto record = SaveSystem::LoadData(StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this))) {
+        CopyPlayerData(*record, *this);
+        ClampLoadedPlayer(*this, DataManager::Tables());
+    }
 }
 
 }  // namespace vrpg

@@ -47,7 +47,40 @@ struct Invalid {
     std::string why;
 };
 
+// A bare "-0" parses as the integer 0 and would lose its sign; the other side writes float
+// members that way. Outside strings, each "-0" with no fraction or exponent becomes "-0.0",
+// which keeps the sign, and whole-number members take an exact zero float as 0.
+std::string KeepNegativeZero(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        out += c;
+        if (inString) {
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '0') {
+            char after = i + 2 < text.size() ? text[i + 2] : ' ';
+            bool bare = !(after >= '0' && after <= '9') && after != '.' && after != 'e' && after != 'E';
+            if (bare) {
+                out += "0.0";
+                ++i;
+            }
+        }
+    }
+    return out;
+}
+
 int32_t ReadInt(const Json& j, const std::string& where) {
+    // "-0" (see KeepNegativeZero) is a whole zero.
+    if (j.is_number_float() && j.get<double>() == 0 && std::signbit(j.get<double>())) return 0;
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
             auto u = j.get<uint64_t>();
@@ -116,7 +149,7 @@ std::optional<Record> RecordFromJson(std::string_view text, const RecordLayout<R
     try {
         Json j;
         try {
-            j = Json::parse(text);
+            j = Json::parse(KeepNegativeZero(text));
         } catch (const Json::exception& e) {
             throw Invalid{std::string("not valid JSON: ") + e.what()};
         }

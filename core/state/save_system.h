@@ -4,12 +4,19 @@
 // in" followed by the path when the file is missing; a file that is there but cannot be
 // read as its record is moved aside to "<name>.damaged" and logged, so that the first-run
 // defaults that follow cannot overwrite what may still be recovered from it.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "core/state/hexagon_data.h"
 #include "core/state/player_data.h"
+
+namespace vrpg {
+class SaveStatus;
+}
 
 namespace vrpg::SaveSystem {
 
@@ -20,10 +27,16 @@ inline constexpr std::string_view kDamagedSuffix = ".damaged";
 // it would only cost memory.
 inline constexpr size_t kMaxSaveFileBytes = 1u << 20;
 
-// False when the file could not be written (logged; the old file stays).
-bool SaveData(const PlayerState& player, const std::filesystem::path& folder);
-std::optional<PlayerData> LoadData(const std::filesystem::path& folder);
-bool HexagonSaveData(const HexagonState& hexagon, const std::filesystem::path& folder);
-std::optional<HexagonData> HexagonLoadData(const std::filesystem::path& folder);
+// False when the file could not be written (logged; the old file stays). With a status, each
+// outcome is recorded for the player's notice, and a file the status protects is not written.
+bool SaveData(const PlayerState& player, const std::filesystem::path& folder, SaveStatus* status = nullptr);
+std::optional<PlayerData> LoadData(const std::filesystem::path& folder, SaveStatus* status = nullptr);
+bool HexagonSaveData(const HexagonState& hexagon, const std::filesystem::path& folder,
+                     SaveStatus* status = nullptr);
+std::optional<HexagonData> HexagonLoadData(const std::filesystem::path& folder, SaveStatus* status = nullptr);
+
+// Writes encoded save bytes whole, refusing what the game would refuse to read back.
+[[nodiscard]] bool WriteSaveFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                                 std::string* error);
 
 }  // namespace vrpg::SaveSystem

@@ -63,7 +63,7 @@ int WriteAs(const RecordLayout<Record>& layout, const std::string& in, const std
     if (!record) return Fail(err, in, why);
     auto encoded = EncodeRecord(*record, layout);
     if (!encoded.bytes) return Fail(err, in, encoded.error);
-    if (!file_io::WriteFileAtomically(outFile, *encoded.bytes, &why)) return Fail(err, outFile, why);
+    if (!SaveSystem::WriteSaveFile(outFile, *encoded.bytes, &why)) return Fail(err, outFile, why);
     out << "wrote " << outFile << "\n";
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "core/tables/content_tables.h"
 
+#include "core/tables/addressed_rows.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -9,6 +10,9 @@ namespace vrpg {
 std::string ContentTables::Load(const std::filesystem::path& contentDir) {
     DataTablesLoad load = LoadDataTables(contentDir / "tables");
     if (!load.ok()) return load.error;
+    // A table short of the rows the game reads fails here, not in the middle of a stage.
+    if (std::string missing = FindMissingRows(*load.tables); !missing.empty())
+        return (contentDir / "tables").string() + ": " + missing;
     tables_ = std::make_shared<const DataTables>(std::move(*load.tables));
     return {};
 }

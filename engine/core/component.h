@@ -106,6 +106,7 @@ class Component : public Object {
     bool started_ = false;
     bool destroyPending_ = false;
     bool inStartQueue_ = false;
+    bool ended_ = false;  // its last OnDestroy ran: destroy callbacks never run twice
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/routine_state.h"
@@ -11,7 +13,34 @@ namespace {
 // A due time counts as reached within a microsecond, so float frame steps that add up to a
 // wait land on that frame rather than the next.
 bool Due(double due, double now) { return now + 1e-6 >= due; }
+
+// Starts that keep making starters, or destroy callbacks that keep destroying, are repeated
+// within their phase until none is left; this many rounds means a runaway, not a design.
+constexpr int kRunawayRounds = 10000;
+
+std::string CurrentExceptionText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown";
+    }
+}
+
+// The components of an object as they are now: callbacks may add more while we walk.
+std::vector<Component*> Snapshot(const GameObject& o) {
+    std::vector<Component*> out;
+    out.reserve(o.components().size());
+    for (auto& c : o.components()) out.push_back(c.get());
+    return out;
+}
 }  // namespace
+
+void Engine::ReportCallbackException(const Component& c, const char* callback) {
+    Log::Error(std::string(c.typeName()) + "." + callback + " on " + c.gameObject().name() +
+               " ended by an exception: " + CurrentExceptionText());
+}
 
 Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
     if (current_) Log::Warning("a second engine was created; the newest one is current");
@@ -41,6 +70,7 @@ void Engine::Step(float dt) {
     clock_ += deltaTime_;
     unscaledClock_ += dt;
     ++frameCount_;
+    inFrame_ = true;
 
     AdvanceAsyncLoads();
     RunHooks(FramePhase::Deliver);
@@ -58,6 +88,7 @@ void Engine::Step(float dt) {
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::EndOfFrame);
     EndOfFrame();
+    inFrame_ = false;
 }
 
 void Engine::RunFrames(int frames) {
@@ -71,7 +102,13 @@ void Engine::RunSeconds(float seconds) {
 
 void Engine::RunHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
-    for (size_t i = 0; i < list.size(); ++i) list[i]();
+    for (size_t i = 0; i < list.size(); ++i) {
+        try {
+            list[i]();
+        } catch (...) {
+            Log::Error("a frame hook ended by an exception: " + CurrentExceptionText());
+        }
+    }
 }
 
 void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
@@ -90,7 +127,11 @@ bool Engine::ShouldRun(const Component& c) const {
 
 void Engine::RunStarts() {
     // Starts may create components; those start in this same phase, once their creator returned.
-    for (int pass = 0; pass < 16 && !startQueue_.empty(); ++pass) {
+    for (int round = 0; !startQueue_.empty(); ++round) {
+        if (round == kRunawayRounds) {
+            Log::Error("Start callbacks kept making components to start; the rest start next frame");
+            return;
+        }
         std::vector<Component*> queue;
         queue.swap(startQueue_);
         std::stable_sort(queue.begin(), queue.end(), [](Component* a, Component* b) {
@@ -103,7 +144,7 @@ void Engine::RunStarts() {
             // Not enabled yet: queued again when it is first enabled.
             if (!c->awoken_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
             c->started_ = true;
-            c->Start();
+            Guarded(*c, "Start", [c] { c->Start(); });
         }
     }
 }
@@ -115,9 +156,9 @@ void Engine::RunUpdates(bool late) {
         Component* c = components_[i];
         if (!c || !ShouldRun(*c)) continue;
         if (late)
-            c->LateUpdate();
+            Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
         else
-            c->Update();
+            Guarded(*c, "Update", [c] { c->Update(); });
     }
 }
 
@@ -176,10 +217,11 @@ void Engine::Wake(std::vector<Component*>& batch) {
         if (!c || c->awoken_ || c->destroyPending_) continue;
         if (!c->object_->activeInHierarchy_ || c->object_->destroyPending_) continue;
         c->awoken_ = true;
-        c->Awake();
+        Guarded(*c, "Awake", [c] { c->Awake(); });
+        if (!r) continue;  // the Awake tore its own scene down
         if (c->enabled_ && !c->destroyPending_ && c->object_->activeInHierarchy_ &&
             !c->object_->destroyPending_) {
-            c->OnEnable();
+            Guarded(*c, "OnEnable", [c] { c->OnEnable(); });
             QueueStart(*c);
         }
     }
@@ -219,25 +261,35 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
         if (now != before) changed.emplace_back(o, now);
     }
     if (changed.empty() || building_ > 0) return;
+    // Callbacks may add components (those wake by themselves) or switch things again: walk
+    // what was there, and check each one again before its call.
     bool on = changed.front().second;
     if (on) {
         std::vector<Component*> wake;
+        std::vector<Ref<Component>> enable;
         for (auto& [o, now] : changed)
             for (auto& c : o->components_) {
                 if (c->destroyPending_) continue;
-                if (!c->awoken_) {
+                if (!c->awoken_)
                     wake.push_back(c.get());
-                } else if (c->enabled_) {
-                    c->OnEnable();
-                    QueueStart(*c);
-                }
+                else if (c->enabled_)
+                    enable.emplace_back(c.get());
             }
+        for (auto& r : enable) {
+            Component* c = r.get();
+            if (!c || c->destroyPending_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+            Guarded(*c, "OnEnable", [c] { c->OnEnable(); });
+            QueueStart(*c);
+        }
         Wake(wake);
     } else {
         for (auto& [o, now] : changed) {
             StopObjectWork(*o);
+            std::vector<Ref<Component>> disable;
             for (auto& c : o->components_)
-                if (c->awoken_ && c->enabled_ && !c->destroyPending_) c->OnDisable();
+                if (c->awoken_ && c->enabled_ && !c->destroyPending_) disable.emplace_back(c.get());
+            for (auto& r : disable)
+                if (Component* c = r.get()) Disable(*c);
         }
     }
 }
@@ -245,11 +297,28 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
 void Engine::OnEnabledChanged(Component& c, bool on) {
     if (!c.awoken_ || !c.object_->activeInHierarchy_ || c.destroyPending_) return;
     if (on) {
-        c.OnEnable();
+        Guarded(c, "OnEnable", [&c] { c.OnEnable(); });
         QueueStart(c);
     } else {
-        c.OnDisable();
+        Disable(c);
     }
+}
+
+void Engine::Disable(Component& c) {
+    Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
+}
+
+void Engine::EndComponent(Component& c) {
+    // Marked first, so that a destroy started from inside these callbacks cannot run them again.
+    c.ended_ = true;
+    Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
+}
+
+void Engine::OnReparented(GameObject& o) {
+    // Put under an object on its way out (a child made in an OnDestroy, say): it goes with it,
+    // rather than outliving its parent.
+    Transform* p = o.transform().parent();
+    if (p && p->gameObject().destroyPending_ && !o.destroyPending_) MarkDestroy(o);
 }
 
 void Engine::OnTagChanged(GameObject& o, const std::string& oldTag) {
@@ -362,13 +431,17 @@ void Engine::EndOfFrame() {
         }
     }
     // Destroy callbacks may destroy more; keep going until nothing is queued.
-    for (int pass = 0; pass < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++pass) {
+    for (int round = 0; !destroyQueue_.empty() || !componentDestroyQueue_.empty(); ++round) {
+        if (round == kRunawayRounds) {
+            Log::Error("destroy callbacks kept destroying more; the rest is destroyed next frame");
+            break;
+        }
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps) {
-            if (c->object_->destroyPending_) continue;  // goes with its object
-            if (c->awoken_ && c->enabled_ && c->object_->activeInHierarchy_) c->OnDisable();
-            if (c->awoken_) c->OnDestroy();
+            if (c->object_->destroyPending_ || c->ended_) continue;  // goes with its object
+            if (c->awoken_ && c->enabled_ && c->object_->activeInHierarchy_) Disable(*c);
+            if (c->awoken_ && !c->ended_) EndComponent(*c);
         }
         for (Component* c : comps) {
             if (c->object_->destroyPending_) continue;
@@ -392,24 +465,47 @@ void Engine::EndOfFrame() {
     SweepRoutines();
 }
 
+void Engine::CollectBatch(GameObject& o, std::vector<GameObject*>& out) {
+    if (o.freed_) return;
+    if (!o.inDestroyBatch_) {
+        o.inDestroyBatch_ = true;
+        out.push_back(&o);
+    }
+    for (Transform* c : o.transform().children()) CollectBatch(c->gameObject(), out);
+}
+
 void Engine::DestroyNow(std::vector<GameObject*> roots) {
+    // Each object once, however many of its ancestors were destroyed too.
     std::vector<GameObject*> all;
-    for (GameObject* r : roots) {
-        if (r->freed_) continue;
-        CollectSubtree(*r, all);
+    auto collect = [&] {
+        for (GameObject* r : roots) CollectBatch(*r, all);
+    };
+    collect();
+    // Every destroy callback runs before anything is freed. What the callbacks put under the
+    // batch (a child made in an OnDestroy) goes with it, its own callbacks run in a next round.
+    for (size_t done = 0, round = 0; done < all.size(); ++round) {
+        size_t end = all.size();
+        if (round == size_t(kRunawayRounds))
+            Log::Error("destroy callbacks kept making children under what they destroy; freed unannounced");
+        if (round < size_t(kRunawayRounds)) {
+            for (size_t i = done; i < end; ++i) {
+                GameObject* o = all[i];
+                o->destroyPending_ = true;
+                StopObjectWork(*o);
+                for (Component* c : Snapshot(*o))
+                    if (c->awoken_ && c->enabled_ && o->activeInHierarchy_ && !c->ended_) Disable(*c);
+            }
+            for (size_t i = done; i < end; ++i)
+                for (Component* c : Snapshot(*all[i]))
+                    if (c->awoken_ && !c->ended_) EndComponent(*c);
+        }
+        done = end;
+        collect();
     }
-    // Every destroy callback runs before anything is freed.
-    for (GameObject* o : all) {
-        o->destroyPending_ = true;
-        StopObjectWork(*o);
-        for (auto& c : o->components_)
-            if (c->awoken_ && c->enabled_ && o->activeInHierarchy_ && !c->destroyPending_) c->OnDisable();
-    }
+    // Off whatever parent is staying (a root's, or one a callback moved an object under).
     for (GameObject* o : all)
-        for (auto& c : o->components_)
-            if (c->awoken_) c->OnDestroy();
-    for (GameObject* r : roots)
-        if (!r->freed_ && r->transform().parent()) r->transform().parent()->RemoveChild(&r->transform());
+        if (Transform* p = o->transform().parent(); p && !p->gameObject().inDestroyBatch_)
+            p->RemoveChild(&o->transform());
     for (GameObject* o : all) {
         if (o->freed_) continue;
         o->freed_ = true;
@@ -461,8 +557,9 @@ void Engine::AdvanceAsyncLoads() {
     for (size_t i = 0; i < asyncRequests_.size();) {
         auto& req = asyncRequests_[i];
         req.op->progress = std::min(0.9f, req.op->progress + 0.3f);
-        if (req.op->progress >= 0.9f && req.op->allowSceneActivation) {
-            RequestLoad(req.index, req.name, req.op);
+        // Two loads started together apply one after the other, a frame apart.
+        if (req.op->progress >= 0.9f && req.op->allowSceneActivation &&
+            RequestLoad(req.index, req.name, req.op)) {
             asyncRequests_.erase(asyncRequests_.begin() + static_cast<long>(i));
         } else {
             ++i;
@@ -470,21 +567,46 @@ void Engine::AdvanceAsyncLoads() {
     }
 }
 
-void Engine::RequestLoad(int index, std::string name, std::shared_ptr<AsyncOperation> op) {
-    if (hasPendingLoad_) return;  // the first request of a frame wins
+bool Engine::RequestLoad(int index, std::string name, std::shared_ptr<AsyncOperation> op) {
+    if (hasPendingLoad_) return false;  // the first request of a frame wins
     hasPendingLoad_ = true;
     pendingLoad_ = {index, std::move(name), std::move(op)};
+    return true;
 }
 
-void Engine::LoadSceneNow(int buildIndex) { ApplyLoad({buildIndex, {}, nullptr}); }
-void Engine::LoadSceneNow(std::string_view name) { ApplyLoad({-1, std::string(name), nullptr}); }
+void Engine::LoadSceneNow(int buildIndex) {
+    if (inFrame_) {
+        Log::Warning("LoadSceneNow inside a frame: scene " + std::to_string(buildIndex) +
+                     " loads at the frame's end");
+        RequestLoad(buildIndex, {}, nullptr);
+        return;
+    }
+    ApplyLoad({buildIndex, {}, nullptr});
+}
+
+void Engine::LoadSceneNow(std::string_view name) {
+    if (inFrame_) {
+        Log::Warning("LoadSceneNow inside a frame: scene " + std::string(name) + " loads at the frame's end");
+        RequestLoad(-1, std::string(name), nullptr);
+        return;
+    }
+    ApplyLoad({-1, std::string(name), nullptr});
+}
 
 void Engine::ApplyLoad(const PendingLoad& load) {
     const SceneInfo* info = load.index >= 0 ? scenes_.ByIndex(load.index) : scenes_.ByName(load.name);
-    std::vector<GameObject*> roots;
-    for (auto& o : objects_)
-        if (!o->freed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
-    if (!roots.empty()) DestroyNow(std::move(roots));
+    // What the old scene's destroy callbacks make belongs to the old scene and goes too.
+    for (int round = 0;; ++round) {
+        std::vector<GameObject*> roots;
+        for (auto& o : objects_)
+            if (!o->freed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
+        if (roots.empty()) break;
+        if (round == kRunawayRounds) {
+            Log::Error("the old scene's destroy callbacks kept making objects; some stay");
+            break;
+        }
+        DestroyNow(std::move(roots));
+    }
     FreeObjects();
 
     ++sceneSerial_;
@@ -549,7 +671,8 @@ void Engine::RunInvokes() {
             invokes_.erase(invokes_.begin() + static_cast<long>(best));
         }
         if (Component* c = e.target.get())
-            if (!c->destroyPending_) c->CallMethod(e.method);
+            if (!c->destroyPending_ && !c->object_->destroyPending_)
+                Guarded(*c, "a timed call", [c, &e] { c->CallMethod(e.method); });
     }
 }
 
@@ -579,6 +702,12 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::strin
 }
 
 void Engine::StartNested(RoutineState& parent, Routine::Handle child) {
+    if (parent.stopped || parent.finished) {
+        // A stopped caller (its object switched off or destroyed meanwhile) starts nothing more;
+        // it is freed as soon as it suspends.
+        child.destroy();
+        return;
+    }
     auto state = std::make_unique<RoutineState>();
     RoutineState& s = *state;
     s.id = nextRoutineId_++;
@@ -694,6 +823,10 @@ void Engine::RunRoutines() {
     for (size_t i = 0; i < n; ++i) {
         RoutineState& r = *routines_[i];
         if (r.finished || r.stopped || r.running || r.suspendedFrame >= frameCount_) continue;
+        if (!r.owner) {  // never resume into a freed component
+            StopRoutineState(r);
+            continue;
+        }
         bool ready = false;
         switch (r.wait) {
             case RoutineWait::NextFrame:

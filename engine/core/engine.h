@@ -114,7 +114,9 @@ class Engine {
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     int activeSceneIndex() const { return activeSceneIndex_; }
     const std::string& activeSceneName() const { return activeSceneName_; }
-    // Applies a load at once (start-up, tests); in-game code uses LoadScene.
+    // Applies a load at once (start-up, tests); in-game code uses LoadScene. Asked for inside a
+    // frame, it is logged and applied at the frame's end instead, as LoadScene would be: the frame
+    // is still walking the objects the load would free.
     void LoadSceneNow(int buildIndex);
     void LoadSceneNow(std::string_view name);
 
@@ -155,6 +157,18 @@ class Engine {
     void AwaitRoutine(RoutineState& waiter, unsigned target);
     void StartNested(RoutineState& parent, Routine::Handle child);
     bool building() const { return building_ > 0; }
+    void OnReparented(GameObject& o);
+
+    // Runs one component callback. An exception is logged and ends only that callback, so one
+    // faulty component cannot stop the others' work in the frame (routines already do this).
+    template <class F>
+    static void Guarded(const Component& c, const char* callback, F&& call) {
+        try {
+            call();
+        } catch (...) {
+            ReportCallbackException(c, callback);
+        }
+    }
 
   private:
     struct ServiceBase {
@@ -183,6 +197,7 @@ class Engine {
         std::shared_ptr<AsyncOperation> op;
     };
 
+    static void ReportCallbackException(const Component& c, const char* callback);
     static bool Visible(const Component& c, bool includeInactive);
     bool ShouldRun(const Component& c) const;
     void RunHooks(FramePhase phase);
@@ -204,7 +219,10 @@ class Engine {
     void DestroyNow(std::vector<GameObject*> roots);
     void FreeObjects();
     void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
-    void RequestLoad(int index, std::string name, std::shared_ptr<AsyncOperation> op);
+    void CollectBatch(GameObject& o, std::vector<GameObject*>& out);
+    bool RequestLoad(int index, std::string name, std::shared_ptr<AsyncOperation> op);
+    void Disable(Component& c);
+    void EndComponent(Component& c);
     void ApplyLoad(const PendingLoad& load);
     void AdvanceAsyncLoads();
 
@@ -213,6 +231,7 @@ class Engine {
     double clock_ = 0, unscaledClock_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     int64_t frameCount_ = 0;
+    bool inFrame_ = false;
     RandomStream random_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

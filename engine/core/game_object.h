@@ -113,6 +113,7 @@ class GameObject : public Object {
     bool destroyPending_ = false;
     bool freed_ = false;
     bool persistent_ = false;
+    bool inDestroyBatch_ = false;
     int scene_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -54,7 +55,12 @@ float RandomStream::Value() {
     return static_cast<float>(NextU32() >> 8) / 16777215.0f;
 }
 
-float RandomStream::Range(float a, float b) { return a + (b - a) * Value(); }
+float RandomStream::Range(float a, float b) { return Between(a, b, Value()); }
+
+float RandomStream::Between(float a, float b, float unit) {
+    float v = a + (b - a) * unit;
+    return a <= b ? std::clamp(v, a, b) : std::clamp(v, b, a);
+}
 
 Vector3 RandomStream::InsideUnitSphere() {
     for (;;) {

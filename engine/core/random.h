@@ -20,6 +20,9 @@ class RandomStream {
     float Range(float a, float b);
     // Real in [0, 1].
     float Value();
+    // The point `unit` (0..1) of the way from a to b, never outside the two: a + (b - a) * 1
+    // can round past b.
+    static float Between(float a, float b, float unit);
     Vector3 InsideUnitSphere();
     Vector3 OnUnitSphere();
     Vector2 InsideUnitCircle();

@@ -90,6 +90,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safe = [](float v, float s) { return s == 0 ? v : v / s; };
         localScale = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
     }
+    object_->engine().OnReparented(*object_);
     object_->engine().OnActiveChanged(*object_, wasActive);
 }
 

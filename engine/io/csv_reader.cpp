@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -40,6 +41,15 @@ bool IsBlankLine(std::string_view chunk) {
     return true;
 }
 
+// The end of the line starting at pos: after its "\n", its "\r\n" or a lone "\r" (old Mac
+// files), so line numbers count every kind of line break.
+size_t LineEnd(std::string_view text, size_t pos) {
+    size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) return text.size();
+    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+    return end + 1;
+}
+
 CsvDocument Malformed(int line, std::string_view what) {
     CsvDocument doc;
     doc.status = CsvStatus::Malformed;
@@ -66,9 +76,11 @@ CsvDocument ParseCsv(std::string_view text) {
     state.doc = &doc;
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        end = end == std::string_view::npos ? text.size() : end + 1;
+        size_t end = LineEnd(text, pos);
         std::string_view chunk = text.substr(pos, end - pos);
+        // libcsv grows a field's buffer by its block size at a time: keep the block as large as
+        // what is held already (or this line), so a huge field costs a few copies, not thousands.
+        csv_set_blk_size(&parser, std::max({size_t(128), parser.entry_size, chunk.size()}));
         ++state.feedLine;
         if (!state.recordOpen && !IsBlankLine(chunk)) {
             state.recordOpen = true;

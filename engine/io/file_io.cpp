@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace vrpg::file_io {
 
@@ -49,7 +53,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 ReadResult ReadFile(const std::filesystem::path& path, size_t maxBytes) {
     ReadResult result;
-    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so a FIFO in the file's place cannot hold the open; fstat then refuses it.
+    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.fd < 0) {
         result.error = Describe(path, "cannot open");
         return result;
@@ -87,16 +92,18 @@ ReadResult ReadFile(const std::filesystem::path& path, size_t maxBytes) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string* error) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    std::string name = path.string() + ".tmp.XXXXXX";
+    // Created exclusively under a fresh name (mode 0600): a link or a folder someone put at a
+    // temporary path is neither followed nor in the way.
+    Fd file{::mkostemp(name.data(), O_CLOEXEC)};
+    std::filesystem::path temp = name;
     auto fail = [&](const char* what) {
         if (error) *error = Describe(temp, what);
         ::unlink(temp.c_str());  // an open descriptor is closed when `file` goes
         return false;
     };
     if (file.fd < 0) {
-        if (error) *error = Describe(temp, "cannot create");
+        if (error) *error = Describe(path.string() + ".tmp", "cannot create a temporary file for");
         return false;
     }
     if (!WriteAll(file.fd, bytes)) return fail("cannot write");
@@ -107,20 +114,46 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     return true;
 }
 
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    std::string prefix = path.filename().string() + ".tmp";
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        bool ours = name == prefix || (name.size() == prefix.size() + 7 && name.starts_with(prefix + "."));
+        // unlink removes a link itself, never what it points at; a folder is left alone.
+        if (ours && it->symlink_status(ec).type() != std::filesystem::file_type::directory)
+            ::unlink(it->path().c_str());
+    }
+}
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix,
                                                std::string* error) {
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
     constexpr int kMaxTries = 1000;
-    for (int i = 0; i < kMaxTries; ++i) {
+    for (int i = 1; i <= kMaxTries; ++i) {
         std::filesystem::path target = path;
-        target += std::string(suffix);
-        if (i > 0) target += "." + std::to_string(i);
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) == 0) continue;  // taken: never overwrite what was set aside
-        if (::rename(path.c_str(), target.c_str()) != 0) {
-            if (error) *error = Describe(path, "cannot rename");
-            return std::nullopt;
+        target += std::string(suffix) + "-" + stamp;
+        if (i > 1) target += "-" + std::to_string(i);
+        // Refuses to replace a name that is taken, in the one call: nothing set aside is lost.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            return target;
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without the no-replace rename: look, then rename.
+            struct stat st {};
+            if (::lstat(target.c_str(), &st) == 0) continue;
+            if (::rename(path.c_str(), target.c_str()) == 0) return target;
         }
-        return target;
+        if (error) *error = Describe(path, "cannot rename");
+        return std::nullopt;
     }
     if (error) *error = "every name for setting " + path.string() + " aside is taken";
     return std::nullopt;

@@ -18,16 +18,26 @@ struct ReadResult {
     std::string error;
 };
 
-// Refuses files larger than maxBytes without reading them.
+// Reads regular files only, and never waits to open one (a FIFO or device in the file's place
+// is refused at once, as "not a regular file"). Refuses files larger than maxBytes unread.
 ReadResult ReadFile(const std::filesystem::path& path, size_t maxBytes);
 
 // Writes a temporary file beside the target, flushes it to the disk and renames it over
 // the target. False (with *error set) when any step fails; the old file is then untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                         std::string* error);
+// The temporary file is new and ours alone ("<name>.tmp.XXXXXX", created exclusively), so
+// nothing that stands at a temporary path is written through or in the way.
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                                       std::string* error);
 
-// Renames the file to the first free name of path+suffix, path+suffix.1, path+suffix.2, ...
-// so that nothing already set aside is overwritten. Returns the new path.
+// Removes the temporary files a killed write left beside `path` (never following a link).
+void RemoveStaleTemporaries(const std::filesystem::path& path);
+
+// A write past the process's file-size limit fails (a failed save) instead of ending the
+// process with SIGXFSZ. Called once at start-up by the programs that write saves.
+void IgnoreFileSizeLimitSignal();
+
+// Renames the file to path+suffix+"-<UTC time stamp>" (and "-2", "-3", ... should that be
+// taken), never replacing anything. Returns the new path.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix,
                                                std::string* error);
 

@@ -230,7 +230,11 @@ Vector3 Quaternion::eulerAngles() const {
         yaw = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1 - 2 * (q.x * q.x + q.y * q.y)) * Mathf::Rad2Deg;
         roll = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z)) * Mathf::Rad2Deg;
     }
-    auto wrap = [](float a) { return Mathf::Repeat(a, 360.0f); };
+    // A hair below 0 repeats to 360 in float; the angle is 0.
+    auto wrap = [](float a) {
+        float r = Mathf::Repeat(a, 360.0f);
+        return r >= 360.0f ? 0.0f : r;
+    };
     return {wrap(pitch), wrap(yaw), wrap(roll)};
 }
 

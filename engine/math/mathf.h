@@ -29,14 +29,22 @@ inline float Pow(float a, float b) { return std::pow(a, b); }
 // Angle in degrees of the direction (x, y), as atan2(y, x).
 inline float Atan2Deg(float y, float x) { return std::atan2(y, x) * Rad2Deg; }
 inline float Atan2(float y, float x) { return std::atan2(y, x); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+// A whole float to int without undefined behaviour: beyond the int range it stops at the
+// nearest end, NaN gives 0.
+inline int ToIntSaturated(float whole) {
+    if (!(whole == whole)) return 0;
+    if (whole >= 2147483648.0f) return 2147483647;
+    if (whole < -2147483648.0f) return -2147483647 - 1;
+    return static_cast<int>(whole);
+}
+inline int CeilToInt(float v) { return ToIntSaturated(std::ceil(v)); }
+inline int FloorToInt(float v) { return ToIntSaturated(std::floor(v)); }
 // Rounds half to even, like the engine the game was balanced on.
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+inline int RoundToInt(float v) { return ToIntSaturated(std::nearbyint(v)); }
 inline float Ceil(float v) { return std::ceil(v); }
 inline float Floor(float v) { return std::floor(v); }
 // The "whole part" of a value: truncation toward zero.
-inline int Truncate(float v) { return static_cast<int>(v); }
+inline int Truncate(float v) { return ToIntSaturated(std::trunc(v)); }
 bool Approximately(float a, float b);
 // Steps toward the target by at most maxDelta and lands exactly on it.
 float MoveTowards(float current, float target, float maxDelta);

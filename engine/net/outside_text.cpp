@@ -7,6 +7,8 @@ std::string SafeOutsideName(std::string_view name, int maxCodePoints) {
     out.reserve(name.size());
     int codePoints = 0;
     for (char ch : name) {
+        // Control characters (NUL, BEL, ESC ...) would reach a terminal as commands: dropped.
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) continue;
         bool continuation = (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
         if (!continuation && ++codePoints > maxCodePoints) break;
         if (ch == '<') {

@@ -7,7 +7,8 @@
 namespace vrpg {
 
 // "<" and ">" become the full-width "＜" and "＞", so no tag can form whatever the label's
-// renderer; the text is cut to `maxCodePoints` UTF-8 characters.
+// renderer; control characters are dropped; the text is cut to `maxCodePoints` UTF-8
+// characters.
 std::string SafeOutsideName(std::string_view name, int maxCodePoints = 20);
 
 }  // namespace vrpg

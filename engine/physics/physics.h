@@ -30,6 +30,8 @@ enum class QueryTriggers { Hit, Ignore };
 namespace Physics {
 inline constexpr int AllLayers = ~0;
 inline constexpr int DefaultRaycastLayers = ~Layers::Bit(2);  // all but "Ignore Raycast"
+// The world's gravity, as the project settings give it.
+inline constexpr Vector3 gravity{0, -9.81f, 0};
 
 // The nearest collider on a layer of `layerMask` that the ray enters within maxDistance.
 // The direction need not be unit length; a zero direction hits nothing.

@@ -150,13 +150,13 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, Phase phase) {
         Component* c = components[i].get();
         switch (phase) {
             case Phase::Enter:
-                c->OnTriggerEnter(other);
+                Engine::Guarded(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
                 break;
             case Phase::Stay:
-                c->OnTriggerStay(other);
+                Engine::Guarded(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
                 break;
             case Phase::Exit:
-                c->OnTriggerExit(other);
+                Engine::Guarded(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
                 break;
         }
         if (selfLife.expired() || otherLife.expired()) return;
@@ -168,6 +168,14 @@ bool PhysicsWorld::InContact(const Collider& a, const Collider& b) const {
     uint64_t key = Key(static_cast<uint32_t>(a.slot_), static_cast<uint32_t>(b.slot_));
     return std::binary_search(contacts_.begin(), contacts_.end(), key);
 }
+
+bool PhysicsWorld::SolidFor(const Collider& c, const GameObject* except) {
+    return !c.isTrigger && &c.gameObject() != except && c.isActiveAndEnabled();
+}
+
+WorldShape PhysicsWorld::ShapeOf(const Collider& c) { return c.worldShape(); }
+
+bool PhysicsWorld::ShapesOverlapNow(const WorldShape& a, const WorldShape& b) { return ShapesOverlap(a, b); }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 int layerMask, QueryTriggers triggers) const {

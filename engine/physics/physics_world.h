@@ -23,6 +23,7 @@ namespace vrpg {
 
 class Engine;
 class Collider;
+class GameObject;
 
 class PhysicsWorld {
   public:
@@ -40,6 +41,18 @@ class PhysicsWorld {
     std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                       QueryTriggers triggers) const;
 
+    // Calls `visit(shape)` for every solid (non-trigger) collider of another object whose
+    // shape, where it stands now, overlaps `probe`.
+    template <class F>
+    void ForEachSolid(const WorldShape& probe, const GameObject* except, F&& visit) const {
+        for (const Slot& s : slots_) {
+            const Collider* c = s.collider;
+            if (!c || !SolidFor(*c, except)) continue;
+            WorldShape shape = ShapeOf(*c);
+            if (BoundsOverlap(shape, probe) && ShapesOverlapNow(shape, probe)) visit(shape);
+        }
+    }
+
     int colliderCount() const { return colliderCount_; }
     int contactCount() const { return static_cast<int>(contacts_.size()); }
     // Whether the two colliders were in contact at the last physics phase.
@@ -56,6 +69,9 @@ class PhysicsWorld {
         uint32_t generationA, generationB;
         Phase phase;
     };
+    static bool SolidFor(const Collider& c, const GameObject* except);
+    static WorldShape ShapeOf(const Collider& c);
+    static bool ShapesOverlapNow(const WorldShape& a, const WorldShape& b);
     static uint64_t Key(uint32_t a, uint32_t b);
     bool Alive(uint32_t slot, uint32_t generation) const;
     void CollectContacts();

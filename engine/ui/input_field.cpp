@@ -21,6 +21,11 @@ void TruncateCharacters(std::string& s, int limit) {
 
 std::string InputField::Clean(std::string text) const {
     if (!multiLine) std::erase_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+    // Other control characters (NUL, BEL, ESC ...) are never typed text: a terminal would run them.
+    std::erase_if(text, [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\n' && c != '\r' && c != '\t') || u == 0x7F;
+    });
     if (characterLimit_ > 0) TruncateCharacters(text, characterLimit_);
     return text;
 }

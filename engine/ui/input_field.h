@@ -1,6 +1,7 @@
 #pragma once
 // A text entry field. Its text honours the character limit (counted in characters, not
-// bytes) however it is set; a single-line field drops line breaks and tabs. The text shows
+// bytes) however it is set; a single-line field drops line breaks and tabs, and every field
+// drops the other control characters. The text shows
 // in `textComponent`; `placeholder` shows while the field is empty.
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
+#include "engine/math/saturating.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "skills/hud/number_text.h"
@@ -137,27 +138,28 @@ void UI_InterFaceManager::FoodTimeStep() {
 }
 
 void UI_InterFaceManager::QuestPayStep() {
+    // Neither a loss nor the return decides this: a kill that lands after the food ran out or
+    // the hero fell (a shot in flight) still pays; the village return runs once either way.
     if (!pdata || isQuestComplete || pdata->quest_SelectNumber > kLastTimedQuest) return;
-    if (outcome_ != Outcome::None || returned_) return;  // a lost stage is not paid
     if (pdata->quest_ProcessCount < pdata->GetQuestData(pdata->quest_SelectNumber).TargetAmount) return;
     PayQuest();
 }
 
 void UI_InterFaceManager::PayQuest() {
     PlayerBaseData& p = *pdata;
-    outcome_ = Outcome::Paid;
+    if (outcome_ == Outcome::None) outcome_ = Outcome::Paid;
     if (bSound) bSound->SFXQuestSound(2);
     isQuestComplete = true;
     const auto& quest = p.GetQuestData(p.quest_SelectNumber);
     SetText(resultText[0], p.GetDescription(kResultHeading));
     SetText(resultText[1], p.GetDescription(kResultSecondLine));
     SetText(resultText[2], p.GetDescription(kGoldLine) + "  " + std::to_string(quest.Cost) + "G");
-    p.currentGold += quest.Cost;
+    AddTo(p.currentGold, quest.Cost);
     SetText(resultText[3], p.GetDescription(kExpLine) + "  " + std::to_string(quest.Exp));
-    p.currentSpiritExp += quest.Exp;
+    AddTo(p.currentSpiritExp, quest.Exp);
     auto pay = [&](int amount, int& stock, const std::string& name) {
         if (amount <= 0) return;
-        stock += amount;
+        AddTo(stock, amount);
         SetText(resultText[4], name + " X " + std::to_string(amount));
     };
     pay(quest.Leather, p.leather, p.GetDescription(kLeather));

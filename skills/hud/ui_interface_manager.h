@@ -6,7 +6,8 @@
 // hits roll one and re-skins the battle buttons under a debuff.
 //
 // Outcomes are latched: the first of pay-out, loss or held castle decides the stage, and the
-// village return (quest flag, save, loading scene) runs once whatever asks for it later.
+// village return (quest flag, save, loading scene) runs once whatever asks for it later. The
+// quest is paid whenever its target is reached, a lost stage too.
 #include <array>
 #include <string>
 #include <vector>

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/front/view_printer.h"
+#include "core/state/save_status.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -62,6 +66,33 @@ TEST(FrontView, GroupsWhatIsShownByWindowTopToBottomWithCaptionsOnButtons) {
     auto texts = view.AllTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Oakvale"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "한국어"), texts.end());  // hidden window
+}
+
+TEST(FrontView, SavesThatFailShowANoticeOverEverySceneAndOneWhenTheyWorkAgain) {
+    Engine engine;
+    EXPECT_TRUE(BuildFrontView(engine).windows.empty());
+    SaveStatus& saves = engine.Service<SaveStatus>();
+    saves.Record(false, engine.preciseUnscaledTime());
+    FrontView failing = BuildFrontView(engine);
+    ASSERT_FALSE(failing.windows.empty());
+    EXPECT_EQ(failing.windows.front().name, kSaveNoticeWindow);
+    EXPECT_EQ(failing.AllTexts(), (std::vector<std::string>{kSaveFailingNotice}));
+    saves.Record(true, engine.preciseUnscaledTime());
+    EXPECT_EQ(BuildFrontView(engine).AllTexts(), (std::vector<std::string>{kSaveWorksAgainNotice}));
+    engine.RunSeconds(float(kSaveWorksAgainSeconds) + 0.1f);
+    EXPECT_TRUE(BuildFrontView(engine).windows.empty());
+}
+
+TEST(FrontView, PrintedViewsWriteControlCharactersAsEscapes) {
+    FrontView view;
+    view.sceneName = "Village";
+    view.windows.push_back(ViewWindow{"Win\x1B", {{"Bo\x1B[2J\x07", {}}}, {}, {}, {}});
+    std::ostringstream out;
+    PrintView(view, out);
+    EXPECT_EQ(out.str().find('\x1B'), std::string::npos);
+    EXPECT_EQ(out.str().find('\x07'), std::string::npos);
+    EXPECT_NE(out.str().find("text \"Bo\\x1B[2J\\x07\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("window Win\\x1B"), std::string::npos) << out.str();
 }
 
 TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {

@@ -84,6 +84,7 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedWithTheReason) {
         {{"--seed", "12x"}, "seed"},
         {{"--frame-step", "0"}, "frame-step"},
         {{"--frame-step", "nan"}, "frame-step"},
+        {{"--frame-step", "1e-30"}, "frame-step"},  // `wait 1` would never end
         {{"--reachability", "wifi"}, "reachability"},
         {{"--system-language", "1"}, "system-language"},
         {{"--service-host", "ftp://x"}, "service-host"},
@@ -99,6 +100,10 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedWithTheReason) {
         OptionsResult r = Parse(args);
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
     }
+    // An empty folder given on the command line is named as such, whatever HOME holds.
+    OptionsResult empty = Parse({"--data-dir", ""});
+    EXPECT_NE(empty.error.find("data-dir: expected a folder"), std::string::npos) << empty.error;
+    EXPECT_EQ(empty.error.find("HOME"), std::string::npos) << empty.error;
 }
 
 TEST_F(GameOptionsTest, SaveCommandPassesEverythingAfterItToTheSaveTool) {

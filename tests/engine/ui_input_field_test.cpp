@@ -37,6 +37,10 @@ TEST_F(UiInputFieldTest, TextHonoursTheLimitInCharactersHoweverItIsSet) {
          "\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98"},  // 4 Hangul -> 3
         {4, "ab\ncd", "abcd"},                     // single line: breaks dropped before counting
         {4, "    ", "    "},                       // blanks are characters like any other
+        {0,
+         "Bo\x1B[31m\x07"
+         "b\x7F",
+         "Bo[31mb"},  // control characters are never typed text
     };
     for (const Case& c : cases) {
         field.SetCharacterLimit(c.limit);

@@ -29,6 +29,7 @@ int Run(const ServiceOptions& options) {
     ApplyNoticeSeed(store, options);
 
     httplib::Server server;
+    ConfigureServer(server);
     AddServiceRoutes(server, store);
     server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.target.c_str(), res.status);

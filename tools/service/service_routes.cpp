@@ -130,4 +130,12 @@ void AddServiceRoutes(httplib::Server& server, ServiceStore& store) {
                Guarded([s](auto& req, auto& res) { HexagonBattleUpdate(*s, req, res); }));
 }
 
+void ConfigureServer(httplib::Server& server) {
+    server.new_task_queue = [] { return new httplib::ThreadPool(kServiceWorkers); };
+    server.set_read_timeout(kServiceIoTimeoutSeconds, 0);
+    server.set_write_timeout(kServiceIoTimeoutSeconds, 0);
+    server.set_keep_alive_timeout(kServiceIoTimeoutSeconds);
+    server.set_keep_alive_max_count(kServiceKeepAliveRequests);
+}
+
 }  // namespace vrpg::service

@@ -10,4 +10,12 @@ class ServiceStore;
 
 void AddServiceRoutes(httplib::Server& server, ServiceStore& store);
 
+// Connections that send nothing, or trickle their headers, must not keep the game's requests
+// waiting: short read and write timeouts, a bounded keep-alive, and enough worker threads to
+// outlast a crowd of them.
+inline constexpr int kServiceWorkers = 256;
+inline constexpr int kServiceIoTimeoutSeconds = 1;
+inline constexpr int kServiceKeepAliveRequests = 20;
+void ConfigureServer(httplib::Server& server);
+
 }  // namespace vrpg::service

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/animation/animation.h"
+#include "engine/ui/text.h"
+
 namespace vrpg {
 
 CurrencyPopup ApplyCurrencyChange(int& field, int amount, bool check, bool floorAtZero) {
@@ -15,6 +18,21 @@ CurrencyPopup ApplyCurrencyChange(int& field, int amount, bool check, bool floor
     if (!check && floorAtZero && next <= 0) next = 0;
     field = static_cast<int>(next);
     return {(check ? "+" : "-") + std::to_string(amount), check};
+}
+
+void ShowCurrencyChange(const CurrencyPopup& popup, int value, Text* counter, Text* popupText,
+                        Animation* ani) {
+    if (popupText) {
+        popupText->color = popup.adding ? Color(0, 1, 0) : Color(1, 0, 0);
+        popupText->text = popup.text;
+    }
+    if (counter) counter->text = std::to_string(value);
+    if (ani) {
+        // A pop-up that is still running starts over.
+        constexpr const char* kPopupClip = "Money_Ani";
+        ani->Stop(kPopupClip);
+        ani->Play(kPopupClip);
+    }
 }
 
 }  // namespace vrpg

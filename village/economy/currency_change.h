@@ -15,4 +15,12 @@ struct CurrencyPopup {
 // wrapping round, so no change can turn a large purse negative.
 CurrencyPopup ApplyCurrencyChange(int& field, int amount, bool check, bool floorAtZero);
 
+class Animation;
+class Text;
+
+// Shows a change on a counter: the pop-up text in green or red, the new value, and the
+// pop-up clip "Money_Ani" started over. Missing parts are passed over.
+void ShowCurrencyChange(const CurrencyPopup& popup, int value, Text* counter, Text* popupText,
+                        Animation* ani);
+
 }  // namespace vrpg

@@ -30,18 +30,9 @@ void MoneyUIAnimation::WriteCounters() {
 
 void MoneyUIAnimation::Change(int slot, int& field, int amount, bool check, bool floorAtZero) {
     CurrencyPopup popup = ApplyCurrencyChange(field, amount, check, floorAtZero);
-    if (Text* t = aniText[slot].get()) {
-        t->color = popup.adding ? Color(0, 1, 0) : Color(1, 0, 0);
-        t->text = popup.text;
-    }
     if (slot == kGoldSlot)
         if (SoundClipManager* s = sManager.get()) s->SFXPlayer(check ? kGoldAddSound : kGoldSpendSound);
-    if (Text* t = currentText[slot].get()) t->text = std::to_string(field);
-    if (Animation* a = moneyAni[slot].get()) {
-        // A pop-up that is still running starts over.
-        a->Stop(kPopupClip);
-        a->Play(kPopupClip);
-    }
+    ShowCurrencyChange(popup, field, currentText[slot].get(), aniText[slot].get(), moneyAni[slot].get());
 }
 
 void MoneyUIAnimation::MoneyCalculation(int money, bool check) {

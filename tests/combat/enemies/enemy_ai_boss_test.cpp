@@ -183,6 +183,25 @@ TEST(BossEnemy, ChasesAndOnceInReachStaysLockedForThreeAndAHalfSeconds) {
     EXPECT_GT(Vector3::Distance(s.boss->transform().position(), at), 1) << "chasing again";
 }
 
+TEST(BossEnemy, WhileItsAttackClipPlaysTheChaseNeitherTurnsNorReAims) {
+    for (bool attacking : {false, true}) {
+        BossStage s(BossStage::Kind("BanditBoss"), 14);
+        s.ai->skillMaxTime = 1000;
+        s.engine.Step();
+        s.engine.Step();
+        ASSERT_TRUE(s.ai->isAreaCheck[0]);
+        ASSERT_FALSE(s.ai->isAttackStart);
+        const Vector3 aim = s.agent->destination();
+        const Quaternion facing = s.boss->transform().rotation();
+        s.hero->transform().SetPosition({3, 0, 0});
+        s.record->isAttack = attacking;  // as the last frame found the attack clip
+        s.engine.Step();
+        EXPECT_EQ(Vector3::Distance(s.agent->destination(), aim) < 1e-3f, attacking) << attacking;
+        EXPECT_EQ(Quaternion::Angle(s.boss->transform().rotation(), facing) < 1e-3f, attacking) << attacking;
+        EXPECT_TRUE(s.ani->IsPlaying("Run")) << attacking;
+    }
+}
+
 TEST(BossEnemy, ADashHitsOnceWhenItClosesInAndAgainOnlyAfterItsEnd) {
     BossStage s(BossStage::Kind("BanditBoss"), 6);
     s.ai->attackTime = 1000;

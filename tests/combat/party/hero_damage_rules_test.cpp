@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace vrpg {
@@ -14,7 +15,10 @@ using namespace hero_damage;
 TEST(HeroDamage, CriticalCountAddsTheOutfitBonusAndStaysInThePool) {
     struct Case {
         int amount, armour, expected;
-    } cases[] = {{5, 0, 5}, {5, 6, 8}, {5, 9, 8}, {5, 7, 5}, {68, 6, 69}, {200, 0, 69}, {-4, 0, 0}};
+    } cases[] = {{5, 0, 5},   {5, 6, 8},
+                 {5, 9, 8},   {5, 7, 5},
+                 {68, 6, 69}, {200, 0, 69},
+                 {-4, 0, 0},  {std::numeric_limits<int>::max(), 6, 69}};  // a save may hold any int
     for (const Case& c : cases)
         EXPECT_EQ(CriticalCount(c.amount, c.armour), c.expected) << c.amount << "/" << c.armour;
 }
@@ -72,7 +76,11 @@ TEST(HeroDamage, BaseDamageAddsTheOutfitShareOfBaseAttack) {
         int weapon, base;
         float attack;
         int expected;
-    } cases[] = {{7, 20, 0.15f, 30}, {7, 20, 0.0f, 27}, {0, 33, 0.1f, 36}, {4, 25, 0.3f, 36}};
+    } cases[] = {{7, 20, 0.15f, 30},
+                 {7, 20, 0.0f, 27},
+                 {0, 33, 0.1f, 36},
+                 {4, 25, 0.3f, 36},
+                 {std::numeric_limits<int>::max(), 20, 0.0f, std::numeric_limits<int>::max()}};  // no wrap
     for (const Case& c : cases) EXPECT_EQ(BaseDamage(c.weapon, c.base, c.attack), c.expected);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 
 namespace vrpg {
 namespace {
@@ -62,6 +64,49 @@ TEST_F(MoveUtillTest, TurnsAtMostTurnSpeedTimesDeltaAndNotForATargetStraightAbov
     Vector3 f = mover.forward();
     EXPECT_NEAR(f.x, -1, 1e-5f);
     EXPECT_NEAR(f.y, 0, 1e-5f);  // looks along the flat offset only
+}
+
+// The controller forms take the same step through a character controller: MoveFrame reports
+// what is left like the transform form, MoveFrame02 adds the whole gravity vector per call.
+TEST_F(MoveUtillTest, TheControllerFormsStepThroughTheControllerAndOnlyMoveFrame02Falls) {
+    GameObject* floor = engine.NewObject("floor");
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>().size = {100, 1, 100};
+    GameObject* wall = engine.NewObject("wall");
+    wall->transform().SetPosition({0, 1.5f, 3.5f});
+    wall->AddComponent<BoxCollider>().size = {10, 3, 1};  // its face at z = 3
+    struct Case {
+        const char* what;
+        bool withGravityForm;
+        bool floorThere;
+        float expectY;  // after one 0.5 s call from y = 0.01
+    };
+    const Case cases[] = {
+        {"MoveFrame keeps its height", false, true, 0.01f},
+        {"MoveFrame02 lands on the floor", true, true, 0},
+        {"MoveFrame02 with no floor falls the whole vector", true, false, 0.01f + Physics::gravity.y},
+    };
+    for (const Case& c : cases) {
+        floor->SetActive(c.floorThere);
+        GameObject* o = engine.NewObject("walker");
+        auto& cc = o->AddComponent<CharacterController>();
+        cc.center = {0, 1, 0};
+        o->transform().SetPosition({0, 0.01f, 0});
+        target.SetPosition({0, 5, 10});
+        Frame(0.5f);
+        if (c.withGravityForm) {
+            MoveUtill::MoveFrame02(cc, target, 2, 720);
+        } else {
+            EXPECT_NEAR(MoveUtill::MoveFrame(cc, target, 2, 720), 9, 1e-4f) << c.what;
+        }
+        EXPECT_NEAR(o->transform().position().z, 1, 1e-3f) << c.what;
+        EXPECT_NEAR(o->transform().position().y, c.expectY, 0.01f) << c.what;
+        // The wall stops it, when it is still at the wall's height.
+        for (int i = 0; i < 5; ++i) MoveUtill::MoveFrame(cc, target, 2, 720);
+        EXPECT_NEAR(o->transform().position().z, c.floorThere ? 2.5f : 6.0f, 0.02f) << c.what;
+        engine.Destroy(o);
+        Frame(0.5f);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state/loaded_ranges.h"
 #include "core/state/record_stream.h"
 #include "core/state/save_system.h"
 #include "core/state/state_settings.h"
@@ -17,9 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The fixture as the game holds it after a load: its values that pick no existing table row
+// (the fixture is full of random ints) are brought into the tables' range.
 PlayerState FixturePlayerState() {
     PlayerState p;
     CopyPlayerData(testing::FixturePlayer(), p);
+    ClampLoadedPlayer(p, *testing::ShippedTables());
     return p;
 }
 HexagonState FixtureHexagonState() {
@@ -94,7 +98,10 @@ TEST_F(StateObject, LoadsBothFilesAndOutlivesEveryLaterCopy) {
     EXPECT_EQ(finder->tagged, 1u);
     EXPECT_EQ(Player().currentGold, 12345);
     EXPECT_EQ(engine.FindGameObjectsWithTag(kDataManagerTag).size(), 1u);
-    EXPECT_TRUE(log.lines().empty());
+    // Only the fixture's out-of-range values are logged (once each), nothing of the copy.
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    for (const std::string& line : log.Texts(LogLevel::Warning))
+        EXPECT_NE(line.find("is outside"), std::string::npos);
 }
 
 TEST_F(StateObject, FirstRunLogsBothMissingFilesThenTheDefaultsWriteThem) {

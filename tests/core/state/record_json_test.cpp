@@ -51,6 +51,41 @@ TEST(SaveRecordJson, FloatsComeOutShortestAndReadBackExactly) {
     }
 }
 
+TEST(SaveRecordJson, EveryWayOfWritingNegativeZeroKeepsItsSign) {
+    // The other side's dumps write a float member's negative zero as a bare "-0".
+    auto base = testing::ReadFixtureText("saves/player-seed1.sav.json");
+    const std::string key = "\"farm_CurrentTime\": [";
+    size_t at = base.find(key);
+    ASSERT_NE(at, std::string::npos);
+    struct Case {
+        const char* written;
+        bool negative;
+    };
+    for (Case c : {Case{"-0", true}, Case{"-0.0", true}, Case{"-0e0", true}, Case{"-0E+3", true},
+                   Case{"0", false}, Case{"-0.5", true}}) {
+        std::string json = base;
+        size_t end = json.find(']', at);
+        json.replace(at + key.size(), end - at - key.size(), std::string(c.written) + ", 1");
+        std::string error;
+        auto back = RecordFromJson(json, PlayerDataLayout(), &error);
+        ASSERT_TRUE(back) << c.written << ": " << error;
+        EXPECT_EQ(std::signbit(back->farm_CurrentTime.at(0)), c.negative) << c.written;
+    }
+    // A whole-number member written as "-0" is 0, and "-0" inside a text stays as written.
+    auto j = nlohmann::ordered_json::parse(base);
+    j["currentLevel"] = 7;
+    j["playerName"] = "-0 \\\"-0\\\"";
+    std::string edited = j.dump();
+    size_t level = edited.find("\"currentLevel\":7");
+    ASSERT_NE(level, std::string::npos);
+    edited.replace(level, 16, "\"currentLevel\":-0");
+    std::string error;
+    auto back = RecordFromJson(edited, PlayerDataLayout(), &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->currentLevel, 0);
+    EXPECT_EQ(back->playerName, RecordText("-0 \\\"-0\\\""));
+}
+
 TEST(SaveRecordJson, RejectsJsonThatIsNotARecord) {
     auto base = nlohmann::ordered_json::parse(testing::ReadFixtureText("saves/hexagon-seed1.sav.json"));
     struct Case {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/addressed_rows.h"
+#include "core/tables/content_tables.h"
 #include "core/tables/data_tables.h"
 #include "core/tables/text_lookup.h"
+#include "engine/core/engine.h"
+#include "tests/support/test_files.h"
 
 namespace vrpg {
 namespace {
@@ -27,6 +30,19 @@ TEST(ShippedTables, AddressedRowCheckNamesTheShortTable) {
     EXPECT_EQ(FindMissingRows(copy),
               "QuestDataList holds 96 rows in its first sheet; the game reads quest numbers 0 to "
               "96 and needs 97");
+}
+
+TEST(ShippedTables, AContentFolderWithATableShortOfItsRowsDoesNotStartTheGame) {
+    testing::TempFolder content;
+    std::filesystem::copy(std::filesystem::path(VRPG_CONTENT_DIR) / "tables", content.path() / "tables");
+    // Only the header line is left of the quest table.
+    const auto quests = content.path() / "tables" / "QuestDataList.csv";
+    std::vector<uint8_t> bytes = testing::ReadBytes(quests);
+    bytes.resize(size_t(std::find(bytes.begin(), bytes.end(), uint8_t('\n')) - bytes.begin()) + 1);
+    testing::WriteBytes(quests, bytes);
+    Engine engine;
+    std::string error = engine.Service<ContentTables>().Load(content.path());
+    EXPECT_NE(error.find("QuestDataList holds 0 rows"), std::string::npos) << error;
 }
 
 TEST(ShippedTables, EveryDescriptionHasAllThreeLanguages) {

@@ -45,6 +45,23 @@ TEST(CsvReader, LastRecordNeedsNoLineEnd) {
     EXPECT_EQ(doc.records[1].fields, (Fields{"1", "2"}));
 }
 
+TEST(CsvReader, RecordsKnowTheirLineWhateverTheLineBreaks) {
+    for (const char* text : {"a,b\r1,2\r\r3,4\r", "a,b\n1,2\n\n3,4\n", "a,b\r\n1,2\r\n\r\n3,4\r\n"}) {
+        CsvDocument doc = ParseCsv(text);
+        ASSERT_TRUE(doc.ok()) << doc.error;
+        ASSERT_EQ(doc.records.size(), 3u) << text;
+        EXPECT_EQ(doc.records[1].line, 2) << text;
+        EXPECT_EQ(doc.records[2].line, 4) << text;
+        EXPECT_EQ(doc.records[2].fields, (Fields{"3", "4"}));
+    }
+    // One field of 2 MB, as a damaged table may hold: read whole.
+    std::string big = "a\n\"" + std::string(2u << 20, 'x') + "\"\n";
+    CsvDocument doc = ParseCsv(big);
+    ASSERT_TRUE(doc.ok());
+    ASSERT_EQ(doc.records.size(), 2u);
+    EXPECT_EQ(doc.records[1].fields[0].size(), 2u << 20);
+}
+
 TEST(CsvReader, BadQuotingIsMalformedWithItsLine) {
     struct Case {
         const char* text;
@@ -53,6 +70,9 @@ TEST(CsvReader, BadQuotingIsMalformedWithItsLine) {
         {"a,b\n1,x\"y\n", 2},         // quote inside an unquoted field
         {"a,b\n1,\"x\"y\n", 2},       // text after a closing quote
         {"a,b\n1,2\n3,\"open\n", 3},  // quoted field never closed
+        // Every kind of line break counts: CR only (old Mac files) and CR LF.
+        {"a,b\r1,2\r3,x\"y\r", 3},
+        {"a,b\r\n1,2\r\n3,x\"y\r\n", 3},
     };
     for (const auto& c : cases) {
         CsvDocument doc = ParseCsv(c.text);

@@ -22,6 +22,9 @@ TEST(OutsideText, NamesCannotOpenTagsAndAreCutAtWholeCharacters) {
         {"abcdefghij", 4, "abcd"},
         {"\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98", 2, "\xEA\xB9\x80\xEC\xB2\xA0"},  // Korean, 3 bytes each
         {"", 20, ""},
+        // Control characters never reach a label or a terminal, and count for nothing.
+        {"A\x1B[2JB\x07C\x7F", 3, "A[2"},
+        {"Bo\x1B\x1B\x1B", 20, "Bo"},
     };
     for (const auto& c : cases) EXPECT_EQ(SafeOutsideName(c.name, c.max), c.shown) << c.name;
 }

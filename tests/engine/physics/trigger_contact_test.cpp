@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -185,14 +186,18 @@ TEST(TriggerContacts, HandlersMaySwitchCollidersAndDestroyObjectsMidDispatch) {
     EXPECT_EQ(d.engine.Service<PhysicsWorld>().colliderCount(), 1);
 }
 
-TEST(TriggerContacts, AHandlerThatLoadsASceneAtOnceEndsTheDeliveries) {
+TEST(TriggerContacts, AHandlerThatLoadsASceneAtOnceLoadsItAtTheFramesEnd) {
+    // Inside a frame an immediate load waits for the frame's end, so the deliveries of this
+    // contact go on to the objects, which still stand.
     TriggerScene s;
     s.engine.scenes().Register(7, "Empty", [] {});
     s.t->GetComponent<ContactLog>()->onEnter = [&s](ContactLog&, Collider&) { s.engine.LoadSceneNow(7); };
-    s.t->AddComponent<ContactLog>().out = &s.log;  // would hear it next, on a freed object
+    s.t->AddComponent<ContactLog>().out = &s.log;
     s.Inside();
+    LogCapture quiet;
     s.engine.Step();
-    EXPECT_EQ(s.log, (Log_{"T enter V"}));
+    EXPECT_EQ(s.log, (Log_{"T enter V", "T enter V", "V enter T"}));
+    EXPECT_EQ(s.engine.activeSceneName(), "Empty");
     EXPECT_EQ(s.engine.Service<PhysicsWorld>().colliderCount(), 0);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/state/save_system.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -170,24 +172,52 @@ TEST(BattleHud, QuestNumbersAbove94HaveNoClockAndNoPayment) {
     }
 }
 
-TEST(BattleHud, FirstOutcomeWinsAndTheReturnRunsOnce) {
-    // The hero dies, then the counter reaches the target and the food time runs out: the
-    // lost stage is not paid and the village return runs once.
+TEST(BattleHud, ALostStageIsStillPaidWhenItsTargetIsReachedAndReturnsOnce) {
+    // The stage is lost first (the hero dies, or the food runs out), then the counter reaches
+    // the target (a shot in flight): the quest is paid and the village return runs once.
+    struct Case {
+        const char* what;
+        void (*lose)(HudStage&);
+        const char* dieText;
+    };
+    const Case cases[] = {
+        {"the hero died", [](HudStage& s) { s.heroState->currentHp = 0; }, "d282"},
+        {"the food ran out", [](HudStage& s) { s.RunUntil([&] { return s.hud->isOverTime; }, 3); }, "d283"},
+    };
+    for (const Case& c : cases) {
+        HudStage s;
+        s.tables().cookingData.sheets[0].list[0].StayTime = 2;
+        s.engine.Step();
+        const int gold = s.pdata->currentGold;
+        const int quest = s.pdata->quest_SelectNumber;
+        const int cost = s.pdata->GetQuestData(quest).Cost;
+        c.lose(s);
+        s.engine.Step();
+        ASSERT_EQ(s.hud->outcome(), UI_InterFaceManager::Outcome::Lost) << c.what;
+        s.pdata->quest_ProcessCount = 3;
+        s.engine.Step();
+        EXPECT_TRUE(s.hud->isQuestComplete) << c.what;
+        EXPECT_EQ(s.pdata->currentGold, gold + cost) << c.what;
+        EXPECT_EQ(s.pdata->quest_SelectNumber, quest + 1) << c.what;
+        EXPECT_EQ(s.hud->dieText->text, c.dieText) << c.what;
+        EXPECT_EQ(s.hud->outcome(), UI_InterFaceManager::Outcome::Lost) << c.what;
+        s.Run(12);
+        EXPECT_EQ(s.villageLoads, 1) << c.what;
+        ASSERT_TRUE(s.Saved()) << c.what;
+        EXPECT_EQ(s.Saved()->currentGold, gold + cost) << c.what;
+    }
+}
+
+TEST(BattleHud, APayOutIntoAFullPurseStopsAtTheTop) {
     HudStage s;
-    s.tables().cookingData.sheets[0].list[0].StayTime = 2;
     s.engine.Step();
-    s.heroState->currentHp = 0;
-    s.engine.Step();
-    ASSERT_EQ(s.hud->outcome(), UI_InterFaceManager::Outcome::Lost);
-    EXPECT_EQ(s.hud->dieText->text, "d282");
+    s.pdata->currentGold = std::numeric_limits<int>::max();
+    s.pdata->currentSpiritExp = std::numeric_limits<int>::max() - 1;
     s.pdata->quest_ProcessCount = 3;
-    s.Run(3);
-    EXPECT_FALSE(s.hud->isQuestComplete);
-    EXPECT_EQ(s.hud->dieText->text, "d282") << "the food time stopped with the hero";
-    s.Run(3);
-    EXPECT_EQ(s.villageLoads, 1);
-    EXPECT_EQ(s.pdata->currentGold, 0);
-    EXPECT_EQ(s.pdata->quest_SelectNumber, 3);
+    s.engine.Step();
+    ASSERT_TRUE(s.hud->isQuestComplete);
+    EXPECT_EQ(s.pdata->currentGold, std::numeric_limits<int>::max());
+    EXPECT_EQ(s.pdata->currentSpiritExp, std::numeric_limits<int>::max());
 }
 
 TEST(BattleHud, APaidStageCannotBeLostAfterwards) {

@@ -1,5 +1,9 @@
 // The local service's own rules: options, refused uploads, records that only improve.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -61,6 +65,32 @@ struct ServiceTest : ::testing::Test {
     std::vector<std::string> Items(const std::string& path) { return SplitReply(Fetch(path)->text()); }
     void SetUp() override { ASSERT_TRUE(service.running()); }
 };
+
+// A crowd of connections that never send a request (or stall in their headers) holds no
+// worker the game's request needs: it is answered while they stay open.
+TEST_F(ServiceTest, ANormalRequestIsAnsweredWhileSilentClientsHoldConnections) {
+    std::vector<int> silent;
+    for (int i = 0; i < 100; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(service.port()));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+        if (i % 2) {
+            ASSERT_EQ(::send(fd, "GET / HTTP/1.1\r\nHo", 19, 0), 19);  // a header left half-way
+        }
+        silent.push_back(fd);
+    }
+    // Bounded well inside the time the silent ones would take to be dropped in turn.
+    WebSettings settings;
+    settings.host = service.host();
+    HttpClient client(settings);
+    auto request = client.Get("/NoticeLoad.php");
+    EXPECT_TRUE(testing::PumpUntilDone(client, *request, 80));
+    for (int fd : silent) ::close(fd);
+}
 
 TEST_F(ServiceTest, ANewDatabaseHoldsTheStartingRecordsAndRanking) {
     auto fish = Items("FishingLoad.php");

@@ -1,0 +1,14 @@
+#include "ranked/hexagon_rank_user_data.h"
+
+#include "core/state/data_manager.h"
+#include "engine/ui/text.h"
+#include "village/opening/scene_links.h"
+
+namespace vrpg {
+
+void HexagonRankUserData::Start() {
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "HexagonRankUserData");
+    if (pdata && classText) classText->text = pdata->GethaxagonClassName(classNameIndex);
+}
+
+}  // namespace vrpg
