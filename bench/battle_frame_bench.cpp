@@ -1,7 +1,8 @@
 // Frame cost of a stage fight: the hero against 30 melee enemies that chase it, swing at it
 // and take its swings, with damage numbers, the enemy list, lock-on and the stage's battle HUD;
-// and against a boss with its skills among 20 ranged enemies and their shots. The hero never
-// falls and a fallen enemy is replaced, so every frame has the whole crowd.
+// and against a boss with its skills among 20 ranged enemies and their shots; and the whole
+// party (golem, magicmon and dog beside the hero) against the 30 melee enemies. The party
+// never falls and a fallen enemy is replaced, so every frame has the whole crowd.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -37,7 +38,8 @@ struct BattleBenchStage {
     GameObject* hero = nullptr;
     int spawned = 0;
 
-    BattleBenchStage(std::vector<Prefab> kinds, int count) : mix(std::move(kinds)), crowd(count) {
+    BattleBenchStage(std::vector<Prefab> kinds, int count, bool withAllies = false)
+        : mix(std::move(kinds)), crowd(count) {
         std::string pattern = (std::filesystem::temp_directory_path() / "vrpg-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         engine.Service<Application>().SetPersistentDataPath(folder.string());
@@ -50,13 +52,23 @@ struct BattleBenchStage {
         p.currentWeaponAttack = 12;
         p.currentCriticalAmount = 5;
         p.quest_SelectNumber = 1;
+        if (withAllies) {
+            p.golem_SelectNumber = 3;
+            p.golem_Level[2] = 10;
+            p.magicmon_SelectNumber = 2;
+            p.magicmon_Level[1] = 10;
+            p.magicmon_CurrentMp[1] = 80;
+        }
 
-        hero = &BuildStageParty({}).transform().Find("Player")->gameObject();
-        hero->GetComponent<NavMeshAgent>()->SetEnabled(true);
+        GameObject& party = BuildStageParty({}, withAllies);
+        hero = &party.transform().Find("Player")->gameObject();
+        for (NavMeshAgent* agent : party.GetComponentsInChildren<NavMeshAgent>(true)) agent->SetEnabled(true);
         hero->GetComponent<BattleAllyState>()->isInfinite = true;
         BuildBattleHud().GetComponent<UI_InterFaceManager>()->isInfinite = true;
         while (spawned < crowd) Spawn();
-        engine.RunFrames(120);  // everyone has closed in
+        engine.RunFrames(120);  // everyone has closed in, the golem and magicmon are in
+        if (GameObject* golem = engine.FindWithTag("Golem"))
+            golem->GetComponent<BattleAllyState>()->isInfinite = true;
     }
     ~BattleBenchStage() {
         std::error_code ignored;
@@ -81,8 +93,8 @@ struct BattleBenchStage {
     }
 };
 
-void Fight(benchmark::State& state, std::vector<Prefab> mix, int count) {
-    BattleBenchStage stage(std::move(mix), count);
+void Fight(benchmark::State& state, std::vector<Prefab> mix, int count, bool withAllies = false) {
+    BattleBenchStage stage(std::move(mix), count, withAllies);
     for (auto _ : state) {
         stage.engine.Step();
         stage.KeepTheCrowd();
@@ -95,6 +107,11 @@ void BM_BattleFrame_HeroAnd30Melee(benchmark::State& state) {
     Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies);
 }
 BENCHMARK(BM_BattleFrame_HeroAnd30Melee)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrame_PartyAnd30Melee(benchmark::State& state) {
+    Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies, true);
+}
+BENCHMARK(BM_BattleFrame_PartyAnd30Melee)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrame_HeroBossAnd20Ranged(benchmark::State& state) {
     std::vector<Prefab> mix = {BossEnemyPrefab(*FindBossKind("Lich"))};

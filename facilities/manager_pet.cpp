@@ -1,6 +1,8 @@
 #include "facilities/manager_pet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -26,7 +28,11 @@ constexpr int kSteps[3] = {1, 7, 15};
 constexpr const char* kReachedColour = "<color=#332FE5>";
 constexpr int kMpStep = 5;
 
-int MpCap(int level) { return level * 5 + 30; }
+// In 64 bits: a level from a save can be any int.
+int MpCap(int level) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t(level) * 5 + 30, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
 }  // namespace
 
 Manager_Pet::FoodTier Manager_Pet::TierOf(int foodsMade) {

@@ -13,12 +13,16 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "prefabs/found_weapon_window.h"
+#include "prefabs/party_allies.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/stage_loot.h"
 #include "prefabs/stage_party.h"
 #include "prefabs/stun_effects.h"
 #include "prefabs/ui_kit.h"
+#include "skills/hud/ui_golem_attack_manager.h"
 #include "skills/hud/ui_interface_manager.h"
+#include "skills/hud/ui_magicmon_attack_manager.h"
+#include "skills/hud/ui_special_attack_manager.h"
 #include "stages/item_manager.h"
 
 namespace vrpg {
@@ -69,6 +73,66 @@ void BuildLines(GameObject& canvas, UI_InterFaceManager& hud) {
     }
 }
 
+// A skill button on one of the button bases, with its mark and its gauge (and limit bar)
+// above it.
+struct SkillButton {
+    Button* button;
+    Image* mark;
+    Image* gauge;
+    Image* limit;
+};
+
+SkillButton AddSkillButton(UI_InterFaceManager& hud, int base, const std::string& name, Component& target,
+                           const char* handler) {
+    GameObject& at = hud.ButtonBaseImages[static_cast<size_t>(base)]->gameObject();
+    const Vector2 center{900.0f + 80.0f * static_cast<float>(base), 80};
+    Button& button = UiButton(at, name, "", center, {66, 66});
+    button.onClick.BindMethod(target, handler);
+    Image& mark = *UiPanel(button.gameObject(), name + "Mark", center, {40, 40}).GetComponent<Image>();
+    mark.color = mark.color.WithAlpha(0.2f);
+    Image& limit = UiGauge(at, name + "Limit", {center.x, center.y + 44}, {66, 8});
+    Image& gauge = UiGauge(at, name + "Gauge", {center.x, center.y + 44}, {66, 8});
+    gauge.SetFillAmount(0);
+    limit.SetFillAmount(0);  // the managers set the limits
+    return {&button, &mark, &gauge, &limit};
+}
+
+void BuildSkillButtons(GameObject& ui, UI_InterFaceManager& hud) {
+    auto& special = ui.AddComponent<UI_SpecialAttackManager>();
+    SkillButton s = AddSkillButton(hud, 0, "SpecialAttackButton", special, "ButtonEvent_SpecialAttack");
+    special.skillMarkImage = s.mark;
+    special.specialgauge = s.gauge;
+    special.specialLimitGauge = s.limit;
+    SkillButton d = AddSkillButton(hud, 1, "DefenceButton", special, "ButtonEvent_Defence");
+    special.shieldMarkImage = d.mark;
+    special.shieldGauge = d.gauge;
+    d.limit->SetFillAmount(1);
+    d.gauge->SetFillAmount(1);  // the stage opens with a full shield
+    special.transparencyDummy = "SpecialSlotEmpty";
+    for (int k = 0; k < UI_SpecialAttackManager::kSpecials; ++k)
+        special.skillSprites[static_cast<size_t>(k)] = "Special0" + std::to_string(k + 1);
+    for (int i = 0; i < UI_SpecialAttackManager::kSlots; ++i)
+        special.skillBaseImages[static_cast<size_t>(i)] =
+            UiPanel(ui, "SpecialSlot" + std::to_string(i), {900.0f + 60.0f * static_cast<float>(i), 170}, {50, 50})
+                .GetComponent<Image>();
+
+    auto& golem = ui.AddComponent<UI_GolemAttackManager>();
+    SkillButton g = AddSkillButton(hud, 2, "GolemAttackButton", golem, "ButtonEvent_GolemAttack");
+    golem.golemMarkImage = g.mark;
+    golem.golemgauge = g.gauge;
+    golem.golemLimitGauge = g.limit;
+    golem.golemButtonRoot = &g.button->gameObject();
+    for (int k = 1; k <= 5; ++k) golem.golems[static_cast<size_t>(k - 1)] = GolemPrefab(k);
+
+    auto& magicmon = ui.AddComponent<UI_MagicmonAttackManager>();
+    SkillButton m = AddSkillButton(hud, 3, "MagicmonAttackButton", magicmon, "ButtonEvent_MagicmonAttack");
+    magicmon.magicmonMarkImage = m.mark;
+    magicmon.magicmongauge = m.gauge;
+    magicmon.magicmonLimitGauge = m.limit;
+    magicmon.magicmonButtonRoot = &m.button->gameObject();
+    for (int k = 1; k <= 8; ++k) magicmon.magicmons[static_cast<size_t>(k - 1)] = MagicmonPrefab(k);
+}
+
 void BuildWindows(GameObject& canvas, UI_InterFaceManager& hud) {
     GameObject& end = UiPanel(canvas, "StageEndWindow", {640, 380}, {600, 240});
     hud.eventWindow = &end;
@@ -116,6 +180,7 @@ GameObject& BuildBattleHud() {
     auto& hud = ui.AddComponent<UI_InterFaceManager>();
     BuildStick(ui);
     BuildLines(ui, hud);
+    BuildSkillButtons(ui, hud);
     BuildWindows(ui, hud);
     auto& items = ui.AddComponent<Item_Manager>();
     FillLootTemplates(items);

@@ -10,21 +10,9 @@
 #include "facilities/manager_pet.h"
 #include "prefabs/facility_screen_frame.h"
 #include "prefabs/ui_kit.h"
+#include "prefabs/village_magicmons.h"
 
 namespace vrpg {
-
-namespace {
-// The food lying in the pet farm: found by its tag, eaten when a magicmon touches it.
-Prefab FoodTemplate() {
-    static const Prefab food = MakePrefab("MagicmonFood", [](GameObject& root) {
-        root.SetTag(Manager_Pet::kFoodTag);
-        auto& touch = root.AddComponent<SphereCollider>();
-        touch.isTrigger = true;
-        touch.radius = 0.5f;
-    });
-    return food;
-}
-}  // namespace
 
 Manager_Pet& BuildMagicmonShopScreen(GameObject& hub, MoneyUIAnimation& money) {
     FacilityFrame f = StartFacilityFrame(hub, "magicmon", money, true);
@@ -32,7 +20,7 @@ Manager_Pet& BuildMagicmonShopScreen(GameObject& hub, MoneyUIAnimation& money) {
     GameObject& w = *f.window;
     pet.magicmonWindow = &w;
     pet.buyMagicmonCost = kMagicmonPrice;
-    pet.foodTemplate = FoodTemplate();
+    pet.foodTemplate = MagicmonFoodPrefab();
 
     for (int k = 1; k <= Manager_Pet::kMagicmons; ++k) {
         const std::string n = std::to_string(k);

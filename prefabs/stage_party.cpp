@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "prefabs/battle_fighters.h"
 #include "prefabs/hero_models.h"
+#include "prefabs/party_allies.h"
 #include "prefabs/stun_effects.h"
 
 namespace vrpg {
@@ -19,7 +20,7 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local) {
 
 }  // namespace
 
-GameObject& BuildStageParty(Vector3 at) {
+GameObject& BuildStageParty(Vector3 at, bool withAllies) {
     GameObject* root = NewObject("PlayerAllRoot");
     root->transform().SetPosition(at);
     GameObject& hero = Child(*root, "Player", {});
@@ -31,6 +32,10 @@ GameObject& BuildStageParty(Vector3 at) {
     hero.AddComponent<CapsuleCollider>();
     Child(hero, "SpeechPosition", {0, 2.6f, 0});
     Child(hero, "BipRoot", {0, 1, 0}).SetTag("BipRoot");
+    if (withAllies) {
+        BuildFollowPoints(*root, hero);
+        BuildStageDog(*root);
+    }
     return *root;
 }
 

@@ -135,9 +135,4 @@ Prefab GravestonePrefab() {
     return p;
 }
 
-Prefab HideItemPrefab() {
-    static const Prefab p = MakePrefab("HideItem", [](GameObject& root) { root.SetTag("HideItem"); });
-    return p;
-}
-
 }  // namespace vrpg

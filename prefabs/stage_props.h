@@ -1,5 +1,5 @@
 #pragma once
-// Templates of the stages' destructible props and hidden items. Each prop is an enemy-side
+// Templates of the stages' destructible props. Each prop is an enemy-side
 // target under its root (the root goes when the prop's health record dies): the body tagged
 // "Enemy" with its health record, its clips and their result events, and its prop component.
 #include <string>
@@ -19,7 +19,5 @@ Prefab BoxPrefab(BoxKind kind);
 // A coffin that may release `enemy` when broken.
 Prefab CoffinPrefab(const Prefab& enemy);
 Prefab GravestonePrefab();
-// A hidden item (tag "HideItem") for the dog to dig up.
-Prefab HideItemPrefab();
 
 }  // namespace vrpg

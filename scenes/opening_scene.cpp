@@ -64,7 +64,7 @@ void BuildOpeningScene() {
     BuildStateObject(*NewObject("DataManager"));
     NewObject("Ground_Opening");
 
-    GameObject& party = BuildStageParty(kPartyStart);
+    GameObject& party = BuildStageParty(kPartyStart, false);
     GameObject& hero = party.transform().Find("Player")->gameObject();
     BuildBattleCamera(hero);
     BuildSoundManager("Opening");

@@ -12,14 +12,11 @@
 namespace vrpg {
 namespace {
 
-// Every stage's ground: trees along both flanks, box and hidden-item points spread over the
-// field, all clear of the party's spawn points and the quest point's ring.
+// Every stage's ground: trees along both flanks and box points spread over the field, all
+// clear of the party's spawn points and the quest point's ring.
 constexpr Vector3 kTreePoints[] = {{-18, 0, -10}, {18, 0, -10}, {-18, 0, 14},
                                    {18, 0, 14},   {-18, 0, 30}, {18, 0, 30}};
 constexpr Vector3 kBoxPoints[] = {{-6, 0, -14}, {6, 0, -14}, {-14, 0, 26}, {14, 0, 26}, {0, 0, 34}};
-constexpr Vector3 kHideItemPoints[] = {{-26, 0, -4}, {-26, 0, 12}, {-26, 0, 28},  {26, 0, -4},
-                                       {26, 0, 12},  {26, 0, 28},  {-12, 0, -18}, {12, 0, -18},
-                                       {-6, 0, 40},  {6, 0, 40},   {-30, 0, 40},  {30, 0, 40}};
 
 std::vector<Ref<GameObject>> Points(const std::string& name, const Vector3* at, size_t count) {
     std::vector<Ref<GameObject>> points;
@@ -89,8 +86,6 @@ void AddStageProps(StageManager& manager, const StageInfo& stage) {
     manager.treePoints = Points("TreePoint", kTreePoints, std::size(kTreePoints));
     manager.boxPrefabs = {BoxPrefab(BoxKind::Big), BoxPrefab(BoxKind::Small)};
     manager.boxPoints = Points("BoxPoint", kBoxPoints, std::size(kBoxPoints));
-    manager.hideItemPrefab = HideItemPrefab();
-    manager.hideItemPoints = Points("HideItemPoint", kHideItemPoints, std::size(kHideItemPoints));
     for (const FixturePlace& f : stage.fixtures) PlaceFixture(f, manager);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The props of a stage's ground: the stage set-up's trees, boxes and hidden items with their
-// points, and the stage's own fixtures (stones, oasis doors, coffins, gravestones, traps and
+// The props of a stage's ground: the stage set-up's trees and boxes with their points, and the stage's own fixtures (stones, oasis doors, coffins, gravestones, traps and
 // doors) in place.
 namespace vrpg {
 

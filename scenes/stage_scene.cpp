@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_hud.h"
+#include "prefabs/party_allies.h"
 #include "prefabs/quest_groups.h"
 #include "prefabs/ranged_enemies.h"
 #include "prefabs/stage_enemies.h"
@@ -35,6 +36,11 @@ constexpr Vector3 kMonsterGroups[] = {{-24, 0, -16}, {24, 0, -16}, {-24, 0, 36},
 constexpr float kGroupSearchRange = 12;
 constexpr int kMonstersPerGroup = 3;
 constexpr int kSpareTargets = 2;  // a hunt places a couple more than it asks for
+// Spots where hidden items may lie for the dog to dig up, round the party's spawn points.
+constexpr Vector3 kHiddenItemSpots[] = {{-4, 0, 2},  {4, 0, 2},   {-8, 0, 8},  {8, 0, 8},   {0, 0, 6},
+                                        {-16, 0, 6}, {16, 0, 6},  {-10, 0, -4}, {10, 0, -4}, {0, 0, -6},
+                                        {-6, 0, 12}, {6, 0, 12}};
+constexpr int kHiddenItems = 6;
 
 GameObject* Point(const std::string& name, Vector3 at, Transform* parent = nullptr) {
     GameObject* p = NewObject(name, parent);
@@ -101,7 +107,14 @@ void BuildStageScene(const StageInfo& stage) {
     manager.itemLength = stage.itemLength;
     manager.expMaxLimitLevel = stage.expMaxLimitLevel;
     manager.playerAllRoot = &party;
+    // The hero's agent first, then the allies' points and the dog.
     manager.agents = {hero.GetComponent<NavMeshAgent>()};
+    for (NavMeshAgent* agent : party.GetComponentsInChildren<NavMeshAgent>(true))
+        if (&agent->gameObject() != &hero) manager.agents.push_back(agent);
+    manager.hideItemPrefab = HiddenItemPrefab();
+    manager.hideitemAmount = kHiddenItems;
+    for (size_t i = 0; i < std::size(kHiddenItemSpots); ++i)
+        manager.hideItemPoints.push_back(Point("HideItemPoint" + std::to_string(i), kHiddenItemSpots[i]));
     for (size_t i = 0; i < std::size(kSpawnPoints); ++i)
         manager.playerSpawnPoints.push_back(Point("PlayerSpawnPoint" + std::to_string(i), kSpawnPoints[i]));
     for (const std::string& id : stage.kinds)

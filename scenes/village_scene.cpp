@@ -36,6 +36,7 @@
 #include "prefabs/village_characters.h"
 #include "prefabs/village_gate.h"
 #include "prefabs/village_house.h"
+#include "prefabs/village_magicmons.h"
 #include "prefabs/villager_windows.h"
 #include "scenes/village_opening_parts.h"
 #include "village/economy/money_ui_animation.h"
@@ -53,6 +54,7 @@ constexpr Vector3 kHeroStart{0, 0, -2};
 constexpr Vector3 kShopCounter{26, 0, 1};
 constexpr Vector3 kGate{0, 0, -20};
 constexpr Vector3 kQuestBoard{5, 0, -15};
+constexpr Vector3 kMagicmonPen{-14, 0, 6};
 constexpr Vector3 kCameraOffset{0, 14, 12};
 
 struct Resident {
@@ -149,8 +151,9 @@ Hub BuildHub() {
     LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow,
                        "TrainingGroundButton");
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
-    LinkFacilityScreen(*h.windows, 6, *BuildMagicmonShopScreen(ui, money).magicmonWindow,
-                       "MagicmonShopButton");
+    Manager_Pet& pets = BuildMagicmonShopScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 6, *pets.magicmonWindow, "MagicmonShopButton");
+    BuildMagicmonPen(pets, kMagicmonPen);
     LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow,
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");

@@ -1,9 +1,10 @@
 #include "app/options/settings_file.h"
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/io/file_io.h"
 
 namespace vrpg {
 
@@ -35,11 +36,16 @@ void ParseSettingsText(std::string_view text, std::string_view origin, SettingMa
 }
 
 bool ReadSettingsFile(const std::string& path, SettingMap& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    ParseSettingsText(text.str(), path, out);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    // Regular files only, opened without waiting: a FIFO in its place must not hold the start.
+    constexpr size_t kMaxSettingsBytes = 1u << 20;
+    file_io::ReadResult file = file_io::ReadFile(path, kMaxSettingsBytes);
+    if (!file.bytes) {
+        Log::Warning("settings: " + file.error + "; ignored");
+        return false;
+    }
+    ParseSettingsText(std::string(file.bytes->begin(), file.bytes->end()), path, out);
     return true;
 }
 

@@ -35,6 +35,7 @@ constexpr OpInfo kOps[] = {
     {"expect-text", ScriptOp::ExpectText, Shape::Text, "expect-text TEXT"},
     {"expect-state", ScriptOp::ExpectState, Shape::WordText, "expect-state FIELD VALUE"},
     {"expect-file", ScriptOp::ExpectFile, Shape::Text, "expect-file NAME"},
+    {"expect-gauge", ScriptOp::ExpectGauge, Shape::WordText, "expect-gauge NAME PERCENT"},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }

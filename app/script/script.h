@@ -33,6 +33,7 @@ enum class ScriptOp {
     ExpectText,
     ExpectState,
     ExpectFile,
+    ExpectGauge,
 };
 
 struct ScriptCommand {

@@ -1,9 +1,11 @@
 #include "app/script/script_runner.h"
 
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "app/front/front_view.h"
 #include "app/front/view_printer.h"
 #include "app/game_session.h"
 #include "engine/core/engine.h"
@@ -29,7 +31,7 @@ std::string Quoted(const std::vector<std::string>& texts) {
 // Looking is all a script may do once the game has quit.
 bool OnlyLooks(ScriptOp op) {
     return op == ScriptOp::Show || op == ScriptOp::ExpectScene || op == ScriptOp::ExpectText ||
-           op == ScriptOp::ExpectState || op == ScriptOp::ExpectFile;
+           op == ScriptOp::ExpectState || op == ScriptOp::ExpectFile || op == ScriptOp::ExpectGauge;
 }
 
 // Runs one command; returns what went wrong, or an empty string.
@@ -93,6 +95,17 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
             for (const std::string& t : texts)
                 if (t.find(w[0]) != std::string::npos) return {};
             return "no visible text contains it; visible: " + Quoted(texts);
+        }
+        case ScriptOp::ExpectGauge: {
+            // The percent as `show` prints it, rounded to a whole number.
+            std::vector<std::string> shown;
+            for (const ViewWindow& window : s.View().windows)
+                for (const ViewGauge& g : window.gauges) {
+                    const std::string percent = std::to_string(std::lround(g.fill * 100));
+                    if (g.name == w[0] && percent == w[1]) return {};
+                    shown.push_back(g.name + " " + percent + "%");
+                }
+            return "no gauge " + w[0] + " at " + w[1] + "%; gauges shown: " + Quoted(shown);
         }
         case ScriptOp::ExpectFile: {
             std::string error;

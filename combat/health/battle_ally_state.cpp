@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "skills/hud/damage_text_process.h"
 #include "skills/hud/ui_interface_manager.h"
+#include "skills/hud/ui_special_attack_manager.h"
 #include "stages/castle/defence_battle_manager.h"
 
 namespace vrpg {
@@ -31,6 +32,7 @@ void BattleAllyState::FindPartners() {
     if (GameObject* ui = FindWithTag("UIManager")) {
         bSound = ui->GetComponent<BattlePlayerSound>();
         uManager = ui->GetComponent<UI_InterFaceManager>();
+        sManager = ui->GetComponent<UI_SpecialAttackManager>();
     }
     if (Transform* point = transform().Find("DamageTextPoint")) damagePoint = &point->gameObject();
 }
@@ -112,8 +114,7 @@ void BattleAllyState::PlayerDamage(int damage, bool critical) {
         int level = pdata ? pdata->currentLevel : 1;
         damage = Engine::Current()->random().Range(1, damage::Scaled(0.2f, level) + 18);
     } else if (isShield) {
-        // The special gauge gains from a guarded hit here (UI_SpecialAttackManager::
-        // SpecialPointPlus) once the skill gauges exist.
+        if (sManager) sManager->SpecialPointPlus();
         if (isPlayer && bSound) bSound->SFXSound(9);
         damage = damage::GuardReduced(damage, armourDefence, pdata ? pdata->currentShieldDefence : 0.0f);
     } else {

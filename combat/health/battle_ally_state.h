@@ -14,6 +14,7 @@ class GolemHUD;
 class HexagonBaseData;
 class PlayerBaseData;
 class UI_InterFaceManager;
+class UI_SpecialAttackManager;
 
 class BattleAllyState : public Component {
     VRPG_COMPONENT(BattleAllyState)
@@ -32,6 +33,7 @@ class BattleAllyState : public Component {
     Ref<HexagonBaseData> hdata;
     Ref<BattlePlayerSound> bSound;
     Ref<UI_InterFaceManager> uManager;
+    Ref<UI_SpecialAttackManager> sManager;  // the special gauge
     Ref<GameObject> damagePoint;
     bool isShield = false;
     bool isShieldHit = false;

@@ -2,6 +2,7 @@
 
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_hud.h"
+#include "combat/party/battle_golem.h"
 #include "combat/party/battle_player.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
@@ -113,8 +114,8 @@ void EnemyDieResult::Die() {
             if (hero->playerAgent) hero->playerAgent->ResetPath();
         }
     }
-    // A golem target (tag "Golem") has its area checks, attack and target cleared here once
-    // the golem ally exists.
+    if (target && target->CompareTag("Golem"))
+        if (BattleGolem* golem = target->GetComponent<BattleGolem>()) golem->ReleaseTarget();
     float delay = (isTree || isBuilding || isGravestone) ? 1.0f : isFinalBoss ? 2.5f : 1.5f;
     Destroy(&Root(), delay);
 }

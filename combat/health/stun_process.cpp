@@ -1,6 +1,7 @@
 #include "combat/health/stun_process.h"
 
 #include "combat/health/battle_ally_state.h"
+#include "combat/party/battle_dog.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "core/state/player_base_data.h"
@@ -24,6 +25,7 @@ void StunProcess::Start() {
         bState = hero->GetComponent<BattleAllyState>();
         bPlayer = hero->GetComponent<BattlePlayer>();
     }
+    bDog = FindStageDog();
     coolTime = maxTime;
     if (stunText && pdata) stunText->text = pdata->GetDescription(stunNameIndex);
     if (bSound) bSound->SFXSound(stunType == kDamageOverTime ? 5 : stunType == kSlow ? 6 : 7);
@@ -68,6 +70,7 @@ void StunProcess::Finish() {
         if (hero->playerFxs.size() > kStunEndFx && hero->playerFxs[kStunEndFx])
             hero->playerFxs[kStunEndFx]->SetActive(true);
     }
+    if (bDog) bDog->isSlow = false;
     if (bState) bState->isDown = false;
     Destroy(&gameObject());
 }
@@ -84,6 +87,7 @@ void StunProcess::StunDamageTypeA() { DamageTick(); }
 
 void StunProcess::StunDamageTypeB() {
     if (bPlayer) bPlayer->isSlow = true;
+    if (bDog) bDog->isSlow = true;
     DamageTick();
 }
 

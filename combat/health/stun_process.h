@@ -9,6 +9,7 @@
 namespace vrpg {
 
 class BattleAllyState;
+class BattleDog;
 class BattlePlayer;
 class BattlePlayerSound;
 class Image;
@@ -30,8 +31,7 @@ class StunProcess : public Component {
     Ref<BattlePlayerSound> bSound;
     Ref<BattleAllyState> bState;
     Ref<BattlePlayer> bPlayer;
-    // The dog's `isSlow` (BattleDog on "Dog_Root") follows the hero's here once the dog ally
-    // exists; until then a stage has no dog and the effect runs without one.
+    Ref<BattleDog> bDog;  // "Dog_Root"; a stage without a dog runs the effect without one
     int damage = 0;  // the last tick
     bool isFinish = false;
     int enemyLevel = 1;  // set by the spawner

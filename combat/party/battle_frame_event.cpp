@@ -7,6 +7,7 @@
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "combat/party/hero_damage_rules.h"
+#include "skills/hud/ui_special_attack_manager.h"
 #include "core/scene/camera_shake.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -40,9 +41,11 @@ void BattleFrameEvent::Start() {
     allyState = GetComponentInParent<BattleAllyState>(true);
     if (GameObject* point = Find("Player_SkillAttackPoint")) skillAttackPoint = point;
     if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) bSound = ui->GetComponent<BattlePlayerSound>();
+    if (GameObject* ui = FindWithTag("UIManager")) {
+        bSound = ui->GetComponent<BattlePlayerSound>();
+        uiManager = ui->GetComponent<UI_SpecialAttackManager>();
+    }
     if (GameObject* rig = Find("Camera_Shake")) cShake = rig->GetComponent<CameraShake>();
-    // The special gauge on "UIManager" (UI_SpecialAttackManager) is linked here once it exists.
 }
 
 void BattleFrameEvent::SwordSound(int soundIndex) {
@@ -112,8 +115,8 @@ int BattleFrameEvent::BaseDamage() {
 }
 
 void BattleFrameEvent::FrameEvent_NormalDamage() {
-    // Every swing fills the special gauge first (UI_SpecialAttackManager::SpecialPointPlus),
-    // once the skill gauges exist.
+    // Every swing fills the special gauge, whether it lands or not.
+    if (uiManager) uiManager->SpecialPointPlus();
     if (!bplayer || !bplayer->targetEnemy || !bplayer->targetEnemy->CompareTag("Enemy")) return;
     EnemyDieResult* foe = bplayer->TargetRecord();
     if (!foe) return;

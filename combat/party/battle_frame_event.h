@@ -15,6 +15,7 @@ class BattlePlayerSound;
 class CameraShake;
 class EnemyDieResult;
 class PlayerBaseData;
+class UI_SpecialAttackManager;
 
 class BattleFrameEvent : public Component {
     VRPG_COMPONENT(BattleFrameEvent)
@@ -27,6 +28,7 @@ class BattleFrameEvent : public Component {
     Ref<GameObject> skillAttackPoint;  // "Player_SkillAttackPoint"
     Ref<PlayerBaseData> pdata;
     Ref<BattlePlayerSound> bSound;
+    Ref<UI_SpecialAttackManager> uiManager;  // the special gauge
     int damage = 0;          // the last special damage
     int criticalNumber = 0;  // the last critical draw
     std::vector<int> randomCriticalNumbers;

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "skills/hud/ui_interface_manager.h"
+#include "skills/hud/ui_special_attack_manager.h"
 
 namespace vrpg {
 
@@ -27,6 +28,7 @@ void BattlePlayer::Start() {
     if (stunHardMesh) stunHardMesh->SetActive(false);
     if (stunCurseMesh) stunCurseMesh->SetActive(false);
     if (GameObject* ui = FindWithTag("UIManager")) {
+        uiManager = ui->GetComponent<UI_SpecialAttackManager>();
         iManager = ui->GetComponent<UI_InterFaceManager>();
         eManager = ui->GetComponent<Equipment_Manager>();
     }
@@ -36,7 +38,6 @@ void BattlePlayer::Start() {
         eManager->MountingWeapon(pdata->currentWeaponType, pdata->currentWeaponIndex);
         eManager->MountingShield(pdata->currentShieldIndex);
     }
-    // The special gauge (UI_SpecialAttackManager on "UIManager") is linked here once it exists.
     playerAgent = GetComponent<NavMeshAgent>();
     if (GameObject* body = Body()) ani = body->GetComponentInChildren<Animation>(true);
     if (!ani) ani = GetComponentInChildren<Animation>(true);
@@ -70,6 +71,15 @@ EnemyDieResult* BattlePlayer::TargetRecord() const {
     return targetEnemy ? targetEnemy->GetComponent<EnemyDieResult>() : nullptr;
 }
 
+GameObject* BattlePlayer::LeaderFoe(size_t index) const {
+    if (index >= enemies.size() || !enemies[index]) return nullptr;
+    return &enemies[index]->gameObject();
+}
+
+bool BattlePlayer::LeaderDead() const { return allyState && allyState->isDie; }
+
+bool BattlePlayer::LeaderGuarding() const { return allyState && allyState->isShield; }
+
 bool BattlePlayer::AnyPlaying(const std::string& clip) const { return ani && ani->IsPlaying(clip); }
 
 void BattlePlayer::CrossFade(const char* clip) {
@@ -93,9 +103,8 @@ void BattlePlayer::Update() {
             isAttackRangeIn = enemyDistance < attackRange;
             if (isAttackRangeIn && !isSpecial && !guard && !down) NormalAttackStep();
         }
-        // The special chain (SpecialChainStep over UI_SpecialAttackManager::activeSkillCount,
-        // then its SpecialAttackInitialization when the chain ends) runs here while
-        // `isSpecial` is set and the hero is not down, once the skill gauges exist.
+        if (isSpecial && !down && uiManager && SpecialChainStep(uiManager->activeSkillCount))
+            uiManager->SpecialAttackInitialization();
         GuardAndDownStep();
         EnemySearch();
         ChooseClip();
@@ -203,8 +212,13 @@ void BattlePlayer::GuardAndDownStep() {
         }
     }
     if (allyState->isDown) {
-        // A special chain running on the HUD (UI_SpecialAttackManager::isSpecialAttackOn) is
-        // cancelled here and the gauge emptied, once the skill gauges exist.
+        if (uiManager && uiManager->isSpecialAttackOn) {
+            coolTime = 0;
+            isAttack = isSpecial = isStart = false;
+            isFinish = true;
+            specialAttackCount = 0;
+            uiManager->SpecialAttackInitialization();
+        }
         isAttack = false;
         CrossFade("Down");
     }

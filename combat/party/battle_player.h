@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/party/ally_leader.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -21,8 +22,9 @@ class NavMeshAgent;
 class PlayerBaseData;
 class Text;
 class UI_InterFaceManager;
+class UI_SpecialAttackManager;
 
-class BattlePlayer : public Component {
+class BattlePlayer : public Component, public AllyLeader {
     VRPG_COMPONENT(BattlePlayer)
 
     float speed = 7;
@@ -32,6 +34,7 @@ class BattlePlayer : public Component {
     int normalAttackCount = 0;
     int specialAttackCount = 0;  // stays 0: the chain ends when the open slots count down to it
     float attackTime = 0.5f;     // least time between two swings
+    Ref<UI_SpecialAttackManager> uiManager;  // the special gauge
     Ref<UI_InterFaceManager> iManager;
     Ref<Equipment_Manager> eManager;
     Ref<Animation> ani;
@@ -77,6 +80,13 @@ class BattlePlayer : public Component {
 
     // The record of the current target, if it still has one.
     EnemyDieResult* TargetRecord() const;
+
+    // The party's leader: the listed enemies, the target, death and the guard.
+    size_t LeaderFoeCount() const override { return enemies.size(); }
+    GameObject* LeaderFoe(size_t index) const override;
+    GameObject* LeaderTarget() const override { return targetEnemy.get(); }
+    bool LeaderDead() const override;
+    bool LeaderGuarding() const override;
 
   private:
     void NormalAttackStep();

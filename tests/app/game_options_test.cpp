@@ -1,6 +1,7 @@
 #include "app/options/game_options.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,14 @@ TEST_F(GameOptionsTest, ThePlayersFileCannotMoveTheDataFolderAndUnknownKeysAreLo
     EXPECT_TRUE(log.Contains("data-dir"));
     EXPECT_TRUE(log.Contains("volume"));
     EXPECT_TRUE(log.Contains(":3:"));
+}
+
+TEST_F(GameOptionsTest, AFifoInThePlayersSettingsPlaceDoesNotHoldTheStart) {
+    ASSERT_EQ(::mkfifo((data / "settings.ini").c_str(), 0600), 0);
+    LogCapture log;
+    OptionsResult r = Parse({"--data-dir", data.string()});  // returns: nothing waits for a writer
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(log.Contains("not a regular file"));
 }
 
 }  // namespace

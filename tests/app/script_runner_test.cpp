@@ -148,6 +148,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedLineAndSaysWhatWasSeen) {
         {"expect-text Welcome\n", "no visible text contains it; visible: \"Greet\""},
         {"press Fly\n", "no such button: Fly (buttons shown: GreetButton)"},
         {"type Surname x\n", "no input field named Surname"},
+        {"expect-gauge Fuel 50\n", "no gauge Fuel at 50%; gauges shown:"},
     };
     for (auto c : cases) {
         out.str("");

@@ -101,7 +101,7 @@ TEST_F(StateObject, LoadsBothFilesAndOutlivesEveryLaterCopy) {
     // Only the fixture's out-of-range values are logged (once each), nothing of the copy.
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     for (const std::string& line : log.Texts(LogLevel::Warning))
-        EXPECT_NE(line.find("is outside"), std::string::npos);
+        EXPECT_NE(line.find(" outside "), std::string::npos);
 }
 
 TEST_F(StateObject, FirstRunLogsBothMissingFilesThenTheDefaultsWriteThem) {

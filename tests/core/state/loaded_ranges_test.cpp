@@ -32,6 +32,9 @@ TEST(LoadedRanges, ValuesOutsideTheTablesComeBackToTheNearestEnd) {
         {"castle level", &PlayerState::castleLevel, 0, 1},
         {"magicmon taken", &PlayerState::magicmon_SelectNumber, 9, 8},
         {"golem taken", &PlayerState::golem_SelectNumber, top, 5},
+        {"next item gain", &PlayerState::eventItemCount, 41, 40},
+        {"next seed gain", &PlayerState::eventSeedCount, -1, 0},
+        {"next gem gain", &PlayerState::eventGemCount, 10, 9},
     };
     for (const Case& c : cases) {
         PlayerState p;
@@ -44,6 +47,23 @@ TEST(LoadedRanges, ValuesOutsideTheTablesComeBackToTheNearestEnd) {
         EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.field;
         p.*c.member = defaults.*c.member;
         EXPECT_EQ(p, defaults) << c.field << ": nothing else moved";
+    }
+    // Per-ally levels, element by element.
+    {
+        PlayerState p;
+        ApplyFirstRunDefaults(p, SystemLanguage::English);
+        p.magicmon_Level[3] = 0;
+        p.golem_Level[4] = top;
+        p.skill_class[6] = bottom;
+        p.npcLevel.fill(top);
+        LogCapture log;
+        ClampLoadedPlayer(p, t);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 4) << "one line per list";
+        EXPECT_EQ(p.npcLevel[26], t.npcValue.RowCount());
+        EXPECT_EQ(p.magicmon_Level[3], 1);
+        EXPECT_EQ(p.golem_Level[4], t.golemData.RowCount());
+        EXPECT_EQ(p.skill_class[6], 0);
+        EXPECT_EQ(p.magicmon_Level[2], 1);
     }
     // Every value of the first-run state and the far ends of each range are in range: untouched.
     PlayerState p;
