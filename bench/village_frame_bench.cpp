@@ -1,6 +1,7 @@
 // Frame cost of the village: 23 villagers resting, walking and running their routes, the
 // avatar in a talk with one of them (the villager windows asked for every frame), the
-// currency display, the quest board polling its window and the open gate.
+// currency display with its event clock, the shop keeper calling and serving customers, the
+// venture screens polling their windows, the quest board and the open gate.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

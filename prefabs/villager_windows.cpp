@@ -60,10 +60,10 @@ UI_NpcStateWindow& BuildVillagerWindows(GameObject& hub) {
 }
 
 void LinkFacilityScreen(UI_NpcStateWindow& windows, int npcId, GameObject& screen,
-                        const std::string& buttonName) {
+                        const std::string& buttonName, Vector2 at) {
     GameObject* window = windows.FacilityWindowOf(npcId).get();
     if (!window) return;
-    UiButton(*window, buttonName, ">", {390, 470}, {90, 56}).onClick.BindSetActive(screen, true);
+    UiButton(*window, buttonName, ">", at, {90, 56}).onClick.BindSetActive(screen, true);
 }
 
 }  // namespace vrpg

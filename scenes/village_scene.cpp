@@ -13,26 +13,37 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "facilities/manager_carriage.h"
+#include "facilities/manager_castle.h"
 #include "facilities/manager_dog.h"
 #include "facilities/manager_golem.h"
+#include "facilities/manager_mine.h"
 #include "facilities/manager_pet.h"
+#include "facilities/manager_port.h"
 #include "facilities/manager_quest.h"
 #include "facilities/manager_restaurant.h"
+#include "facilities/manager_shop.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
 #include "prefabs/ad_window.h"
+#include "prefabs/castle_screen.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
+#include "prefabs/event_windows.h"
 #include "prefabs/golem_workshop_screen.h"
+#include "prefabs/goods_list_screen.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/magicmon_shop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/restaurant_screen.h"
+#include "prefabs/shop_keeper.h"
 #include "prefabs/smithy_screen.h"
 #include "prefabs/sound_manager_prefab.h"
 #include "prefabs/training_ground_screen.h"
 #include "prefabs/ui_kit.h"
+#include "prefabs/venture_screens.h"
 #include "prefabs/village_characters.h"
 #include "prefabs/village_gate.h"
 #include "prefabs/village_house.h"
@@ -42,6 +53,7 @@
 #include "village/economy/money_ui_animation.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
+#include "village/villagers/lara_fsm.h"
 #include "village/villagers/npc_fsm.h"
 
 namespace vrpg {
@@ -56,6 +68,16 @@ constexpr Vector3 kGate{0, 0, -20};
 constexpr Vector3 kQuestBoard{5, 0, -15};
 constexpr Vector3 kMagicmonPen{-14, 0, 6};
 constexpr Vector3 kCameraOffset{0, 14, 12};
+// The shop keeper behind her counter, her wandering points east of it, so that only a walk
+// to the counter passes its start trigger; point 2 carries the finish trigger.
+constexpr ShopKeeperLayout kShopKeeper{
+    {Vector3{28, 0, 1}, Vector3{31, 0, 3}, Vector3{32, 0, -2}, Vector3{34, 0, 2}, Vector3{33, 0, 0}}};
+constexpr int kShopKeeperNpcId = 28;
+// The venture props: the ship at the quay west of the street, the carriage yard and the mine
+// train east of the shop.
+constexpr Vector3 kQuay{-36, 0, -14};
+constexpr Vector3 kCarriageYard{48, 0, -10};
+constexpr Vector3 kMineTrain{40, 0, 14};
 
 struct Resident {
     const char* name;
@@ -111,19 +133,14 @@ GameObject& Marker(const std::string& name, Vector3 at, Transform* parent = null
     return *o;
 }
 
-GameObject& Trigger(const std::string& name, Vector3 at, Vector3 size) {
-    GameObject& o = Marker(name, at);
-    auto& box = o.AddComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = size;
-    box.center = {0, size.y / 2, 0};
-    return o;
-}
-
 struct Hub {
     GameObject* ui = nullptr;
     UI_NpcStateWindow* windows = nullptr;
     Manager_Quest* quest = nullptr;
+    MoneyUIAnimation* money = nullptr;
+    Manager_Port* port = nullptr;
+    Manager_Carriage* carriage = nullptr;
+    Manager_Mine* mine = nullptr;
 };
 
 Hub BuildHub() {
@@ -152,13 +169,33 @@ Hub BuildHub() {
                        "TrainingGroundButton");
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
     Manager_Pet& pets = BuildMagicmonShopScreen(ui, money);
+    money.mPet = &pets;
     LinkFacilityScreen(*h.windows, 6, *pets.magicmonWindow, "MagicmonShopButton");
     BuildMagicmonPen(pets, kMagicmonPen);
     LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow,
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
     LinkFacilityScreen(*h.windows, 29, *BuildDogTrainerScreen(ui, money).dogWindow, "DogTrainerButton");
+    h.port = &BuildPortScreen(ui, money);
+    h.carriage = &BuildCarriageScreen(ui, money);
+    h.mine = &BuildMineScreen(ui, money);
+    money.mPort = h.port;
+    money.mCarriage = h.carriage;
+    money.mMine = h.mine;
+    LinkFacilityScreen(*h.windows, 10, *h.port->ventureWindow, "PortButton");
+    LinkFacilityScreen(*h.windows, 11, *h.carriage->ventureWindow, "CarriageButton");
+    LinkFacilityScreen(*h.windows, 14, *h.mine->mineWindow, "MineButton");
+    LinkFacilityScreen(*h.windows, 30, *BuildCastleScreen(ui, money).castleWindow, "CastleButton");
+    LinkFacilityScreen(*h.windows, kShopKeeperNpcId, BuildGoodsListScreen(ui).gameObject(),
+                       "GoodsListButton");
     BuildAdWindow(ui, money);
+    // The one event window lives here, over the screens.
+    GameObject* eventRoot = NewObject("EventWindowRoot", &ui.transform());
+    eventRoot->AddComponent<RectTransform>();
+    money.eventWindowRoot = eventRoot;
+    money.eventWindow = EventMessageTemplate();
+    money.eventWindow02 = RaidAlarmTemplate();
+    h.money = &money;
     BuildQuitDialog(ui);
     return h;
 }
@@ -176,7 +213,7 @@ void BuildHero(Hub& hub) {
     camera.AddComponent<CameraMoveSmooth>();
 }
 
-void BuildResidents(GameObject& shopCounter) {
+void BuildResidents(GameObject& shopKeeper) {
     int i = 0;
     for (const Resident& r : kResidents) {
         const HousePlace place = PlaceOf(i++);
@@ -184,8 +221,24 @@ void BuildResidents(GameObject& shopCounter) {
             BuildHouse(std::string(r.name) + "House", place.house, place.door, r.master ? 10.0f : 20.0f);
         VillagerLayout villager{r.name,   r.npcID,  r.dialogFirst, r.dialogEnd,
                                 r.master, r.noHome, RouteOf(place)};
-        BuildVillager(&house.transform(), villager).laraPosition = &shopCounter;
+        BuildVillager(&house.transform(), villager).laraPosition = &shopKeeper;
     }
+}
+
+void BuildShop(Hub& hub) {
+    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
+    LaraFSM& lara = BuildShopKeeper(kShopKeeper, *hub.money);
+    lara.npcID = kShopKeeperNpcId;
+    hub.money->lara = &lara;
+    LinkFacilityScreen(*hub.windows, kShopKeeperNpcId, BuildLaraLevelScreen(*hub.ui, *hub.money, lara),
+                       "LaraLevelButton", {300, 470});
+    BuildResidents(lara.gameObject());
+}
+
+void BuildVentureProps(Hub& hub) {
+    BuildShip(*hub.port, kQuay);
+    BuildCarriage(*hub.carriage, kCarriageYard);
+    BuildMineTrain(*hub.mine, kMineTrain);
 }
 
 void BuildQuestGate(Hub& hub) {
@@ -203,12 +256,8 @@ void BuildVillageScene() {
     Hub hub = BuildHub();
     BuildHero(hub);
 
-    // The shop: the counter where customers stand, and the keeper's two triggers.
-    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
-    GameObject& counter = Marker("ShopCounter", kShopCounter + Vector3(2, 0, 0));
-    Trigger("BusinessStartCheck", kShopCounter + Vector3(1, 0, 0), {1.5f, 2, 1.5f});
-    Trigger("BusinessFinishCheck", kShopCounter + Vector3(-2, 0, -4), {1.5f, 2, 1.5f});
-    BuildResidents(counter);
+    BuildShop(hub);
+    BuildVentureProps(hub);
     BuildQuestGate(hub);
     BuildVillageOpeningParts(*hub.ui);
 }

@@ -11,6 +11,7 @@
 #include "core/scene/camera_shake.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
+#include "engine/math/saturating.h"
 
 namespace vrpg {
 
@@ -160,7 +161,7 @@ bool BattleFrameEvent::LandSwing(EnemyDieResult& t, float rivalCritical, float r
     if (t.isPvp)
         t.EnemyDamageFromPlayer(damage::Scaled(critical ? rivalCritical : rivalPlain, b), false);
     else
-        t.EnemyDamageFromPlayer(critical ? 2 * b : b, critical);
+        t.EnemyDamageFromPlayer(critical ? AddSaturated(b, b) : b, critical);
     if (bSound) bSound->SFXSound(critical ? 4 : 3);
     return true;
 }

@@ -45,9 +45,9 @@ struct VillageSceneTest : testing::GameFixture {
 };
 
 TEST_F(VillageSceneTest, EveryoneIsInPlaceAndTheVillageRunsWithoutComplaint) {
-    for (const char* name :
-         {"UIManager", "SoundManager", "Main Camera", "Hero", "VillageGate", "QuestBoard", "LaraShop",
-          "ShopCounter", "BusinessStartCheck", "BusinessFinishCheck", "Image_Gold", "Caley", "Albert", "Dog"})
+    for (const char* name : {"UIManager", "SoundManager", "Main Camera", "Hero", "VillageGate", "QuestBoard",
+                             "LaraShop", "Lara", "EventWindowRoot", "BusinessStartCheck",
+                             "BusinessFinishCheck", "Image_Gold", "Caley", "Albert", "Dog"})
         EXPECT_NE(engine.Find(name), nullptr) << name;
     EXPECT_EQ(engine.Find("GateFx"), nullptr);                      // hidden until the gate opens
     EXPECT_EQ(engine.FindObjectsOfType<DataManager>().size(), 1u);  // the scene's copy gave way

@@ -1,6 +1,7 @@
 #pragma once
 // One change of a currency counter as the village's currency display makes it: add, or
 // subtract with an optional floor at 0, and the pop-up that shows the amount asked for.
+#include <limits>
 #include <string>
 
 namespace vrpg {
@@ -22,5 +23,16 @@ class Text;
 // pop-up clip "Money_Ani" started over. Missing parts are passed over.
 void ShowCurrencyChange(const CurrencyPopup& popup, int value, Text* counter, Text* popupText,
                         Animation* ani);
+
+}  // namespace vrpg
+
+namespace vrpg {
+
+// A stock gain (goods, gems, seeds): adds a non-negative amount, stopping at the largest int.
+inline void AddToStock(int& field, int amount) {
+    if (amount <= 0) return;
+    field =
+        field > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max() : field + amount;
+}
 
 }  // namespace vrpg

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace vrpg {
@@ -66,6 +67,18 @@ TEST(DamageRules, LevelsStayInsideTheTable) {
         int level, rows, expected;
     } cases[] = {{-1, 45, 1}, {0, 45, 1}, {1, 45, 1}, {45, 45, 45}, {47, 45, 45}, {12, 0, 12}};
     for (const Case& c : cases) EXPECT_EQ(damage::ClampLevel(c.level, c.rows), c.expected) << c.level;
+}
+
+// Values from a save can be any int: no step of the arithmetic wraps round.
+TEST(DamageRules, ExtremeValuesStopAtTheEndsInsteadOfWrapping) {
+    const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    EXPECT_EQ(damage::AfterHit(bottom, top), 0);
+    EXPECT_EQ(damage::AfterHit(top, bottom), top);
+    EXPECT_EQ(damage::ArmourReduced(top, -1.0f), top);
+    EXPECT_EQ(damage::GuardReduced(top, -1.0f, -1.0f), top);
+    EXPECT_EQ(damage::Healed(top - 1, top), top);
+    RandomStream random(3);
+    EXPECT_EQ(damage::StrongHitRoll(random, top / 2), top);
 }
 
 }  // namespace

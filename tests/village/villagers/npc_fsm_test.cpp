@@ -36,6 +36,8 @@ struct VillagerTest : testing::VillageWorld {
             shop->SetTag("Lara");
             shop->transform().SetPosition(RoutePoint(9) + Vector3(0, 0, 2));
             lara = &shop->AddComponent<LaraFSM>();
+            // Only her flags take part here: she calls nobody herself.
+            lara->SetEnabled(false);
             v->laraPosition = shop;
         });
         engine.Step();  // scene start: placement
