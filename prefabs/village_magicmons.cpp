@@ -19,7 +19,6 @@ namespace vrpg {
 namespace {
 
 constexpr int kFirstName = 123;  // description of magicmon k's name at kFirstName + k
-constexpr float kPenRadius = 5;
 
 AnimatorControllerRef PenController() {
     static const AnimatorControllerRef controller = [] {
@@ -63,7 +62,7 @@ void BuildMagicmonPen(Manager_Pet& shop, Vector3 center) {
     for (size_t i = 0; i < points.size(); ++i) {
         const float angle = 72.0f * static_cast<float>(i);
         points[i] = &Child(*pen, "PenPoint" + std::to_string(i),
-                           Quaternion::Euler(0, angle, 0) * Vector3::forward() * kPenRadius);
+                           Quaternion::Euler(0, angle, 0) * Vector3::forward() * kMagicmonPenRadius);
     }
     for (int k = 1; k <= Manager_Pet::kMagicmons; ++k) {
         GameObject& pet = Child(*pen, "PenMagicmon" + std::to_string(k));

@@ -8,6 +8,9 @@ namespace vrpg {
 
 class Manager_Pet;
 
+// The pen's waypoints stand on a circle of this radius round its centre.
+inline constexpr float kMagicmonPenRadius = 5;
+
 void BuildMagicmonPen(Manager_Pet& shop, Vector3 center);
 
 // The food the shop drops: found by its tag, eaten when a magicmon touches it.

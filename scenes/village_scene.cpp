@@ -17,8 +17,11 @@
 #include "facilities/manager_carriage.h"
 #include "facilities/manager_castle.h"
 #include "facilities/manager_dog.h"
+#include "facilities/manager_farm.h"
 #include "facilities/manager_golem.h"
+#include "facilities/manager_magic_potion.h"
 #include "facilities/manager_mine.h"
+#include "facilities/manager_personal_business.h"
 #include "facilities/manager_pet.h"
 #include "facilities/manager_port.h"
 #include "facilities/manager_quest.h"
@@ -28,13 +31,17 @@
 #include "facilities/manager_training.h"
 #include "prefabs/ad_window.h"
 #include "prefabs/castle_screen.h"
+#include "prefabs/crop_field.h"
 #include "prefabs/currency_hud.h"
 #include "prefabs/dog_trainer_screen.h"
 #include "prefabs/event_windows.h"
+#include "prefabs/farm_screen.h"
 #include "prefabs/golem_workshop_screen.h"
 #include "prefabs/goods_list_screen.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/magicmon_shop_screen.h"
+#include "prefabs/peddler_window.h"
+#include "prefabs/potion_workshop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/restaurant_screen.h"
@@ -78,6 +85,8 @@ constexpr int kShopKeeperNpcId = 28;
 constexpr Vector3 kQuay{-36, 0, -14};
 constexpr Vector3 kCarriageYard{48, 0, -10};
 constexpr Vector3 kMineTrain{40, 0, 14};
+// The crop field south-west of the street (its first plot at the north-west corner).
+constexpr Vector3 kCropField{-28, 0, -13};
 
 struct Resident {
     const char* name;
@@ -141,6 +150,9 @@ struct Hub {
     Manager_Port* port = nullptr;
     Manager_Carriage* carriage = nullptr;
     Manager_Mine* mine = nullptr;
+    Manager_Farm* farm = nullptr;
+    Manager_Pet* pet = nullptr;
+    Manager_PersonalBusiness* peddlers = nullptr;
 };
 
 Hub BuildHub() {
@@ -168,10 +180,16 @@ Hub BuildHub() {
     LinkFacilityScreen(*h.windows, 2, *BuildTrainingGroundScreen(ui, money).trainingWindow,
                        "TrainingGroundButton");
     LinkFacilityScreen(*h.windows, 4, *BuildRestaurantScreen(ui, money).restaurantWindow, "RestaurantButton");
-    Manager_Pet& pets = BuildMagicmonShopScreen(ui, money);
-    money.mPet = &pets;
-    LinkFacilityScreen(*h.windows, 6, *pets.magicmonWindow, "MagicmonShopButton");
-    BuildMagicmonPen(pets, kMagicmonPen);
+    h.pet = &BuildMagicmonShopScreen(ui, money);
+    money.mPet = h.pet;
+    LinkFacilityScreen(*h.windows, 6, *h.pet->magicmonWindow, "MagicmonShopButton");
+    BuildMagicmonPen(*h.pet, kMagicmonPen);
+    h.farm = &BuildFarmScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 3, *h.farm->farmWindow, "FarmButton");
+    Manager_MagicPotion& potions = BuildPotionWorkshopScreen(ui, money);
+    LinkFacilityScreen(*h.windows, 5, *potions.magicPotionWindow, "PotionWorkshopButton");
+    money.cardTableWindow = potions.cardTableRoot;  // the event clock counts the card game as busy
+    h.peddlers = &BuildPeddlers(ui, *h.windows, money);
     LinkFacilityScreen(*h.windows, 7, *BuildGolemWorkshopScreen(ui, money).golemWindow,
                        "GolemWorkshopButton");
     LinkFacilityScreen(*h.windows, 8, *BuildSmithyScreen(ui, money).smithyWindow, "SmithyButton");
@@ -205,6 +223,7 @@ void BuildHero(Hub& hub) {
     GameObject* camTarget = NewObject("CameraTarget", &hero.transform());
     camTarget->SetTag("Cam");
     if (Joystick* stick = hub.ui->GetComponentInChildren<Joystick>(true)) stick->player = &hero;
+    hub.peddlers->vPlayer = &hero;
 
     GameObject& camera = Marker("Main Camera", kHeroStart + kCameraOffset);
     camera.SetTag("MainCamera");
@@ -259,6 +278,8 @@ void BuildVillageScene() {
     BuildShop(hub);
     BuildVentureProps(hub);
     BuildQuestGate(hub);
+    BuildCropField(*hub.ui, *hub.farm, kCropField);
+    BuildPetFarmAreas(*hub.pet, kMagicmonPen, kMagicmonPenRadius);
     BuildVillageOpeningParts(*hub.ui);
 }
 

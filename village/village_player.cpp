@@ -92,6 +92,15 @@ void VillagePlayer::EndTalk() {
     }
 }
 
+void VillagePlayer::JoinTalk(TalkPartner& partner) {
+    partner.isTalkToPlayer = true;
+    isTalk = true;
+    if (!isArrive) {
+        isArrive = true;
+        isMove = false;
+    }
+}
+
 void VillagePlayer::AniRun() {
     if (Animator* a = ani.get()) {
         a->SetBool("isIdle", false);

@@ -59,6 +59,9 @@ class VillagePlayer : public JoystickAvatar {
     void DistanceCheck();
     // Releases the partner and withdraws the villager windows.
     void EndTalk();
+    // A partner that put itself in a partner list takes the talk: both are busy, and an avatar
+    // still walking stops until the stick is dragged again.
+    void JoinTalk(TalkPartner& partner);
 };
 
 }  // namespace vrpg

@@ -27,7 +27,7 @@ constexpr TagKind kMapTags[] = {
     {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
     {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
     {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
-    {"Landmark", MapKind::Place},
+    {"Landmark", MapKind::Place}, {"Acre", MapKind::Place},
 };
 
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.

@@ -8,8 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "facilities/manager_personal_business.h"
 #include "village/opening/guidance_process.h"
 #include "village/opening/guidance_text.h"
+#include "village/opening/scene_links.h"
 #include "village/opening/set_shown.h"
 
 namespace vrpg {
@@ -51,6 +53,9 @@ void Manager_Building::Start() {
     if (!p) return;
     ShowSites(shop, shopRuin, p->buildingShop);
     ShowSites(house, houseRuin, p->buildingHouse);
+    // The peddlers of this visit.
+    mBusiness = FindOnTag<Manager_PersonalBusiness>("UIManager", "Manager_Building");
+    if (Manager_PersonalBusiness* b = mBusiness.get()) b->CheckNPC();
     const bool opening = p->gameOpeningCheck == 0;
     if (SoundClipManager* s = sManager.get()) s->BGMPlayer(opening ? kMusicOpening : kMusicVillage);
     if (opening)

@@ -18,6 +18,7 @@ namespace vrpg {
 
 class BoxCollider;
 class GuidanceProcess;
+class Manager_PersonalBusiness;
 
 class Manager_Building : public FacilityScreen {
     VRPG_COMPONENT(Manager_Building)
@@ -31,6 +32,7 @@ class Manager_Building : public FacilityScreen {
     int houseIndex = 0;
     int descrptionIndex = 0;
     Ref<GuidanceProcess> guidance;
+    Ref<Manager_PersonalBusiness> mBusiness;  // the peddler service, which this screen starts
     Ref<GameObject> buildingWindow;
     Ref<GameObject> buildingButton;
     Ref<Text> explanation;

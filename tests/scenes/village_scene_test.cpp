@@ -39,8 +39,14 @@ struct VillageSceneTest : testing::GameFixture {
         engine.LoadSceneNow(kVillageSceneIndex);
     }
     GameObject* Hero() { return engine.FindWithTag("Player"); }
+    // Beside `o`, with every other villager near it sent off first: where they stand is drawn
+    // at the village's load, and one within reach could take the talk.
     void PutHeroBeside(GameObject& o) {
-        Hero()->GetComponent<NavMeshAgent>()->Warp(o.transform().position() + Vector3(1.2f, 0, 0));
+        const Vector3 at = o.transform().position();
+        for (GameObject* other : engine.FindGameObjectsWithTag("NPC"))
+            if (other != &o && Vector3::Distance(other->transform().position(), at) < 5)
+                other->transform().SetPosition(at + Vector3(0, 0, -40));
+        Hero()->GetComponent<NavMeshAgent>()->Warp(at + Vector3(1.2f, 0, 0));
     }
 };
 
@@ -80,7 +86,7 @@ TEST_F(VillageSceneTest, TalkingToTheSmithShowsItsWindowsAndWalkingAwayHidesThem
     engine.RunFrames(2);
     EXPECT_TRUE(windows->npcStateWindow->activeSelf());
     EXPECT_TRUE(windows->npcSmithyWindow->activeSelf());
-    Hero()->GetComponent<NavMeshAgent>()->Warp({0, 0, -2});
+    Hero()->GetComponent<NavMeshAgent>()->Warp({0, 0, -70});  // out of everyone's reach
     engine.RunFrames(2);
     EXPECT_FALSE(windows->npcStateWindow->activeSelf());
     EXPECT_FALSE(windows->npcSmithyWindow->activeSelf());

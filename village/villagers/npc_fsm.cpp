@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "facilities/manager_personal_business.h"
 #include "village/opening/scene_links.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
@@ -25,6 +26,10 @@ void NPCFSM::Awake() {
     _player = FindOnTag<VillagePlayer>("Player", "NPCFSM");
     npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "NPCFSM");
     speechBubble = FindSpeechBubble(gameObject());
+    mBusiness = FindOnTag<Manager_PersonalBusiness>("UIManager", "NPCFSM");
+    // The goods this villager offers should it become a peddler.
+    const int kinds = mBusiness ? static_cast<int>(mBusiness->goodsImage.size()) : 0;
+    goodsSelectNumber = Random::Range(0, kinds);
     if (GameObject* o = FindWithTag("Lara")) lara = o->GetComponent<LaraFSM>();
 }
 
@@ -93,12 +98,7 @@ void NPCFSM::Update() {
             if (CompareTag("NPC") && player->DialogNPC.empty() && !player->isTalk && !player->target &&
                 !isTalk) {
                 player->DialogNPC.emplace_back(this);
-                isTalkToPlayer = true;
-                player->isTalk = true;
-                if (!player->isArrive) {
-                    player->isArrive = true;
-                    player->isMove = false;
-                }
+                player->JoinTalk(*this);
             }
         }
         if (isTalkToPlayer && player->isTalk) {
@@ -109,8 +109,10 @@ void NPCFSM::Update() {
                                                        : Random::Range(dialogIndex[0], dialogIndex[1]);
                 ShowSpeechLine(speechBubble, pdata->GetNpcDialog(row));
             }
-            if (isTrafficMode)
+            if (isTrafficMode) {
                 if (UI_NpcStateWindow* w = npcStateWindow.get()) w->ShowNpcTrafficWindow(npcID);
+                if (Manager_PersonalBusiness* b = mBusiness.get()) b->SelectGoodsCulcu(goodsSelectNumber);
+            }
         }
         if (!player->isTalk && isSpeechBublleShow) {
             isSpeechBublleShow = false;

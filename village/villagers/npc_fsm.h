@@ -17,6 +17,7 @@
 namespace vrpg {
 
 class LaraFSM;
+class Manager_PersonalBusiness;
 class PlayerBaseData;
 class UI_NpcStateWindow;
 class VillagePlayer;
@@ -52,7 +53,8 @@ class NPCFSM : public FSMBase, public TalkPartner {
     Ref<PlayerBaseData> pdata;
     Ref<LaraFSM> lara;
     Ref<UI_NpcStateWindow> npcStateWindow;
-    Ref<GameObject> laraPosition;  // the shop keeper's object
+    Ref<Manager_PersonalBusiness> mBusiness;  // the peddler service
+    Ref<GameObject> laraPosition;             // the shop keeper's object
     int positionNumber = 0;
     std::vector<Ref<GameObject>> wayPoints;  // kRoutePoints of them
     bool isTrafficMode = false;              // a master open for business, or a peddler

@@ -32,13 +32,8 @@ void VillageWanderer::Update() {
         }
         if (CompareTag(TalkTag()) && PartnerListEmpty(*avatar) && !avatar->isTalk && !avatar->target) {
             JoinPartnerList(*avatar);
-            isTalkToPlayer = true;
-            avatar->isTalk = true;
+            avatar->JoinTalk(*this);
             TalkStarted();
-            if (!avatar->isArrive) {
-                avatar->isArrive = true;
-                avatar->isMove = false;
-            }
         }
     }
     AfterTalkStep(*avatar);

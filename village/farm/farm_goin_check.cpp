@@ -1,0 +1,21 @@
+#include "village/farm/farm_goin_check.h"
+
+#include "engine/physics/collider.h"
+#include "facilities/manager_pet.h"
+#include "village/opening/set_shown.h"
+
+namespace vrpg {
+
+void FarmGoinCheck::OnTriggerEnter(Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    Manager_Pet* pet = fManager.get();
+    if (!pet) return;
+    if (isOutDoor) {
+        SetShown(pet->button_MagicmonFood, false);
+    } else {
+        pet->UIItemCountView();
+        SetShown(pet->button_MagicmonFood, true);
+    }
+}
+
+}  // namespace vrpg
