@@ -7,6 +7,7 @@
 #include "combat/party/battle_joystick.h"
 #include "combat/party/battle_player.h"
 #include "core/scene/joystick.h"
+#include "core/scene/tags.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
@@ -197,7 +198,7 @@ std::string GameSession::LoadScene(const std::string& name) {
 }
 
 std::string GameSession::Goto(const std::string& name) {
-    GameObject* hero = engine_->FindWithTag("Player");
+    GameObject* hero = engine_->FindWithTag(kPlayerTag);
     if (!hero) return "there is no hero (no object tagged Player) in this scene";
     // The nearest of the active objects of that name, or else of that tag: in a stage full of
     // "Enemy" bodies the hero walks to the closest, as a player would.

@@ -29,7 +29,7 @@ class GameSession {
 
     // Loads the content tables, then the title scene (build index 0). Returns the loader's
     // message when the content is broken (nothing is started then).
-    std::string Start();
+    [[nodiscard]] std::string Start();
     // Frames stop once the game has quit.
     void Step();
     void RunSeconds(float seconds);
@@ -48,23 +48,23 @@ class GameSession {
     void TapBack();
     // A finger on the joystick pulled toward (right, up) on screen, until released.
     // Fails when the scene has no stick.
-    std::string HoldStick(Vector2 direction);
+    [[nodiscard]] std::string HoldStick(Vector2 direction);
     void ReleaseStick();
     bool holdingStick() const { return stickHeld_; }
 
     // Each returns an empty string on success, else what went wrong, for the player to read.
-    std::string Goto(const std::string& name);
+    [[nodiscard]] std::string Goto(const std::string& name);
     // Asks for the scene of that name, as a game event would; an unknown name is an error.
-    std::string LoadScene(const std::string& name);
+    [[nodiscard]] std::string LoadScene(const std::string& name);
     // The visible, interactable button named `name` or bound to a handler of that name.
-    std::string Press(const std::string& name);
+    [[nodiscard]] std::string Press(const std::string& name);
     // Types into an input field given by object name or by its 1-based place in the view.
-    std::string Type(const std::string& field, const std::string& text);
+    [[nodiscard]] std::string Type(const std::string& field, const std::string& text);
 
-    std::string SetState(const std::string& field, const std::string& value);
-    std::string ExpectState(const std::string& field, const std::string& value);
+    [[nodiscard]] std::string SetState(const std::string& field, const std::string& value);
+    [[nodiscard]] std::string ExpectState(const std::string& field, const std::string& value);
 
-    bool DataFileExists(const std::string& name, std::string& error) const;
+    [[nodiscard]] bool DataFileExists(const std::string& name, std::string& error) const;
     FrontView View() { return BuildFrontView(*engine_); }
 
   private:

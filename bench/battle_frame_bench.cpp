@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "combat/health/battle_ally_state.h"
@@ -43,7 +44,8 @@ struct BattleBenchStage {
         std::string pattern = (std::filesystem::temp_directory_path() / "vrpg-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         engine.Service<Application>().SetPersistentDataPath(folder.string());
-        engine.Service<ContentTables>().Load(VRPG_CONTENT_DIR);
+        if (std::string error = engine.Service<ContentTables>().Load(VRPG_CONTENT_DIR); !error.empty())
+            throw std::runtime_error(error);
         GameObject* state = NewObject("DataManager");
         BuildStateObject(*state);
         PlayerBaseData& p = *state->GetComponent<PlayerBaseData>();

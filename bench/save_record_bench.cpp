@@ -60,7 +60,10 @@ void BM_PlayerFile_SaveAndLoad(benchmark::State& state) {
     std::filesystem::path folder = pattern;
     PlayerState player = BusyPlayer();
     for (auto _ : state) {
-        SaveSystem::SaveData(player, folder);
+        if (!SaveSystem::SaveData(player, folder)) {
+            state.SkipWithError("the save could not be written");
+            break;
+        }
         auto record = SaveSystem::LoadData(folder);
         benchmark::DoNotOptimize(record);
     }

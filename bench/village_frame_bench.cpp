@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "core/state/data_manager.h"
@@ -30,7 +31,8 @@ struct VillageBench {
         Application& app = engine.Service<Application>();
         app.SetPersistentDataPath(folder.string());
         app.SetInternetReachability(NetworkReachability::NotReachable);
-        engine.Service<ContentTables>().Load(VRPG_CONTENT_DIR);
+        if (std::string error = engine.Service<ContentTables>().Load(VRPG_CONTENT_DIR); !error.empty())
+            throw std::runtime_error(error);
         engine.scenes().Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
         engine.LoadSceneNow(kVillageSceneIndex);
         PlayerBaseData& p = *DataManager::Instance()->_playerData;

@@ -6,15 +6,17 @@
 //   FacilityChecks checks;
 //   checks.LevelCap(level, 30).Gold(pdata.currentGold, price).Material(pdata.leather, need);
 //   if (!checks.passed()) { Refuse(checks.refusal()); return; }
+#include "content/tables/row_ids.h"
+
 namespace vrpg {
 
 // Caution descriptions of the common refusals.
 namespace FacilityRefusal {
-inline constexpr int kGoldShort = 16;
-inline constexpr int kMaterialShort = 17;
-inline constexpr int kStockAtCap = 18;
-inline constexpr int kLevelCap = 41;
-inline constexpr int kSpiritExpShort = 50;
+inline constexpr int kGoldShort = desc::kNotEnoughGold;
+inline constexpr int kMaterialShort = desc::kNotEnoughMaterials;
+inline constexpr int kStockAtCap = desc::kStockFull;
+inline constexpr int kLevelCap = desc::kAlreadyTopLevel;
+inline constexpr int kSpiritExpShort = desc::kNotEnoughSpiritExp;
 }  // namespace FacilityRefusal
 
 // Stocks a screen sells stop at this count.

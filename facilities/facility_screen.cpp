@@ -2,21 +2,22 @@
 
 #include <string>
 
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "village/economy/currency_change.h"
 #include "village/economy/money_ui_animation.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 void FacilityScreen::Awake() {
-    pdata = FindOnTag<PlayerBaseData>("DataManager", typeName());
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, typeName());
     if (GameObject* o = Find("SoundManager")) sManager = o->GetComponent<SoundClipManager>();
 }
 

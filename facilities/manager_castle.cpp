@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/state/player_base_data.h"
 #include "facilities/screen_text.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kWoodName = 225, kLeatherName = 187, kPowderName = 199, kToolName = 198;
-constexpr int kLevelLabel = 316, kHpLabel = 318;
-constexpr int kExplan[3] = {319, 317, 333};
-constexpr int kRaised = 324, kHpFull = 323;
+constexpr int kExplan[3] = {desc::kCastleLabel, desc::kUpgradeCastleLabel, desc::kCastleInfo};
 
 std::string N(int n) { return std::to_string(n); }
 int TenthOf(int maxHp) { return static_cast<int>(static_cast<float>(maxHp) * 0.1f); }
@@ -33,24 +31,27 @@ void Manager_Castle::UIUpdateView() {
     if (!p) return;
     const CastleDataList::Param& row = p->GetCastleData(p->castleLevel);
     const auto d = [&](int i) { return p->GetDescription(i); };
-    WriteText(levelUpStuffText[0], d(kGoldLabel) + "   " + N(row.Cost) + "\r\n" + d(kWoodName) + "   " +
-                                       N(p->wood) + " / " + N(row.Wood) + "\r\n" + d(kLeatherName) + "   " +
-                                       N(p->leather) + " / " + N(row.Leather));
+    WriteText(levelUpStuffText[0], d(desc::kGoldLabel) + "   " + N(row.Cost) + "\r\n" + d(desc::kWoodLabel) +
+                                       "   " + N(p->wood) + " / " + N(row.Wood) + "\r\n" +
+                                       d(desc::kLeatherLabel) + "   " + N(p->leather) + " / " +
+                                       N(row.Leather));
     const int crop = row.plantNameIndex, gem = row.GemNameIndex;
     const int cropHeld =
         crop >= 0 && crop < static_cast<int>(p->plants.size()) ? p->plants[static_cast<size_t>(crop)] : 0;
     const int gemHeld =
         gem >= 0 && gem < static_cast<int>(p->gems.size()) ? p->gems[static_cast<size_t>(gem)] : 0;
-    WriteText(levelUpStuffText[1], d(kPowderName) + "   " + N(p->mine_Powder) + " / " + N(row.Powder) +
+    WriteText(levelUpStuffText[1], d(desc::kPowderLabel) + "   " + N(p->mine_Powder) + " / " + N(row.Powder) +
                                        "\r\n" + p->GetPlantName(crop) + "   " + N(cropHeld) + " / " +
                                        N(row.PlantAmount) + "\r\n" + p->GetGemName(gem) + "   " + N(gemHeld) +
                                        " / " + N(row.GemAmount));
-    WriteText(mendingStuffText, d(kGoldLabel) + "   " + N(row.MendingCost) + "\r\n" + d(kWoodName) + "   " +
-                                    N(p->wood) + " / " + N(row.MendingWood) + "\r\n" + d(kToolName) + "   " +
-                                    N(p->mine_Tool) + " / " + N(row.MendingTool));
-    WriteText(gaugeText[0], d(kLevelLabel) + "  " + N(p->castleLevel) + "  /  20");
+    WriteText(mendingStuffText, d(desc::kGoldLabel) + "   " + N(row.MendingCost) + "\r\n" +
+                                    d(desc::kWoodLabel) + "   " + N(p->wood) + " / " + N(row.MendingWood) +
+                                    "\r\n" + d(desc::kToolsLabel) + "   " + N(p->mine_Tool) + " / " +
+                                    N(row.MendingTool));
+    WriteText(gaugeText[0], d(desc::kCastleLevelLabel) + "  " + N(p->castleLevel) + "  /  20");
     FillGauge(gaugeImage[0], static_cast<float>(p->castleLevel) / static_cast<float>(kMaxLevel));
-    WriteText(gaugeText[1], d(kHpLabel) + "  " + N(p->castleCurrentHp) + "  /  " + N(row.CastleMaxHp));
+    WriteText(gaugeText[1],
+              d(desc::kCastleHpLabel) + "  " + N(p->castleCurrentHp) + "  /  " + N(row.CastleMaxHp));
     FillGauge(gaugeImage[1], row.CastleMaxHp > 0 ? static_cast<float>(p->castleCurrentHp) /
                                                        static_cast<float>(row.CastleMaxHp)
                                                  : 0);
@@ -78,7 +79,7 @@ void Manager_Castle::ButtonEvent_CastleLevelUp() {
                     .Material(cropStock, row.PlantAmount)
                     .Material(gemStock, row.GemAmount)))
         return;
-    StartJob(kRaised);
+    StartJob(desc::kCastleLevelUp);
     ChargeGold(row.Cost);
     p->wood -= row.Wood;
     p->leather -= row.Leather;
@@ -97,7 +98,7 @@ void Manager_Castle::ButtonEvent_CastleMending() {
     if (!p) return;
     const CastleDataList::Param& row = p->GetCastleData(p->castleLevel);
     if (!Passes(FacilityChecks{}
-                    .Require(p->castleCurrentHp < row.CastleMaxHp, kHpFull)
+                    .Require(p->castleCurrentHp < row.CastleMaxHp, desc::kCastleNeedsNoRepair)
                     .Gold(p->currentGold, row.MendingCost)
                     .Material(p->wood, row.MendingWood)
                     .Material(p->mine_Tool, row.MendingTool)))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "facilities/screen_text.h"
@@ -10,7 +11,6 @@
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kSpiritExpLabel = 54, kLevelUpLabel = 51;
 
 const LaraDataList::Param& PriceRow(const PlayerBaseData& p) {
     return DataManager::Tables().laraData.Row(p.laraLevel);
@@ -22,9 +22,9 @@ void Manager_Dog::UIUpdateView() {
     if (!p) return;
     const LaraDataList::Param& row = PriceRow(*p);
     WriteText(setText[0], LevelLine(*p, p->dogLevel, kMaxLevel));
-    WriteText(setText[1], p->GetDescription(kGoldLabel) + "  " + std::to_string(row.Cost));
-    WriteText(setText[2], p->GetDescription(kSpiritExpLabel) + "  " + std::to_string(row.UseExp));
-    WriteText(setText[3], p->GetDescription(kLevelUpLabel));
+    WriteText(setText[1], p->GetDescription(desc::kGoldLabel) + "  " + std::to_string(row.Cost));
+    WriteText(setText[2], p->GetDescription(desc::kSpiritExpLabel) + "  " + std::to_string(row.UseExp));
+    WriteText(setText[3], p->GetDescription(desc::kLevelUpLabel));
     FillGauge(gaugeImage, std::min(1.0f, static_cast<float>(p->dogLevel) / static_cast<float>(kMaxLevel)));
 }
 

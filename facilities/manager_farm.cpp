@@ -3,24 +3,22 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/scene/child_objects.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
 #include "village/economy/money_ui_animation.h"
 #include "village/farm/grow_crops_process.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kSpiritExpLabel = 54, kHeading = 6, kNoSeed = 15;
-constexpr int kNames[Manager_Farm::kItems] = {2, 3, 4, 5};
-constexpr int kExplanations[Manager_Farm::kItems][2] = {{7, 11}, {8, 12}, {9, 13}, {10, 14}};
 constexpr int kPriceRisePerLevel = 3;
 constexpr int kSeedKinds = 19;
 
@@ -73,7 +71,8 @@ void Manager_Farm::SelectItem(int item) {
 
 void Manager_Farm::FirstUIUpdateView() {
     SelectItem(kWater);
-    if (const PlayerBaseData* p = pdata.get()) WriteText(farmExplanText[5], p->GetDescription(kHeading));
+    if (const PlayerBaseData* p = pdata.get())
+        WriteText(farmExplanText[5], p->GetDescription(desc::kFarmSuppliesHeading));
 }
 
 void Manager_Farm::UIUpdateView() {
@@ -83,12 +82,12 @@ void Manager_Farm::UIUpdateView() {
     const auto item = static_cast<size_t>(selectItemNumber);
     for (size_t i = 0; i < itemPictures.size(); ++i) SetShown(itemPictures[i], i == item);
     const std::string price = std::to_string(itemCost[item]);
-    WriteText(farmExplanText[0], p->GetDescription(kNames[item]));
+    WriteText(farmExplanText[0], p->GetDescription(desc::kFirstFarmItemName + item));
     WriteText(farmExplanText[1], std::to_string(*stock));
-    WriteText(farmExplanText[2],
-              p->GetDescription(kExplanations[item][0]) + "\r\n" + p->GetDescription(kExplanations[item][1]));
-    WriteText(farmExplanText[3], p->GetDescription(kGoldLabel) + "  " + price);
-    WriteText(farmExplanText[4], p->GetDescription(kSpiritExpLabel) + "  " + price);
+    WriteText(farmExplanText[2], p->GetDescription(desc::kFirstFarmItemText + item) + "\r\n" +
+                                     p->GetDescription(desc::kFirstFarmItemHint + item));
+    WriteText(farmExplanText[3], p->GetDescription(desc::kGoldLabel) + "  " + price);
+    WriteText(farmExplanText[4], p->GetDescription(desc::kSpiritExpLabel) + "  " + price);
 }
 
 void Manager_Farm::ButtonEvent_MakeItem() {
@@ -131,7 +130,7 @@ void Manager_Farm::CreateSeedButtonList() {
     if (LiveChildCount(contents->transform()) > 0) {
         SetShown(panal_ScrollSelectSeed, true);
     } else {
-        WriteText(nomeSeedText, p->GetDescription(kNoSeed));
+        WriteText(nomeSeedText, p->GetDescription(desc::kNoSeeds));
         SetShown(noneSeedWindow, true);
     }
 }

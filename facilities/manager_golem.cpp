@@ -1,32 +1,29 @@
 #include "facilities/manager_golem.h"
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kSpiritExpLabel = 54, kTopLevelLabel = 60;
-constexpr int kTakeAlong = 105, kInParty = 106, kMakeLabel = 107, kLevelUpLabel = 109;
-constexpr int kBought = 110, kLevelled = 111;
 
-// The feature lines of each kind: its name, then a first and a second description for the
-// level steps 1, 5, 10, 15 and 20.
+// The feature lines of each kind for the level steps 1, 5, 10, 15 and 20: a name, counted
+// from desc::kFirstGolemFeatureName, and a text, counted from desc::kFirstGolemFeatureText.
 struct KindTexts {
-    int name;
     int lines[5][2];
 };
 constexpr KindTexts kKindTexts[Manager_Golem::kKinds] = {
-    {66, {{72, 89}, {73, 90}, {80, 96}, {81, 97}, {82, 98}}},
-    {67, {{72, 89}, {73, 90}, {74, 108}, {75, 91}, {76, 92}}},
-    {68, {{72, 89}, {73, 90}, {83, 99}, {84, 100}, {85, 101}}},
-    {69, {{72, 89}, {73, 90}, {77, 93}, {78, 94}, {79, 95}}},
-    {70, {{72, 89}, {73, 90}, {86, 102}, {87, 103}, {88, 104}}},
+    {{{0, 0}, {1, 1}, {8, 7}, {9, 8}, {10, 9}}},       // tree
+    {{{0, 0}, {1, 1}, {2, 19}, {3, 2}, {4, 3}}},       // fire
+    {{{0, 0}, {1, 1}, {11, 10}, {12, 11}, {13, 12}}},  // stone
+    {{{0, 0}, {1, 1}, {5, 4}, {6, 5}, {7, 6}}},        // ice
+    {{{0, 0}, {1, 1}, {14, 13}, {15, 14}, {16, 15}}},  // iron
 };
 constexpr int kSteps[5] = {1, 5, 10, 15, 20};
 constexpr const char* kReachedColour = "<color=#332FE5>";
@@ -66,15 +63,16 @@ void Manager_Golem::UIUpdateView() {
     const int k = selectGolem;
     const int level = Level();
     ShowSprite(baseGolemImage, golemImages[static_cast<size_t>(k - 1)]);
-    WriteText(buttonText[0], p->GetDescription(p->golem_SelectNumber == k ? kInParty : kTakeAlong));
-    WriteText(explanText[0], p->GetDescription(kKindTexts[k - 1].name));
+    WriteText(buttonText[0],
+              p->GetDescription(p->golem_SelectNumber == k ? desc::kInPartyButton : desc::kTakeAlongButton));
+    WriteText(explanText[0], p->GetDescription(desc::kGolemNameBase + k));
     WriteText(explanText[1], LevelLine(*p, level, kMaxLevel));
     WriteFeatures(level);
     WritePrices(level);
     if (level < kMaxLevel) {
-        WriteText(buttonText[1], p->GetDescription(Bought() ? kLevelUpLabel : kMakeLabel));
+        WriteText(buttonText[1], p->GetDescription(Bought() ? desc::kGolemLevelUpButton : desc::kMakeButton));
     } else {
-        WriteText(buttonText[1], p->GetDescription(kTopLevelLabel));
+        WriteText(buttonText[1], p->GetDescription(desc::kMaxLevelLabel));
         UIMasterView();
     }
 }
@@ -84,8 +82,8 @@ void Manager_Golem::WriteFeatures(int level) {
     const KindTexts& kind = kKindTexts[selectGolem - 1];
     for (int i = 0; i < 5; ++i) {
         const std::string step = "Lv " + std::to_string(kSteps[i]) + "  ";
-        const std::string body =
-            p.GetDescription(kind.lines[i][0]) + "\r\n" + p.GetDescription(kind.lines[i][1]);
+        const std::string body = p.GetDescription(desc::kFirstGolemFeatureName + kind.lines[i][0]) + "\r\n" +
+                                 p.GetDescription(desc::kFirstGolemFeatureText + kind.lines[i][1]);
         // A step the golem has reached is coloured; the first one never is.
         const bool reached = i > 0 && level >= kSteps[i];
         WriteText(explanText[static_cast<size_t>(i + 2)],
@@ -98,15 +96,15 @@ void Manager_Golem::WritePrices(int level) {
     if (!Bought()) {
         SetShown(selectButton, false);
         for (const Ref<Text>& t : setText) WriteText(t, "");
-        WriteText(firstCostText, p.GetDescription(kGoldLabel) + "   " + std::to_string(golemCost));
+        WriteText(firstCostText, p.GetDescription(desc::kGoldLabel) + "   " + std::to_string(golemCost));
         return;
     }
     SetShown(selectButton, true);
     WriteText(firstCostText, "");
     const GolemDataList::Param& row = DataManager::Tables().golemData.Row(level - 1);
     const std::array<int, 2> gems = MaterialsOf(row, selectGolem);
-    WriteText(setText[0], p.GetDescription(kGoldLabel));
-    WriteText(setText[1], p.GetDescription(kSpiritExpLabel));
+    WriteText(setText[0], p.GetDescription(desc::kGoldLabel));
+    WriteText(setText[1], p.GetDescription(desc::kSpiritExpLabel));
     WriteText(setText[2], p.GetGemName(gems[0]));
     WriteText(setText[3], p.GetGemName(gems[1]));
     WriteText(setText[4], std::to_string(row.Cost));
@@ -136,7 +134,7 @@ void Manager_Golem::ButtonEvent_MakeGolem() {
     if (!Bought()) {
         if (!Passes(checks.Gold(p->currentGold, golemCost))) return;
         PlaySound(kMakeSound);
-        StartJob(kBought);
+        StartJob(desc::kGolemMade);
         ChargeGold(golemCost);
         p->golem_buyCheck[static_cast<size_t>(k - 1)] = 1;
         // A new golem joins the party at once; its level stays where it is (1).
@@ -152,7 +150,7 @@ void Manager_Golem::ButtonEvent_MakeGolem() {
     bill.AddChecks(checks);
     if (!Passes(checks)) return;
     PlaySound(kMakeSound);
-    StartJob(kLevelled);
+    StartJob(desc::kGolemLevelled);
     ChargeGold(row.Cost);
     ChargeSpiritExp(row.Exp);
     bill.Charge();

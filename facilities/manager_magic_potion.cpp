@@ -4,28 +4,35 @@
 #include <span>
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kSpiritExpLabel = 54, kUpgradeLabel = 63;
-constexpr int kLimitReached = 18, kNoStockedPotion = 65;
-constexpr int kFixedLabels[12] = {33, 34, 35, 33, 36, 37, 38, 39, 33, 40, 35, 45};
+constexpr int kFixedLabels[12] = {
+    desc::kEffectLabel,      desc::kHpOverTimeLabel, desc::kDurationLabel,      desc::kEffectLabel,
+    desc::kAttackBoostLabel, desc::kBoostTimeLabel,  desc::kRecoverySlotsLabel, desc::kAttackSlotsLabel,
+    desc::kEffectLabel,      desc::kAttackLabel,     desc::kDurationLabel,      desc::kHealingSlotsLabel};
 
 // What the workshop keeps of each kind, by kind 1..3.
 struct KindFacts {
     int name, explanation, stockLabel;
     int makeCap;  // making is refused once the limit is above this
 };
-constexpr KindFacts kFacts[4] = {{}, {27, 30, 42, 26}, {28, 31, 43, 44}, {29, 32, 44, 26}};
+constexpr KindFacts kFacts[4] = {
+    {},
+    {desc::kRecoveryPotionName, desc::kRecoveryPotionText, desc::kRecoveryPotionStock, 26},
+    {desc::kHealingPotionName, desc::kHealingPotionText, desc::kHealingPotionStock, 44},
+    {desc::kAttackPotionName, desc::kAttackPotionText, desc::kAttackPotionStock, 26},
+};
 
 struct KindState {
     std::span<int> slots;
@@ -123,7 +130,7 @@ void Manager_MagicPotion::UIUpdateView() {
         ShowSprite(basePotionImage, potionImage[static_cast<size_t>(k - 1)]);
         WriteText(explanText[0], p->GetDescription(kFacts[k].name));
         WriteText(explanText[1], p->GetDescription(kFacts[k].explanation));
-        WriteText(setText[3], p->GetDescription(kSpiritExpLabel));
+        WriteText(setText[3], p->GetDescription(desc::kSpiritExpLabel));
         WriteText(setText[4], p->GetPlantName(crops[0]));
         WriteText(setText[5], p->GetPlantName(crops[1]));
         WriteText(setText[6], std::to_string(potionCost));
@@ -138,7 +145,7 @@ void Manager_MagicPotion::UIUpdateView() {
         WriteText(setText[i], p->GetDescription(kFacts[kind].stockLabel) + " x " +
                                   std::to_string(*StateOf(*p, kind).stock));
     }
-    for (const Ref<Text>& t : upButtonText) WriteText(t, p->GetDescription(kUpgradeLabel));
+    for (const Ref<Text>& t : upButtonText) WriteText(t, p->GetDescription(desc::kUpgradeButton));
     size_t gauge = 0;
     for (int kind : {PotionKind::kRecovery, PotionKind::kAttack, PotionKind::kHealing})
         for (int level : StateOf(*p, kind).slots)
@@ -159,7 +166,8 @@ void Manager_MagicPotion::ButtonEvent_MakePotion() {
     bill.Add(PlantCounter(*p, crops[0], typeName()), potionStuff01);
     bill.Add(PlantCounter(*p, crops[1], typeName()), potionStuff02);
     FacilityChecks checks;
-    checks.Require(LimitOf(k) <= kFacts[k].makeCap, kLimitReached).SpiritExp(p->currentSpiritExp, potionCost);
+    checks.Require(LimitOf(k) <= kFacts[k].makeCap, desc::kStockFull)
+        .SpiritExp(p->currentSpiritExp, potionCost);
     bill.AddChecks(checks);
     if (!Passes(checks)) return;
     ChargeSpiritExp(potionCost);
@@ -190,7 +198,7 @@ void Manager_MagicPotion::UpgradeSlot(int kind, int slot) {
     if (slot < 0 || slot >= static_cast<int>(s.slots.size())) return;
     int& level = s.slots[static_cast<size_t>(slot)];
     FacilityChecks checks;
-    checks.LevelCap(level, kTopSlotLevel).Require(*s.stock > 0, kNoStockedPotion);
+    checks.LevelCap(level, kTopSlotLevel).Require(*s.stock > 0, desc::kNoStockedPotion);
     if (!Passes(checks)) return;
     PlaySound(kUpgradeSound);
     --*s.stock;

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_state.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/screen_text.h"
 #include "facilities/venture_tier.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kPowderName = 199, kToolName = 198;
 
 constexpr VentureScreen::Kind kMine{&PlayerState::mine_ProgressCheck,
                                     &PlayerState::mine_progressCount,
@@ -44,11 +44,11 @@ void Manager_Mine::UIUpdateView() {
     SetShown(train, isMove || !running());
     const PlayerBaseData* p = pdata.get();
     if (!p) return;
-    WriteText(stuffText[0], p->GetDescription(kGoldLabel) + "  " + std::to_string(mineCost));
-    WriteText(stuffText[1], p->GetDescription(kPowderName) + "  " + std::to_string(p->mine_Powder) + " / " +
-                                std::to_string(minePowderAmount));
-    WriteText(stuffText[2], p->GetDescription(kToolName) + "  " + std::to_string(p->mine_Tool) + " / " +
-                                std::to_string(mineToolAmount));
+    WriteText(stuffText[0], p->GetDescription(desc::kGoldLabel) + "  " + std::to_string(mineCost));
+    WriteText(stuffText[1], p->GetDescription(desc::kPowderLabel) + "  " + std::to_string(p->mine_Powder) +
+                                " / " + std::to_string(minePowderAmount));
+    WriteText(stuffText[2], p->GetDescription(desc::kToolsLabel) + "  " + std::to_string(p->mine_Tool) +
+                                " / " + std::to_string(mineToolAmount));
 }
 
 void Manager_Mine::ButtonEvent_ProgressMine() {

@@ -1,25 +1,28 @@
 #include "facilities/manager_personal_business.h"
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/facility_checks.h"
 #include "facilities/screen_text.h"
 #include "village/economy/currency_change.h"
 #include "village/economy/money_ui_animation.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 #include "village/village_player.h"
 #include "village/villagers/npc_fsm.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoodsNames[Manager_PersonalBusiness::kGoodsKinds] = {225, 187, 198, 199, 226, 260};
-constexpr int kPriceLabel = 58, kBuyLabel = 349;
+constexpr int kGoodsNames[Manager_PersonalBusiness::kGoodsKinds] = {
+    desc::kWoodLabel,   desc::kLeatherLabel, desc::kToolsLabel,
+    desc::kPowderLabel, desc::kBaitLabel,    desc::kRaceTicketLabel};
 constexpr int kVillagerIds = 27;
 }  // namespace
 
@@ -37,7 +40,7 @@ int Manager_PersonalBusiness::PeddlerCount(int candidates) {
 }
 
 void Manager_PersonalBusiness::CheckNPC() {
-    for (GameObject* o : FindGameObjectsWithTag("NPC"))
+    for (GameObject* o : FindGameObjectsWithTag(kNpcTag))
         if (NPCFSM* v = o->GetComponent<NPCFSM>(); v && !v->isMaster) npcList.emplace_back(v);
     selectNumberAmount = PeddlerCount(static_cast<int>(npcList.size()));
     if (selectNumberAmount == 0) return;
@@ -66,9 +69,9 @@ void Manager_PersonalBusiness::SelectGoodsCulcu(int selectNumber) {
         selectGoods = selectNumber;
         if (k < goodsImage.size()) ShowSprite(baseGoodsImage, goodsImage[k]);
         WriteText(setText[0], p->GetDescription(kGoodsNames[k]));
-        WriteText(setText[1], p->GetDescription(kPriceLabel) + "  " + std::to_string(goodsPrice[k]));
+        WriteText(setText[1], p->GetDescription(desc::kPriceLabel) + "  " + std::to_string(goodsPrice[k]));
     }
-    WriteText(buttonText, p->GetDescription(kBuyLabel));
+    WriteText(buttonText, p->GetDescription(desc::kBuyButton));
 }
 
 int* Manager_PersonalBusiness::GoodsCounter(PlayerBaseData& p, int kind) {

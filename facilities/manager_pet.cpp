@@ -4,26 +4,24 @@
 #include <cstdint>
 #include <limits>
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/math/saturating.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 #include "village/village_player.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kSpiritExpLabel = 54;
-constexpr int kFirstName = 123, kFirstSkillName = 158, kFirstSkillText = 132;
-constexpr int kTakeAlong = 105, kInParty = 106, kFoodLabel = 156, kMakeFoodLabel = 157, kGemsNeeded = 182;
-constexpr int kFoodMade = 183, kAdopted = 184;
 constexpr int kSteps[3] = {1, 7, 15};
 constexpr const char* kReachedColour = "<color=#332FE5>";
 constexpr int kMpStep = 5;
@@ -50,7 +48,7 @@ void Manager_Pet::Awake() {
     numbers.reserve(10);
     stuffGems.reserve(10);
     SetShown(button_MagicmonFood, false);
-    vPlayer = FindOnTag<VillagePlayer>("Player", typeName());
+    vPlayer = FindOnTag<VillagePlayer>(kPlayerTag, typeName());
     ShowMagicmonCheck();
     MagicmonMpCalculation();
 }
@@ -110,10 +108,11 @@ void Manager_Pet::RandomNumberProcess() {
 
 void Manager_Pet::WriteRecipe() {
     const PlayerBaseData& p = *pdata;
-    WriteText(itemText[0], p.GetDescription(kFoodLabel) + " X " + std::to_string(p.magicmon_GrowthItem));
-    WriteText(itemText[1], p.GetDescription(kGemsNeeded));
-    WriteText(itemText[2], p.GetDescription(kGoldLabel) + "  " + std::to_string(itemCost));
-    WriteText(itemText[3], p.GetDescription(kSpiritExpLabel) + "  " + std::to_string(itemExp));
+    WriteText(itemText[0],
+              p.GetDescription(desc::kMagicmonFoodLabel) + " X " + std::to_string(p.magicmon_GrowthItem));
+    WriteText(itemText[1], p.GetDescription(desc::kGemsNeededLabel));
+    WriteText(itemText[2], p.GetDescription(desc::kGoldLabel) + "  " + std::to_string(itemCost));
+    WriteText(itemText[3], p.GetDescription(desc::kSpiritExpLabel) + "  " + std::to_string(itemExp));
     if (isFail) {
         WriteText(itemText[4], p.GetDescription(FacilityRefusal::kMaterialShort));
         WriteText(itemText[5], "");
@@ -130,23 +129,24 @@ void Manager_Pet::UIUpdateView() {
     const int k = selectMagicmonNum;
     const int level = p->magicmon_Level[static_cast<size_t>(k - 1)];
     ShowSprite(baseMagicmonImage, magicImages[static_cast<size_t>(k - 1)]);
-    WriteText(explanText[0], p->GetDescription(kFirstName + k));
+    WriteText(explanText[0], p->GetDescription(desc::kMagicmonNameBase + k));
     WriteText(explanText[1], LevelLine(*p, level, kMaxLevel));
     const int offset = 3 * (k - 1);
     for (int i = 0; i < 3; ++i) {
         const std::string step = "Lv " + std::to_string(kSteps[i]) + "  ";
-        const std::string body = p->GetDescription(kFirstSkillName + offset + i) + "\r\n" +
-                                 p->GetDescription(kFirstSkillText + offset + i);
+        const std::string body = p->GetDescription(desc::kFirstMagicmonSkillName + offset + i) + "\r\n" +
+                                 p->GetDescription(desc::kFirstMagicmonSkillText + offset + i);
         const bool reached = i > 0 && level >= kSteps[i];
         WriteText(explanText[static_cast<size_t>(2 + i)],
                   reached ? kReachedColour + step + body + "</color>" : step + body);
     }
     if (Owned(k)) {
-        WriteText(buttonText[0], p->GetDescription(p->magicmon_SelectNumber == k ? kInParty : kTakeAlong));
+        WriteText(buttonText[0], p->GetDescription(p->magicmon_SelectNumber == k ? desc::kInPartyButton
+                                                                                 : desc::kTakeAlongButton));
     } else {
         WriteText(buttonText[0], std::to_string(buyMagicmonCost));
     }
-    WriteText(buttonText[1], p->GetDescription(kMakeFoodLabel));
+    WriteText(buttonText[1], p->GetDescription(desc::kMakeFoodButton));
     ShowMagicmonCheck();
 }
 
@@ -175,7 +175,7 @@ void Manager_Pet::ButtonEvent_BuyMagicmon() {
     if (!Owned(k)) {
         if (!Passes(FacilityChecks{}.Gold(p->currentGold, buyMagicmonCost))) return;
         PlaySound(kBuySound);
-        StartJob(kAdopted);
+        StartJob(desc::kMagicmonAdopted);
         ChargeGold(buyMagicmonCost);
         p->magicmon_BuyCheck[static_cast<size_t>(k - 1)] = 1;
         p->magicmon_SelectNumber = k;
@@ -202,7 +202,7 @@ void Manager_Pet::ButtonEvent_MakeItem() {
         .Require(!isFail, FacilityRefusal::kMaterialShort);
     bill.AddChecks(checks);
     if (!Passes(checks)) return;
-    StartJob(kFoodMade);
+    StartJob(desc::kAllDone);
     ChargeGold(itemCost);
     ChargeSpiritExp(itemExp);
     bill.Charge();
@@ -215,7 +215,7 @@ void Manager_Pet::ButtonEvent_MakeItem() {
 void Manager_Pet::ButtonEvent_InstantiateFood() {
     PlayerBaseData* p = pdata.get();
     if (!p || p->magicmon_GrowthItem <= 0) return;
-    if (!vPlayer) vPlayer = FindOnTag<VillagePlayer>("Player", typeName());
+    if (!vPlayer) vPlayer = FindOnTag<VillagePlayer>(kPlayerTag, typeName());
     VillagePlayer* avatar = vPlayer.get();
     // Food lying in the village must match the avatar's count, so nothing is taken from the
     // stock unless the food can be put down.

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "content/tables/row_ids.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
@@ -86,25 +88,28 @@ void Manager_Quest::WriteTexts(const QuestDataList::Param& quest) {
     Write(explanText[2], p.GetQuestDescription(n, 4));
     Write(explanText[3], p.GetQuestDescription(n, 2));
     Write(explanText[4], target + " X " + amount);
-    Write(explanText[5], p.GetDescription(228));
-    Write(explanText[6], p.GetDescription(229));
-    Write(rewardText[0], p.GetDescription(230));
-    Write(rewardText[1], p.GetDescription(231) + "  " + std::to_string(quest.Cost));
-    Write(rewardText[2], p.GetDescription(232) + "  " + std::to_string(quest.Exp));
+    Write(explanText[5], p.GetDescription(desc::kQuestAreaLabel));
+    Write(explanText[6], p.GetDescription(desc::kQuestGoalLabel));
+    Write(rewardText[0], p.GetDescription(desc::kQuestRewardLabel));
+    Write(rewardText[1], p.GetDescription(desc::kRewardGoldLabel) + "  " + std::to_string(quest.Cost));
+    Write(rewardText[2], p.GetDescription(desc::kRewardExpLabel) + "  " + std::to_string(quest.Exp));
     // One goods line: the last goods column with a positive amount is the one that shows.
     const struct {
         int amount;
         int description;
-    } goods[] = {
-        {quest.Leather, 187}, {quest.Powder, 199}, {quest.Wood, 225}, {quest.Tool, 198}, {quest.Bait, 226}};
+    } goods[] = {{quest.Leather, desc::kLeatherLabel},
+                 {quest.Powder, desc::kPowderLabel},
+                 {quest.Wood, desc::kWoodLabel},
+                 {quest.Tool, desc::kToolsLabel},
+                 {quest.Bait, desc::kBaitLabel}};
     for (const auto& g : goods)
         if (g.amount > 0)
             Write(rewardText[3], p.GetDescription(g.description) + " X " + std::to_string(g.amount));
     if (quest.Seed > 0)
         Write(rewardText[3], p.GetSeedName(quest.SeedType) + " X " + std::to_string(quest.Seed));
-    Write(buttonText[0], p.GetDescription(227));
-    Write(buttonText[1], p.GetDescription(205));
-    Write(buttonText[2], p.GetDescription(233));
+    Write(buttonText[0], p.GetDescription(desc::kAcceptQuestButton));
+    Write(buttonText[1], p.GetDescription(desc::kCloseButton));
+    Write(buttonText[2], p.GetDescription(desc::kQuestInProgressButton));
     Write(buttonText[3], target + "  " + std::to_string(p.quest_ProcessCount) + " / " + amount);
 }
 
@@ -125,7 +130,7 @@ void Manager_Quest::OpenGate() {
     GameObject* fx = gateFx.get();
     if (!fx || !fx->activeInHierarchy() || isGateCheck) return;
     const Vector3 gate = fx->transform().position();
-    for (GameObject* hero : FindGameObjectsWithTag("Player")) {
+    for (GameObject* hero : FindGameObjectsWithTag(kPlayerTag)) {
         if (Vector3::Distance(hero->transform().position(), gate) >= kGateReach) continue;
         isGateCheck = true;
         if (PlayerBaseData* p = pdata.get()) {

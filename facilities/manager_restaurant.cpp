@@ -1,19 +1,19 @@
 #include "facilities/manager_restaurant.h"
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kLevelLabel = 19, kTopLevelLabel = 60;
-constexpr int kLabels[6] = {20, 21, 20, 21, 22, 23};
-constexpr int kNextLevelLine = 24, kCooked = 25, kAllDishes = 26, kNoMoreDishes = 62;
+constexpr int kLabels[6] = {desc::kFoodTimeLabel,   desc::kCarryLimitLabel, desc::kFoodTimeLabel,
+                            desc::kCarryLimitLabel, desc::kNextDishLabel,   desc::kIngredientsLabel};
 constexpr const char* kNextColour = "  >>  <color=#099802>";
 
 const CookingNameList::Param& Row(int n) { return DataManager::Tables().cookingData.Row(n); }
@@ -47,18 +47,19 @@ void Manager_Restaurant::UIUpdateView() {
     WriteText(setText[0], NowAndNext(now.StayTime, next.StayTime));
     WriteText(setText[1], NowAndNext(now.MaxWeight, next.MaxWeight));
     if (level >= kTopLevel) {
-        WriteText(explanText[6], p->GetDescription(kTopLevelLabel));
-        WriteText(setText[2], p->GetDescription(kLevelLabel) + " 20 / 20");
-        WriteText(setText[3], p->GetDescription(kAllDishes));
+        WriteText(explanText[6], p->GetDescription(desc::kMaxLevelLabel));
+        WriteText(setText[2], p->GetDescription(desc::kCookingLevelLabel) + " 20 / 20");
+        WriteText(setText[3], p->GetDescription(desc::kAllDishesLearned));
         for (size_t i = 4; i < setText.size(); ++i) WriteText(setText[i], "");
         for (const Ref<Text>& t : amountText) WriteText(t, "");
         ShowSprite(baseFoodImage, foodImages[kDishPictures - 1]);
         return;
     }
-    WriteText(explanText[6], p->GetDescription(kNextLevelLine));
-    WriteText(setText[2], p->GetDescription(kLevelLabel) + " " + std::to_string(next.Level) + " / 20");
+    WriteText(explanText[6], p->GetDescription(desc::kNextDishLine));
+    WriteText(setText[2],
+              p->GetDescription(desc::kCookingLevelLabel) + " " + std::to_string(next.Level) + " / 20");
     WriteText(setText[3], p->GetCookingName(level + 1));
-    WriteText(setText[4], p->GetDescription(kGoldLabel));
+    WriteText(setText[4], p->GetDescription(desc::kGoldLabel));
     WriteText(amountText[0], std::to_string(next.Cost));
     const std::array<int, 4> plants = PlantsOf(next);
     const std::array<int, 4> amounts = AmountsOf(next);
@@ -75,7 +76,7 @@ void Manager_Restaurant::ButtonEvent_CookingFood() {
     if (RequestGuard() || !p) return;
     const int level = p->cookingLevel;
     if (level >= kTopLevel) {
-        Refuse(kNoMoreDishes);
+        Refuse(desc::kNoMoreDishes);
         return;
     }
     const CookingNameList::Param& next = Row(level + 1);
@@ -93,7 +94,7 @@ void Manager_Restaurant::ButtonEvent_CookingFood() {
 }
 
 void Manager_Restaurant::OnJobEnd() {
-    WriteCaution(kCooked);
+    WriteCaution(desc::kDishCooked);
     if (PlayerBaseData* p = pdata.get()) ++p->cookingLevel;
 }
 

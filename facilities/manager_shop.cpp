@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

@@ -2,25 +2,21 @@
 
 #include <algorithm>
 
-#include "combat/party/equipment_manager.h"
+#include "content/tables/row_ids.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "facilities/material_bill.h"
 #include "facilities/screen_text.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 
-namespace {
-constexpr int kGoldLabel = 0, kAttackLabel = 40, kDefenceLabel = 185, kSkillLabel = 186, kLeatherLabel = 187;
-constexpr int kCraftLabel = 188, kWearLabel = 189, kEquippedLabel = 190, kOwnedLabel = 191;
-constexpr int kMade = 183;
-}  // namespace
-
 void Manager_Smithy::Awake() {
     FacilityScreen::Awake();
-    eManager = FindOnTag<Equipment_Manager>("UIManager", typeName());
+    eManager = FindOnTag<Equipment_Manager>(kUIManagerTag, typeName());
 }
 
 void Manager_Smithy::UIUpdateView() {
@@ -38,25 +34,25 @@ void Manager_Smithy::UIUpdateView() {
     FillGauge(gauges[1], row.Dvalue);
     FillGauge(gauges[2], row.Svalue);
     WriteText(explanText[0], p->GetSmithyName(s, 0));
-    WriteText(explanText[1], p->GetDescription(kAttackLabel));
-    WriteText(explanText[2], p->GetDescription(kDefenceLabel));
-    WriteText(explanText[3], p->GetDescription(kSkillLabel));
+    WriteText(explanText[1], p->GetDescription(desc::kAttackLabel));
+    WriteText(explanText[2], p->GetDescription(desc::kDefenceLabel));
+    WriteText(explanText[3], p->GetDescription(desc::kSkillLabel));
     WriteText(explanText[4], p->GetSmithyName(s, 1));
     WriteText(explanText[5], p->GetSmithyName(s, 2));
     WritePrices(*p, s);
     if (p->smithy_BuyCheck[static_cast<size_t>(s)] != 1) {
-        WriteText(buttonText, p->GetDescription(kCraftLabel));
+        WriteText(buttonText, p->GetDescription(desc::kCraftButton));
     } else if (p->smithy_SelectArmor != s) {
-        WriteText(buttonText, p->GetDescription(kWearLabel));
+        WriteText(buttonText, p->GetDescription(desc::kWearButton));
     } else {
-        WriteText(buttonText, p->GetDescription(kEquippedLabel));
+        WriteText(buttonText, p->GetDescription(desc::kEquipButton));
         Mount(*p);
     }
 }
 
 void Manager_Smithy::WritePrices(const PlayerBaseData& p, int s) {
     if (p.smithy_BuyCheck[static_cast<size_t>(s)] == 1) {
-        WriteText(stuffText[0], p.GetDescription(kOwnedLabel));
+        WriteText(stuffText[0], p.GetDescription(desc::kOwnedLabel));
         for (size_t i = 1; i < stuffText.size(); ++i) WriteText(stuffText[i], "");
         return;
     }
@@ -64,8 +60,8 @@ void Manager_Smithy::WritePrices(const PlayerBaseData& p, int s) {
     auto line = [](const std::string& name, int held, int needed) {
         return name + "  " + HeldOfNeeded(held, needed);
     };
-    WriteText(stuffText[0], p.GetDescription(kGoldLabel) + "  " + std::to_string(row.Cost));
-    WriteText(stuffText[1], line(p.GetDescription(kLeatherLabel), p.leather, row.Leather));
+    WriteText(stuffText[0], p.GetDescription(desc::kGoldLabel) + "  " + std::to_string(row.Cost));
+    WriteText(stuffText[1], line(p.GetDescription(desc::kLeatherLabel), p.leather, row.Leather));
     WriteText(stuffText[2], line(p.GetGemName(row.Gem01), GemsHeld(p, row.Gem01), row.GAmount));
     WriteText(stuffText[3], line(p.GetGemName(row.Gem02), GemsHeld(p, row.Gem02), row.GAmount));
     WriteText(stuffText[4], line(p.GetPlantName(row.Plant01), PlantsHeld(p, row.Plant01), row.PAmount));
@@ -109,7 +105,7 @@ void Manager_Smithy::ButtonEvent_MakeEquipment() {
     checks.Gold(p->currentGold, row.Cost);
     bill.AddChecks(checks);
     if (!Passes(checks)) return;
-    StartJob(kMade);
+    StartJob(desc::kAllDone);
     ChargeGold(row.Cost);
     bill.Charge();
     p->smithy_BuyCheck[static_cast<size_t>(s)] = 1;

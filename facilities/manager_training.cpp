@@ -3,24 +3,22 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/screen_text.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kSpiritExpLabel = 54, kLevelUpLabel = 51;
-constexpr int kFirstSkillName = 112, kKindLabel = 119, kTrained = 123;
-constexpr int kMelee = 120, kArea = 121, kRanged = 122;
 
 int KindOf(int skill) {
-    if (skill == 1 || skill == 4) return kArea;
-    if (skill == 2 || skill == 5) return kRanged;
-    return kMelee;
+    if (skill == 1 || skill == 4) return desc::kAreaKind;
+    if (skill == 2 || skill == 5) return desc::kRangedKind;
+    return desc::kMeleeKind;
 }
 
 void SetAlpha(Graphic* g, float alpha) {
@@ -78,20 +76,20 @@ void Manager_Training::WriteTexts(bool full) {
     for (const Ref<GameObject>& i : skillImages) SetShown(i, false);
     SetShown(skillImages[static_cast<size_t>(s)], true);
     for (int i = 0; i < kSkills; ++i)
-        WriteText(buttonText[static_cast<size_t>(i)], p.GetDescription(kFirstSkillName + i));
+        WriteText(buttonText[static_cast<size_t>(i)], p.GetDescription(desc::kFirstTrainingSkillName + i));
     WriteText(classButtonText, p.GetTrainingName(level));
     WriteText(explanText[0], LevelLine(p, level, kMaxLevel));
-    WriteText(explanText[1], p.GetDescription(kKindLabel) + " " + p.GetDescription(KindOf(s)));
+    WriteText(explanText[1], p.GetDescription(desc::kSkillKindLabel) + " " + p.GetDescription(KindOf(s)));
     if (level < kMaxLevel) {
         const TrainingNameList::Param& row = DataManager::Tables().trainingData.Row(level);
-        WriteText(explanText[2], p.GetDescription(kGoldLabel) + " " + std::to_string(row.Cost));
-        WriteText(explanText[3], p.GetDescription(kSpiritExpLabel) + " " + std::to_string(row.Exp));
+        WriteText(explanText[2], p.GetDescription(desc::kGoldLabel) + " " + std::to_string(row.Cost));
+        WriteText(explanText[3], p.GetDescription(desc::kSpiritExpLabel) + " " + std::to_string(row.Exp));
         if (full) WriteText(explanText[4], p.GetTrainingName(level));
     } else {
         WriteText(explanText[2], "");
         WriteText(explanText[3], "");
     }
-    if (full) WriteText(buttonLevelUpText, p.GetDescription(kLevelUpLabel));
+    if (full) WriteText(buttonLevelUpText, p.GetDescription(desc::kLevelUpLabel));
 }
 
 void Manager_Training::ButtonEvent_SelectSkill(int selectNumber) {
@@ -115,7 +113,7 @@ void Manager_Training::ButtonEvent_SkillUp() {
     ChargeGold(row.Cost);
     ChargeSpiritExp(row.Exp);
     ++level;
-    StartJob(kTrained);
+    StartJob(desc::kTrainingDone);
     PlaySound(kSkillUpSound);
     p->skill_studyCount = StudyCount(p->skill_class);
 }

@@ -1,20 +1,21 @@
 #include "facilities/posion_card_controller.h"
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/manager_magic_potion.h"
 #include "facilities/screen_text.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kMissLabel = 48, kPairLabel = 49, kLost = 46, kWon = 47;
 constexpr int kLastPotionRow = 8;
 }  // namespace
 
@@ -55,9 +56,9 @@ void PosionCardController::CardGameReset() {
 void PosionCardController::UIUpdateVeiw() {
     const PlayerBaseData* p = pdata.get();
     if (!p) return;
-    WriteText(scoreText[0], p->GetDescription(kMissLabel));
+    WriteText(scoreText[0], p->GetDescription(desc::kMissesLabel));
     WriteText(scoreText[1], std::to_string(failCount) + " / 5");
-    WriteText(scoreText[2], p->GetDescription(kPairLabel));
+    WriteText(scoreText[2], p->GetDescription(desc::kFindPairsLine));
 }
 
 void PosionCardController::CardRevealed(MainCard& card) {
@@ -78,7 +79,7 @@ Routine PosionCardController::CheckMatch() {
         UIUpdateVeiw();
         if (successCount == kPairs) {
             isSuccess = true;
-            EndMessage(kWon);
+            EndMessage(desc::kPotionMade);
         }
     } else {
         PlaySound(kMissSound);
@@ -87,7 +88,7 @@ Routine PosionCardController::CheckMatch() {
         UIUpdateVeiw();
         if (failCount == kMisses) {
             isSuccess = false;
-            EndMessage(kLost);
+            EndMessage(desc::kPotionFailed);
         }
         if (MainCard* c = firstRevealed.get()) c->Unreveal();
         if (MainCard* c = secondRevealed.get()) c->Unreveal();

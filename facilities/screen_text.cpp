@@ -1,14 +1,11 @@
 #include "facilities/screen_text.h"
 
+#include "content/tables/row_ids.h"
 #include "core/state/player_base_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace vrpg {
-
-namespace {
-constexpr int kLevelLabel = 71;
-}  // namespace
 
 void WriteText(const Ref<Text>& text, std::string value) {
     if (Text* t = text.get()) t->text = std::move(value);
@@ -27,7 +24,7 @@ std::string HeldOfNeeded(int held, int needed) {
 }
 
 std::string LevelLine(const PlayerBaseData& p, int level, int cap) {
-    return p.GetDescription(kLevelLabel) + " " + HeldOfNeeded(level, cap);
+    return p.GetDescription(desc::kLevelLabel) + " " + HeldOfNeeded(level, cap);
 }
 
 }  // namespace vrpg

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/screen_text.h"
 #include "facilities/venture_tier.h"
 #include "village/movers/venture_mover.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldLabel = 0, kTooFewCrops = 365;
 constexpr int kTradeCountCycle = 19;
 constexpr int kStakedKinds = 3;
 
@@ -65,11 +65,11 @@ void TradeVentureScreen::GoodsListCalcu() {
     numbers.clear();
     for (int i = 0; i < static_cast<int>(p->plants.size()); ++i)
         if (p->plants[static_cast<size_t>(i)] >= stuffPlantLimit) goodsPlants.push_back(i);
-    const std::string price = p->GetDescription(kGoldLabel) + "  " + std::to_string(ventureCost);
+    const std::string price = p->GetDescription(desc::kGoldLabel) + "  " + std::to_string(ventureCost);
     WriteText(stuffText[0], price);
     if (goodsPlants.size() < kStakedKinds) {
         isFail = true;
-        WriteText(stuffText[1], p->GetDescription(kTooFewCrops));
+        WriteText(stuffText[1], p->GetDescription(desc::kTooFewCrops));
         WriteText(stuffText[2], "");
         WriteText(stuffText[3], "");
         return;

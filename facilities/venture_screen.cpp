@@ -4,10 +4,10 @@
 
 #include "core/state/player_base_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/screen_text.h"
 #include "facilities/venture_tier.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 

@@ -9,9 +9,10 @@
 #include "combat/party/attack_state.h"
 #include "combat/party/battle_frame_event.h"
 #include "combat/party/battle_player.h"
-#include "combat/party/equipment_manager.h"
-#include "combat/party/find_weapon_position.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/equipment/find_weapon_position.h"
 #include "core/scene/delete_object.h"
+#include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -69,7 +70,7 @@ void BuildBattleHeroBody(GameObject& body) {
 }
 
 void BuildBattleHero(GameObject& hero, const Prefab& damageNumber) {
-    hero.SetTag("Player");
+    hero.SetTag(kPlayerTag);
     hero.AddComponent<NavMeshAgent>();
     auto& state = hero.AddComponent<BattleAllyState>();
     state.isPlayer = true;
@@ -93,7 +94,7 @@ void BuildBattleHero(GameObject& hero, const Prefab& damageNumber) {
 
 GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber) {
     GameObject* enemy = NewObject("Enemy", &anchor.transform());
-    enemy->SetTag("Enemy");
+    enemy->SetTag(kEnemyTag);
     enemy->AddComponent<NavMeshAgent>().speed = 6;
     auto& ani = enemy->AddComponent<Animation>();
     ani.AddClip(Clip("Idle", 1, W::Loop));

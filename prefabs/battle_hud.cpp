@@ -5,7 +5,8 @@
 #include "combat/party/battle_joystick.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/scene/tags.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -113,7 +114,8 @@ void BuildSkillButtons(GameObject& ui, UI_InterFaceManager& hud) {
         special.skillSprites[static_cast<size_t>(k)] = "Special0" + std::to_string(k + 1);
     for (int i = 0; i < UI_SpecialAttackManager::kSlots; ++i)
         special.skillBaseImages[static_cast<size_t>(i)] =
-            UiPanel(ui, "SpecialSlot" + std::to_string(i), {900.0f + 60.0f * static_cast<float>(i), 170}, {50, 50})
+            UiPanel(ui, "SpecialSlot" + std::to_string(i), {900.0f + 60.0f * static_cast<float>(i), 170},
+                    {50, 50})
                 .GetComponent<Image>();
 
     auto& golem = ui.AddComponent<UI_GolemAttackManager>();
@@ -168,14 +170,14 @@ void BuildStick(GameObject& canvas) {
     stick.pad = pad.GetComponent<RectTransform>();
     stick.stick = knob.GetComponent<RectTransform>();
     pad.SetActive(false);
-    if (GameObject* hero = FindWithTag("Player")) stick.bPlayer = hero->GetComponent<BattlePlayer>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) stick.bPlayer = hero->GetComponent<BattlePlayer>();
 }
 
 }  // namespace
 
 GameObject& BuildBattleHud() {
     GameObject& ui = UiRoot("UI_Root");
-    ui.SetTag("UIManager");
+    ui.SetTag(kUIManagerTag);
     BuildSound(ui);
     auto& hud = ui.AddComponent<UI_InterFaceManager>();
     BuildStick(ui);

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "combat/party/equipment_manager.h"
-#include "combat/party/find_weapon_position.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/equipment/find_weapon_position.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 

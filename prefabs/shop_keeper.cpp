@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
@@ -31,7 +32,7 @@ BoxCollider& CounterTrigger(const std::string& name, Vector3 at) {
 
 LaraFSM& BuildShopKeeper(const ShopKeeperLayout& layout, MoneyUIAnimation& money) {
     GameObject* o = NewObject("Lara");
-    o->SetTag("Lara");
+    o->SetTag(kLaraTag);
     o->transform().SetPosition(layout.wayPoints[1]);
     AddBody(*o, VillagerController());
     AddSpeechBubble(*o);

@@ -3,6 +3,7 @@
 #include "combat/party/item_equipment.h"
 #include "core/scene/delete_object.h"
 #include "core/scene/hide_object.h"
+#include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -52,7 +53,7 @@ Prefab EffectPrefab(const std::string& name, float seconds) {
 
 Prefab LootPickupPrefab(const std::string& name) {
     return MakePrefab(name, [](GameObject& root) {
-        root.SetTag("Item");
+        root.SetTag(kItemTag);
         StillAgent(root);
         Animation& ani = DropClip(root);
         auto& pickup = root.AddComponent<ItemDrapProcess>();
@@ -65,7 +66,7 @@ Prefab LootPickupPrefab(const std::string& name) {
 
 Prefab WeaponPickupPrefab() {
     return MakePrefab("WeaponItem", [](GameObject& root) {
-        root.SetTag("Item");
+        root.SetTag(kItemTag);
         StillAgent(root);
         Animation& ani = DropClip(root);
         auto& drop = root.AddComponent<Item_Equipment>();

@@ -1,6 +1,7 @@
 #include "prefabs/stage_party.h"
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -31,7 +32,7 @@ GameObject& BuildStageParty(Vector3 at, bool withAllies) {
     hero.GetComponent<NavMeshAgent>()->SetEnabled(false);
     hero.AddComponent<CapsuleCollider>();
     Child(hero, "SpeechPosition", {0, 2.6f, 0});
-    Child(hero, "BipRoot", {0, 1, 0}).SetTag("BipRoot");
+    Child(hero, "BipRoot", {0, 1, 0}).SetTag(kBipRootTag);
     if (withAllies) {
         BuildFollowPoints(*root, hero);
         BuildStageDog(*root);

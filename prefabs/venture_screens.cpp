@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -81,7 +82,7 @@ Manager_Mine& BuildMineScreen(GameObject& hub, MoneyUIAnimation& money) {
 
 void BuildShip(Manager_Port& port, Vector3 at) {
     GameObject* ship = NewObject("Ship");
-    ship->SetTag("Landmark");
+    ship->SetTag(kLandmarkTag);
     ship->transform().SetPosition(at);
     GameObject* model = NewObject("ShipRoot", &ship->transform());
     auto& mover = ship->AddComponent<ShipMove>();
@@ -95,7 +96,7 @@ void BuildCarriage(Manager_Carriage& carriage, Vector3 yard) {
     GameObject* base = NewObject("CarriageYard");
     base->transform().SetPosition(yard);
     GameObject* cart = NewObject("Carriage", &base->transform());
-    cart->SetTag("Landmark");
+    cart->SetTag(kLandmarkTag);
     auto& mover = cart->AddComponent<CarriageMove>();
     mover.ani = &PropClips(*cart);
     carriage.prop = cart;
@@ -104,7 +105,7 @@ void BuildCarriage(Manager_Carriage& carriage, Vector3 yard) {
 
 void BuildMineTrain(Manager_Mine& mine, Vector3 at) {
     GameObject* train = NewObject("MineTrain");
-    train->SetTag("Landmark");
+    train->SetTag(kLandmarkTag);
     train->transform().SetPosition(at);
     PropClips(*train).playAutomatically = false;
     mine.train = train;

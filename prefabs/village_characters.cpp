@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/scene/tags.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -73,7 +74,7 @@ void AddBody(GameObject& character, AnimatorControllerRef controller) {
 
 VillagePlayer& BuildVillageAvatar(Vector3 position) {
     GameObject* hero = NewObject("Hero");
-    hero->SetTag("Player");
+    hero->SetTag(kPlayerTag);
     hero->transform().SetPosition(position);
     auto& agent = hero->AddComponent<NavMeshAgent>();
     agent.speed = 10;
@@ -88,7 +89,7 @@ VillagePlayer& BuildVillageAvatar(Vector3 position) {
 
 NPCFSM& BuildVillager(Transform* parent, const VillagerLayout& villager) {
     GameObject* o = NewObject(villager.name, parent);
-    o->SetTag("NPC");
+    o->SetTag(kNpcTag);
     if (!villager.route.empty()) o->transform().SetPosition(villager.route.front());
     AddBody(*o, VillagerController());
     AddSpeechBubble(*o);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/ads/rewarded_ads.h"
 #include "engine/app/application.h"
@@ -9,20 +11,20 @@
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "ranked/hexagon_board_controller.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kWatchForReward = 495, kAdNotLoaded = 448;
 constexpr const char* kLoadingText = "ADS Loading......";
 constexpr int kTicketReward = 2;
 constexpr int kMaxTickets = 99;
 // Reward names by kind: tickets, wood, powder, tools, bait, leather, race tickets.
-constexpr int kRewardNames[kAdRewardKinds] = {392, 225, 199, 198, 226, 187, 260};
+constexpr int kRewardNames[kAdRewardKinds] = {desc::kEntryTicketName, desc::kWoodLabel, desc::kPowderLabel,
+                                              desc::kToolsLabel,      desc::kBaitLabel, desc::kLeatherLabel,
+                                              desc::kRaceTicketLabel};
 
 int* RewardField(PlayerBaseData& p, HexagonBaseData& h, int kind) {
     switch (kind) {
@@ -76,7 +78,7 @@ void HexagonAds::UIUpdateView() {
     if (!pdata || !hdata) return;
     const int kind = RewardKind(*hdata);
     if (kind == 0) itemValueTemp = kTicketReward;
-    SetOffers(true, false, pdata->GetDescription(kWatchForReward));
+    SetOffers(true, false, pdata->GetDescription(desc::kWatchForReward));
     const std::string item =
         pdata->GetDescription(kRewardNames[kind]) + " X " + std::to_string(itemValueTemp);
     for (size_t i = 0; i < 2; ++i) {
@@ -127,7 +129,7 @@ void HexagonAds::HandleOnRewardedAdClosed() {
 
 void HexagonAds::HandleOnRewardedAdFailedToLoad() {
     Unsubscribe();
-    if (pdata) SetOffers(true, false, pdata->GetDescription(kAdNotLoaded));
+    if (pdata) SetOffers(true, false, pdata->GetDescription(desc::kAdNotLoaded));
 }
 
 void HexagonAds::AdsInitialization() {

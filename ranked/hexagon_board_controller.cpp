@@ -1,23 +1,22 @@
 #include "ranked/hexagon_board_controller.h"
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/app/application.h"
+#include "engine/app/network_reachability.h"
 #include "engine/core/engine.h"
-#include "engine/net/network_reachability.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "village/opening/guidance_process.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kLockedTitle = 412;
-constexpr int kLockedInfo = 413;
-constexpr int kNoNetwork = 442;
 
-bool IsAvatar(const Collider& other) { return other.gameObject().CompareTag("Player"); }
+bool IsAvatar(const Collider& other) { return other.gameObject().CompareTag(kPlayerTag); }
 }  // namespace
 
 void HexagonBoardController::Start() {
@@ -42,8 +41,8 @@ void HexagonBoardController::OnTriggerEnter(Collider& other) {
         return;
     }
     if (pdata) {
-        if (Text* title = boardText[0].get()) title->text = pdata->GetDescription(kLockedTitle);
-        if (Text* info = boardText[1].get()) info->text = pdata->GetDescription(kLockedInfo);
+        if (Text* title = boardText[0].get()) title->text = pdata->GetDescription(desc::kRankedLockedTitle);
+        if (Text* info = boardText[1].get()) info->text = pdata->GetDescription(desc::kRankedLockedInfo);
     }
     SetShown(hexagonWindow, true);
 }
@@ -57,7 +56,7 @@ void HexagonBoardController::ButtonEvent_GoHexagonBattle() {
     if (!pdata) return;
     isNetwork = IsReachable(Application::Current().internetReachability());
     if (!isNetwork) {
-        if (Text* caution = cautionText.get()) caution->text = pdata->GetDescription(kNoNetwork);
+        if (Text* caution = cautionText.get()) caution->text = pdata->GetDescription(desc::kNoNetwork);
         SetShown(cautionWindow, true);
         return;
     }

@@ -1,12 +1,12 @@
 #include "ranked/hexagon_data_process.h"
 
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/net/web_reply.h"
 #include "engine/net/web_service.h"
 #include "ranked/hexagon_ranking_manager.h"
 #include "ranked/ranking_upload.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 

@@ -1,7 +1,7 @@
 #include "ranked/hexagon_equipment.h"
 
-#include "combat/party/equipment_manager.h"
-#include "combat/party/find_weapon_position.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/equipment/find_weapon_position.h"
 
 namespace vrpg {
 

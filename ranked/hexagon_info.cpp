@@ -1,18 +1,15 @@
 #include "ranked/hexagon_info.h"
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/screen_text.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
-namespace {
-constexpr int kWinPoints = 404, kLossPoints = 405, kClassBonus = 403, kClassByRanking = 402;
-constexpr int kGold = 453;
-
-}  // namespace
+namespace {}  // namespace
 
 void hexagonInfo::Start() {
     pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "hexagonInfo");
@@ -23,11 +20,11 @@ void hexagonInfo::UiUpdateView() {
     SetShown(infoWindow, false);
     const PlayerBaseData* p = pdata.get();
     if (!p) return;
-    WriteText(pointText[0], p->GetDescription(kWinPoints));
-    WriteText(pointText[1], p->GetDescription(kLossPoints));
-    WriteText(infoText[0], p->GetDescription(kClassBonus));
-    WriteText(infoText[1], p->GetDescription(kClassByRanking));
-    const std::string gold = p->GetDescription(kGold);
+    WriteText(pointText[0], p->GetDescription(desc::kWinPoints));
+    WriteText(pointText[1], p->GetDescription(desc::kLossPoints));
+    WriteText(infoText[0], p->GetDescription(desc::kClassBonusLabel));
+    WriteText(infoText[1], p->GetDescription(desc::kClassByRanking));
+    const std::string gold = p->GetDescription(desc::kGoldName);
     for (int i = 0; i < kRankingClasses; ++i) {
         const auto k = static_cast<size_t>(i);
         WriteText(classText[k], p->GethaxagonClassName(i));

@@ -1,8 +1,8 @@
 #include "ranked/hexagon_rank_user_data.h"
 
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/ui/text.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/net/outside_text.h"
@@ -13,12 +15,10 @@
 #include "ranked/hexagon_rank_user_data.h"
 #include "ranked/ranking_rules.h"
 #include "ranked/ranking_upload.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kRankingTitle = 272, kLevelHeader = 400, kPointsHeader = 398;
 
 // Picture `index` of a sprite list; an index outside the list leaves the picture as it is.
 void ShowPictureOf(const Ref<Image>& image, const std::vector<std::string>& sprites, int index) {
@@ -95,9 +95,9 @@ void HexagonRankingManager::RankingDataInput() {
     if (!FindPartners()) return;
     const PlayerBaseData& p = *pdata;
     const HexagonBaseData& h = *hdata;
-    WriteText(windowText[0], p.GetDescription(kRankingTitle));
-    WriteText(windowText[1], p.GetDescription(kLevelHeader));
-    WriteText(windowText[2], p.GetDescription(kPointsHeader));
+    WriteText(windowText[0], p.GetDescription(desc::kRankingLabel));
+    WriteText(windowText[1], p.GetDescription(desc::kLevelHeader));
+    WriteText(windowText[2], p.GetDescription(desc::kPointsHeader));
     ShowPictureOf(playerequipmetBase, equipmetImages, p.smithy_SelectArmor);
     ShowPictureOf(playerClassBase, classImages, h.hexagonClassIndex);
     WriteText(playerRankingText[0], std::to_string(ranking));

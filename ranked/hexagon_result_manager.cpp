@@ -3,15 +3,17 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player_sound.h"
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/screen_text.h"
 #include "ranked/hexagon_board_controller.h"
 #include "ranked/ranked_result.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
@@ -19,10 +21,10 @@ namespace {
 // Event sounds of the battle.
 constexpr int kHeroDownSound = 3, kWinSound = 5, kLossSound = 6;
 constexpr float kDieWindowDelay = 2.5f, kResultDelay = 5.0f, kButtonsDelay = 0.5f;
-constexpr int kDieTexts[4] = {492, 493, 494, 495};
-constexpr int kTicket = 392, kGiveUpTitle = 425, kGiveUpInfo = 426;
-constexpr int kResultLabels[4] = {498, 499, 500, 501};
-constexpr int kVictory = 496, kDefeat = 497;
+constexpr int kDieTexts[4] = {desc::kHeroFallen, desc::kSoldiersStillFighting, desc::kKeepWatching,
+                              desc::kWatchForReward};
+constexpr int kResultLabels[4] = {desc::kResultPointsLabel, desc::kResultGoldLabel, desc::kResultExpLabel,
+                                  desc::kResultClassBonusLabel};
 // The battle screen panels shown again while the player watches on.
 constexpr int kWatchPanels[] = {0, 1, 3, 4, 9};
 constexpr int kDieWindowPanel = 9;
@@ -49,8 +51,8 @@ void HexagonResultManager::RegisterMethods(MethodTable& t) {
 void HexagonResultManager::Start() {
     pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "HexagonResultManager");
     hdata = FindOnTag<HexagonBaseData>(kDataManagerTag, "HexagonResultManager");
-    bState = FindOnTag<BattleAllyState>("Player", "HexagonResultManager");
-    bSound = FindOnTag<BattlePlayerSound>("UIManager", "HexagonResultManager");
+    bState = FindOnTag<BattleAllyState>(kPlayerTag, "HexagonResultManager");
+    bSound = FindOnTag<BattlePlayerSound>(kUIManagerTag, "HexagonResultManager");
     for (const Ref<GameObject>* w :
          {&resultWindowRoot, &resultWindow, &exitButton, &adsButton, &playerDieWindow, &playerDieExitButton,
           &playerAdsButton, &battleGiveupWindow})
@@ -100,7 +102,7 @@ Routine HexagonResultManager::PlyerDieResultOpen() {
     ShowHideWindows(false);
     if (pdata) {
         for (size_t i = 0; i < 4; ++i) WriteText(diePlayerWindowText[i], pdata->GetDescription(kDieTexts[i]));
-        WriteText(diePlayerWindowText[4], pdata->GetDescription(kTicket) + " X 1");
+        WriteText(diePlayerWindowText[4], pdata->GetDescription(desc::kEntryTicketName) + " X 1");
     }
     SetShown(playerDieWindow, true);
     SetShown(playerDieExitButton, true);
@@ -123,8 +125,8 @@ void HexagonResultManager::ButtonEvent_BattleContinue() {
             SetShown(hideWindows[static_cast<size_t>(panel)], true);
     SetShown(battleGiveupWindow, true);
     if (pdata) {
-        WriteText(giveUpText[0], pdata->GetDescription(kGiveUpTitle));
-        WriteText(giveUpText[1], pdata->GetDescription(kGiveUpInfo));
+        WriteText(giveUpText[0], pdata->GetDescription(desc::kGiveUpTitle));
+        WriteText(giveUpText[1], pdata->GetDescription(desc::kGiveUpInfo));
     }
     WriteText(characterStateText[0], "0 / 0");
     WriteText(characterStateText[1], "0 / 0");
@@ -143,7 +145,7 @@ void HexagonResultManager::HidePlayers() {
     for (const char* pet : {"Golem", "Magicmon"})
         if (GameObject* o = FindWithTag(pet)) o->SetActive(false);
     // The opponent's units choose new targets among the own soldiers.
-    for (GameObject* enemy : FindGameObjectsWithTag("Enemy"))
+    for (GameObject* enemy : FindGameObjectsWithTag(kEnemyTag))
         if (auto* record = enemy->GetComponent<EnemyDieResult>()) record->target.reset();
 }
 
@@ -182,7 +184,7 @@ Routine HexagonResultManager::ResultWindowOpen(bool win) {
 void HexagonResultManager::ResultCalcu(bool win) {
     if (!pdata || !hdata) return;
     const RankedReward r = PayRankedResult(win, *pdata, *hdata);
-    WriteText(setText[0], pdata->GetDescription(win ? kVictory : kDefeat));
+    WriteText(setText[0], pdata->GetDescription(win ? desc::kVictory : desc::kDefeat));
     WriteText(setText[1], std::to_string(r.points) + " Point");
     WriteText(setText[2], std::to_string(r.gold));
     WriteText(setText[3], std::to_string(r.exp));

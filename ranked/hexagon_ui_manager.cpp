@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -10,6 +12,7 @@
 #include "engine/net/outside_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/screen_text.h"
 #include "ranked/hexagon_board_controller.h"
@@ -18,8 +21,6 @@
 #include "ranked/hexagon_ranking_manager.h"
 #include "ranked/ranking_rules.h"
 #include "village/economy/currency_change.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
@@ -28,12 +29,13 @@ constexpr int kVillageScene = 2;
 constexpr int kGoldSlot = 0, kExpSlot = 1, kEntrySlot = 2;
 constexpr int kMaxHeroLevel = 45;
 
-// Descriptions.
-constexpr int kGoldShort = 16, kExpShort = 50, kStockFull = 389, kTicketsFull = 391, kTicketName = 392;
-constexpr int kNoTicket = 393, kEmptySocketName = 394, kNoOpponents = 502, kArmyCaption = 503;
-constexpr int kRecruit = 384, kBuy = 349, kClose = 397;
-constexpr int kButtonCaptions[13] = {396, 388, kRecruit, 334, 385, 386, 399, 383, 382, kClose, 409, 410, 334};
-constexpr int kClassNames[kSoldierClasses] = {377, 378, 379, 381, 387};
+constexpr int kButtonCaptions[13] = {
+    desc::kRankingButton,  desc::kFindRivalButton,  desc::kRecruitButton, desc::kCancelButton,
+    desc::kDeployButton,   desc::kRemoveButton,     desc::kBattleButton,  desc::kArmyButton,
+    desc::kBarracksButton, desc::kLobbyCloseButton, desc::kLeaveButton,   desc::kBackToVillageButton,
+    desc::kCancelButton};
+constexpr int kClassNames[kSoldierClasses] = {desc::kWarriorName, desc::kArcherName, desc::kBomberName,
+                                              desc::kOgreName, desc::kWizardName};
 // The shop's two stat bars per class.
 constexpr float kGauges[kSoldierClasses][2] = {
     {0.6f, 0.4f}, {0.4f, 0.6f}, {0.4f, 0.6f}, {1.0f, 0.5f}, {0.7f, 0.8f}};
@@ -120,13 +122,13 @@ void HexagonUIManager::UIUpdateView() {
     if (!pdata || !hdata) return;
     const PlayerBaseData& p = *pdata;
     const HexagonBaseData& h = *hdata;
-    WriteText(dispositionText, p.GetDescription(kArmyCaption));
+    WriteText(dispositionText, p.GetDescription(desc::kArmyCaption));
     WriteText(versusText[0], "Lv " + std::to_string(p.currentLevel) + "\r\n" + SafeOutsideName(p.playerName));
     WriteText(versusText[1],
               "Lv " + std::to_string(h.hexagonUserLevel) + "\r\n" + SafeOutsideName(h.hexagonUserName));
     for (size_t i = 0; i < buttonText.size(); ++i) {
         int description = kButtonCaptions[i];
-        if (i == 2 && soldierSelectNumber == kEntryTicketItem) description = kBuy;
+        if (i == 2 && soldierSelectNumber == kEntryTicketItem) description = desc::kBuyButton;
         WriteText(buttonText[i], p.GetDescription(description));
     }
     WriteText(currentText[kGoldSlot], std::to_string(p.currentGold));
@@ -186,14 +188,14 @@ void HexagonUIManager::DraftWindowProcess(int soldierType) {
     if (ValidClass(soldierType)) {
         const auto k = static_cast<size_t>(soldierType);
         WriteText(soldierNameText, pdata->GetDescription(kClassNames[k]));
-        WriteText(buttonText[2], pdata->GetDescription(kRecruit));
+        WriteText(buttonText[2], pdata->GetDescription(desc::kRecruitButton));
         ShowSprite(soldierBaseImage, soldierImages[k]);
         for (size_t g = 0; g < 2; ++g) FillGauge(gauges[g], kGauges[k][g]);
         SetShown(entryDescription, false);
     } else {
-        WriteText(soldierNameText, pdata->GetDescription(kTicketName));
-        WriteText(buttonText[2], pdata->GetDescription(kBuy));
-        WriteText(buttonText[9], pdata->GetDescription(kClose));
+        WriteText(soldierNameText, pdata->GetDescription(desc::kEntryTicketName));
+        WriteText(buttonText[2], pdata->GetDescription(desc::kBuyButton));
+        WriteText(buttonText[9], pdata->GetDescription(desc::kLobbyCloseButton));
         ShowSprite(soldierBaseImage, entryImage);
         SetShown(entryDescription, true);
     }
@@ -205,11 +207,11 @@ void HexagonUIManager::ButtonEvent_BuySoldier() {
     HexagonBaseData& h = *hdata;
     const Price& price = PriceOf(soldierSelectNumber);
     const bool ticket = !ValidClass(soldierSelectNumber);
-    if (p.currentGold < price[0]) return ShowCaution(kGoldShort);
-    if (p.currentSpiritExp < price[1]) return ShowCaution(kExpShort);
-    if (ticket && h.hexagonEntryAmount >= kMaxStock) return ShowCaution(kTicketsFull);
+    if (p.currentGold < price[0]) return ShowCaution(desc::kNotEnoughGold);
+    if (p.currentSpiritExp < price[1]) return ShowCaution(desc::kNotEnoughSpiritExp);
+    if (ticket && h.hexagonEntryAmount >= kMaxStock) return ShowCaution(desc::kTicketsFull);
     if (!ticket && h.hexagonSoldierAmount[static_cast<size_t>(soldierSelectNumber)] >= kMaxStock)
-        return ShowCaution(kStockFull);
+        return ShowCaution(desc::kSoldierStockFull);
     MoneyCalculation(price[0], false);
     ExpCalculation(price[1], false);
     if (ticket) {
@@ -287,7 +289,7 @@ void HexagonUIManager::DeployFriendlyProcess(int socketNumber) {
     } else {
         soldier = kEmptySocket;
         ShowSprite(selectSoldierBaseImage, questionImages[static_cast<size_t>(kind)]);
-        WriteText(selectSoldierNameText, pdata->GetDescription(kEmptySocketName));
+        WriteText(selectSoldierNameText, pdata->GetDescription(desc::kEmptySocketName));
     }
     for (const Ref<GameObject>* hidden : {&matchButton, &versus_Window, &draftWindow, &draftRoot})
         SetShown(*hidden, false);
@@ -331,7 +333,7 @@ void HexagonUIManager::ButtonEvent_Empty() {
     h.hexagonFriendlyProperty[s] = kEmptySocket;
     ShowSprite(friendlySoliderBases[s], soldierImages[kEmptySocket]);
     ShowSprite(friendlyPropertyBases[s], soldierImages[kEmptySocket]);
-    WriteText(selectSoldierNameText, pdata->GetDescription(kEmptySocketName));
+    WriteText(selectSoldierNameText, pdata->GetDescription(desc::kEmptySocketName));
     ShowSprite(selectSoldierBaseImage, At(questionImages, questionNumberTemp, emptyImage));
     UIUpdateView();
 }
@@ -354,7 +356,7 @@ void HexagonUIManager::ButtonEvent_Matching() {
     HexagonDataProcess* list = hData.get();
     const bool noList = !list || list->userData.size() <= static_cast<size_t>(kLastRankedRow) ||
                         list->userData[kLastRankedRow].userName.empty();
-    if (noList) return ShowCaution(kNoOpponents);
+    if (noList) return ShowCaution(desc::kNoOpponents);
     StartRoutine(SpawnUser());
 }
 
@@ -435,7 +437,7 @@ void HexagonUIManager::ButtonEvent_StartBattle() {
         Log::Warning("HexagonUIManager: the battle needs a matched opponent first");
         return;
     }
-    if (hdata->hexagonEntryAmount < 1) return ShowCaution(kNoTicket);
+    if (hdata->hexagonEntryAmount < 1) return ShowCaution(desc::kNoEntryTicket);
     hdata->hexagonEntryAmount -= 1;
     LoadScene(kRankedBattleScene);
 }

@@ -2,6 +2,7 @@
 
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/camera_shake.h"
+#include "core/scene/tags.h"
 #include "core/shell/bgm_manager.h"
 #include "core/shell/sound_clip_manager.h"
 #include "engine/animation/animation.h"
@@ -20,7 +21,7 @@ GameObject& BuildBattleCamera(GameObject& hero) {
     ani.AddClip(MakeClip("CameraShake", 0.3f, AnimationWrapMode::Once, {{0.3f, "FrameEvent_ShakeOff", {}}}));
     rig->AddComponent<CameraShake>();
     GameObject* eye = NewObject("Main Camera", &rig->transform());
-    eye->SetTag("MainCamera");
+    eye->SetTag(kMainCameraTag);
     eye->transform().SetEulerAngles({50, 0, 0});
     eye->AddComponent<Camera>();
     return *rig;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -147,7 +148,7 @@ void BuildAdOffers(GameObject& canvas, HexagonUIManager& lobby) {
 void BuildRankedLobbyScene() {
     BuildStateObject(*NewObject("DataManager"));
     GameObject& ui = UiRoot("UIManager");
-    ui.SetTag("UIManager");
+    ui.SetTag(kUIManagerTag);
     HexagonUIManager& lobby = BuildRankedLobbyScreen(ui);
 
     auto& list = ui.AddComponent<HexagonDataProcess>();

@@ -37,9 +37,9 @@ constexpr float kGroupSearchRange = 12;
 constexpr int kMonstersPerGroup = 3;
 constexpr int kSpareTargets = 2;  // a hunt places a couple more than it asks for
 // Spots where hidden items may lie for the dog to dig up, round the party's spawn points.
-constexpr Vector3 kHiddenItemSpots[] = {{-4, 0, 2},  {4, 0, 2},   {-8, 0, 8},  {8, 0, 8},   {0, 0, 6},
-                                        {-16, 0, 6}, {16, 0, 6},  {-10, 0, -4}, {10, 0, -4}, {0, 0, -6},
-                                        {-6, 0, 12}, {6, 0, 12}};
+constexpr Vector3 kHiddenItemSpots[] = {{-4, 0, 2},  {4, 0, 2},   {-8, 0, 8},  {8, 0, 8},
+                                        {0, 0, 6},   {-16, 0, 6}, {16, 0, 6},  {-10, 0, -4},
+                                        {10, 0, -4}, {0, 0, -6},  {-6, 0, 12}, {6, 0, 12}};
 constexpr int kHiddenItems = 6;
 
 GameObject* Point(const std::string& name, Vector3 at, Transform* parent = nullptr) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
@@ -205,7 +206,7 @@ void BuildVillageOpeningParts(GameObject& hub) {
     BuildGuides(guidance);
     BuildRankedBoard(hub, guidance, screen);
     BuildCharacters(guidance);
-    if (GameObject* hero = FindWithTag("Player"))
+    if (GameObject* hero = FindWithTag(kPlayerTag))
         if (auto* avatar = hero->GetComponent<VillagePlayer>()) avatar->guidance = &guidance;
     if (money) BuildOpeningWindow(hub, *money, guidance);
 }

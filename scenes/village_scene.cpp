@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/joystick.h"
+#include "core/scene/tags.h"
 #include "core/scene/touch_sensitivity.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
@@ -158,7 +159,7 @@ struct Hub {
 Hub BuildHub() {
     Hub h;
     GameObject& ui = UiRoot("UIManager");
-    ui.SetTag("UIManager");
+    ui.SetTag(kUIManagerTag);
     h.ui = &ui;
     if (Transform* es = ui.transform().Find("EventSystem"))
         ui.AddComponent<TouchSensitivity>().eventSystem = es->gameObject().GetComponent<EventSystem>();
@@ -221,12 +222,12 @@ Hub BuildHub() {
 void BuildHero(Hub& hub) {
     VillagePlayer& hero = BuildVillageAvatar(kHeroStart);
     GameObject* camTarget = NewObject("CameraTarget", &hero.transform());
-    camTarget->SetTag("Cam");
+    camTarget->SetTag(kCamTag);
     if (Joystick* stick = hub.ui->GetComponentInChildren<Joystick>(true)) stick->player = &hero;
     hub.peddlers->vPlayer = &hero;
 
     GameObject& camera = Marker("Main Camera", kHeroStart + kCameraOffset);
-    camera.SetTag("MainCamera");
+    camera.SetTag(kMainCameraTag);
     camera.AddComponent<Camera>();
     camera.transform().LookAt(kHeroStart);
     camera.AddComponent<CameraMoveSmooth>();
@@ -245,7 +246,7 @@ void BuildResidents(GameObject& shopKeeper) {
 }
 
 void BuildShop(Hub& hub) {
-    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag("Landmark");
+    Marker("LaraShop", kShopCounter + Vector3(3, 0, 0)).SetTag(kLandmarkTag);
     LaraFSM& lara = BuildShopKeeper(kShopKeeper, *hub.money);
     lara.npcID = kShopKeeperNpcId;
     hub.money->lara = &lara;
@@ -261,7 +262,7 @@ void BuildVentureProps(Hub& hub) {
 }
 
 void BuildQuestGate(Hub& hub) {
-    Marker("QuestBoard", kQuestBoard).SetTag("Landmark");  // tagged for the front end's map
+    Marker("QuestBoard", kQuestBoard).SetTag(kLandmarkTag);  // tagged for the front end's map
     VillageGate gate = BuildVillageGate(kGate);
     hub.quest->gateFx = gate.gateFx;
     hub.quest->ani = gate.ani;

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "combat/fight_geometry.h"
 #include "combat/party/battle_player.h"
+#include "content/tables/row_ids.h"
+#include "core/scene/geometry.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -18,7 +20,7 @@ namespace vrpg {
 namespace {
 
 std::string Obtained(const std::string& what, const PlayerBaseData& p) {
-    return "<color=#FEC544>" + what + "</color> " + p.GetDescription(234) + "\r\n";
+    return "<color=#FEC544>" + what + "</color> " + p.GetDescription(desc::kObtainedWord) + "\r\n";
 }
 
 // Adds to a stock by kind; a kind outside the stock list is a content fault, logged and skipped.
@@ -34,16 +36,16 @@ void AddStock(std::array<int, N>& stock, int kind, int amount, const char* what)
 }  // namespace
 
 void ItemDrapProcess::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) {
         pdata = state->GetComponent<PlayerBaseData>();
         hdata = state->GetComponent<HexagonBaseData>();
     }
-    if (GameObject* hero = FindWithTag("Player")) {
+    if (GameObject* hero = FindWithTag(kPlayerTag)) {
         bPlayer = hero->GetComponent<BattlePlayer>();
         speechPosition = HeroSpeechPoint(*hero);
     }
     agent = GetComponent<NavMeshAgent>();
-    if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) uManager = ui->GetComponent<UI_InterFaceManager>();
     GetNewPath();
     Invoke("agentOff", kPickupSlideSeconds);
     if (pdata) maxWT = PickupCarryLimit(*pdata);
@@ -116,8 +118,8 @@ void ItemDrapProcess::GetItemProcess() {
         addWeight(2);
         AddTo(isWood ? p->wood : isTool ? p->mine_Tool : p->mine_Powder, 1);
     } else if (isFruit) {
-        text = "<color=#FEC544>" + p->GetDescription(286) + "</color> " + p->GetDescription(287) + "\r\n" +
-               p->GetPickFruitDialog();
+        text = "<color=#FEC544>" + p->GetDescription(desc::kFruitLabel) + "</color> " +
+               p->GetDescription(desc::kFruitEaten) + "\r\n" + p->GetPickFruitDialog();
         clamp();
         if (UI_InterFaceManager* hud = uManager.get()) {
             hud->coolTime += 10;

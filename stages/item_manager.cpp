@@ -1,8 +1,10 @@
 #include "stages/item_manager.h"
 
 #include "combat/party/battle_player_sound.h"
-#include "combat/party/equipment_manager.h"
 #include "combat/party/item_equipment.h"
+#include "content/tables/row_ids.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -66,11 +68,11 @@ void MarkLoot(ItemDrapProcess& p, const LootDrop& drop) {
 }  // namespace
 
 void Item_Manager::FindPartners() {
-    if (GameObject* state = FindWithTag("DataManager")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) {
         pdata = state->GetComponent<PlayerBaseData>();
         hdata = state->GetComponent<HexagonBaseData>();
     }
-    if (GameObject* ui = FindWithTag("UIManager")) {
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) {
         bSound = ui->GetComponent<BattlePlayerSound>();
         eManager = ui->GetComponent<Equipment_Manager>();
         iManager = ui->GetComponent<UI_InterFaceManager>();
@@ -249,23 +251,23 @@ void Item_Manager::ShowOffer(const WeaponOffer& offer) {
                                                                            : maceImage;
         sprite = SpriteAt(pictures, weaponIndex);
         SetText(explanText, 0, p->GetWeaponName(weaponIndex, weaponTypeSelect));
-        SetText(explanText, 1, p->GetDescription(245));
-        SetText(explanText, 2, p->GetDescription(246));
+        SetText(explanText, 1, p->GetDescription(desc::kFoundAttackLabel));
+        SetText(explanText, 2, p->GetDescription(desc::kFoundCriticalLabel));
         SetText(valueText, 0, CompareWeaponAttack(p->currentWeaponAttack, newWeaponAttack));
         SetText(valueText, 1, CompareCritical(p->currentCriticalAmount, newCritical));
     } else {
         sprite = SpriteAt(shieldImage, shieldIndex);
         SetText(explanText, 0, p->GetShieldName(shieldIndex));
-        SetText(explanText, 1, p->GetDescription(248));
-        SetText(explanText, 2, p->GetDescription(249));
+        SetText(explanText, 1, p->GetDescription(desc::kFoundDefenceLabel));
+        SetText(explanText, 2, p->GetDescription(desc::kFoundSkillGaugeLabel));
         SetText(valueText, 0, CompareShieldDefence(p->currentShieldDefence, newShieldDefence));
         SetText(valueText, 1, CompareSkillPoint(p->currentSkillPoint, newSkillPoint));
     }
     if (weaponBaseImage && sprite) weaponBaseImage->sprite = *sprite;
-    SetText(explanText, 3, p->GetDescription(58));
+    SetText(explanText, 3, p->GetDescription(desc::kPriceLabel));
     SetText(valueText, 2, std::to_string(newPrice));
-    SetText(buttonText, 0, p->GetDescription(247));
-    SetText(buttonText, 1, p->GetDescription(190));
+    SetText(buttonText, 0, p->GetDescription(desc::kSellButton));
+    SetText(buttonText, 1, p->GetDescription(desc::kEquipButton));
     if (weaponWindowRoot) weaponWindowRoot->SetActive(true);
 }
 

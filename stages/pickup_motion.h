@@ -3,7 +3,7 @@
 // once per visit of the hero, and the speech bubble over the hero that names what was taken.
 #include <string>
 
-#include "combat/fight_geometry.h"  // RandomSpherInPoint
+#include "core/scene/geometry.h"  // RandomSpherInPoint
 #include "engine/core/prefab.h"
 
 namespace vrpg {

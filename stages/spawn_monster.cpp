@@ -1,5 +1,6 @@
 #include "stages/spawn_monster.h"
 
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -10,7 +11,7 @@
 namespace vrpg {
 
 void SpawnMonster::Start() {
-    bplayer = FindWithTag("Player");
+    bplayer = FindWithTag(kPlayerTag);
     if (GameObject* stage = Find("StageManager")) sManager = stage->GetComponent<StageManager>();
 }
 
@@ -46,7 +47,7 @@ void SpawnMonster::NormalMonsterGroupSpawn() {
 }
 
 void SpawnMonster::SecondSpawnMonsterProcess() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     NormalMonsterGroupSpawn();
     if (monsters.empty()) return;
     RandomStream& random = gameObject().engine().random();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -28,7 +29,7 @@ std::vector<int> DrawPoints(RandomStream& random, std::vector<int>& pool, size_t
 
 void StageManager::Start() {
     qManager = GetComponent<QuestManager>();
-    if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) iManager = ui->GetComponent<Item_Manager>();
     if (Item_Manager* items = iManager.get()) {
         items->itemLength = itemLength;
         items->expMaxLimitLevel = expMaxLimitLevel;
@@ -38,7 +39,7 @@ void StageManager::Start() {
 }
 
 void StageManager::PlayerSpawn() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     if (PlayerBaseData* p = pdata.get()) {
         int point = p->GetQuestData(p->quest_SelectNumber).SpawnPoint;
         if (point >= 0 && point < static_cast<int>(playerSpawnPoints.size()) &&
@@ -100,7 +101,7 @@ void StageManager::BoxSpawn() {
 }
 
 void StageManager::BossMonsterSpawn() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     if (bossMonsters.empty()) return;
     RandomStream& random = gameObject().engine().random();
     int heroLevel = pdata ? pdata->currentLevel : 1;

@@ -2,11 +2,11 @@
 
 #include <tuple>
 
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/net/web_service.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 

@@ -1,5 +1,6 @@
 #include "village/magicmon_food_process.h"
 
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -9,8 +10,8 @@
 namespace vrpg {
 
 void MagicmonFoodProcess::Start() {
-    if (GameObject* avatar = FindWithTag("Player")) vPlayer = avatar->GetComponent<VillagePlayer>();
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* avatar = FindWithTag(kPlayerTag)) vPlayer = avatar->GetComponent<VillagePlayer>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     if (!ObjectRoot) ObjectRoot = &gameObject();
 }
 

@@ -1,5 +1,6 @@
 #include "village/magicmon_fsm.h"
 
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animator.h"
@@ -35,10 +36,10 @@ int MagicmonFSM::Level() const {
 int MagicmonFSM::ExpNeeded() const { return DataManager::Tables().magicmonData.Row(Level() - 1).Exp; }
 
 void MagicmonFSM::Awake() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     nvAent = GetComponent<NavMeshAgent>();
     ani = GetComponentInChildren<Animator>(true);
-    if (GameObject* avatar = FindWithTag("Player")) vPlayer = avatar->GetComponent<VillagePlayer>();
+    if (GameObject* avatar = FindWithTag(kPlayerTag)) vPlayer = avatar->GetComponent<VillagePlayer>();
     if (!IndexValid())
         Log::Warning("MagicmonFSM: magicmon index " + std::to_string(magicmonIndex) + " does not exist");
 }

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "village/fish_record_download.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
@@ -103,10 +104,12 @@ void UI_NpcStateWindow::FillSpecialInfo(int npcId) {
     if (!p) return;
     if (npcId == 29) {
         Write(npcName02, p->dogName);  // the dog's name as the player typed it
-        Write(npcExplan02, p->GetDescription(322));
+        Write(npcExplan02, p->GetDescription(desc::kDogInfo));
     } else {
         Write(npcName02, p->GetNpcName(npcId));
-        Write(npcExplan02, p->GetDescription(npcId == 27 ? 321 : npcId == 28 ? 320 : 333));
+        Write(npcExplan02, p->GetDescription(npcId == 27   ? desc::kQuestBoardInfo
+                                             : npcId == 28 ? desc::kLaraShopInfo
+                                                           : desc::kCastleInfo));
     }
     Show(npcStateWindow02);
 }
@@ -146,7 +149,8 @@ void UI_NpcStateWindow::ShowNpcTrafficWindow(int npcId) {
 void UI_NpcStateWindow::UIUpdateView() {
     PlayerBaseData* p = pdata.get();
     if (!p) return;
-    for (int i = 0; i < 3; ++i) Write(npcText[static_cast<size_t>(i)], p->GetDescription(427 + i));
+    for (int i = 0; i < 3; ++i)
+        Write(npcText[static_cast<size_t>(i)], p->GetDescription(desc::kFirstVillagerLabel + i));
 }
 
 void UI_NpcStateWindow::Update() {

@@ -1,15 +1,16 @@
 #include "village/village_player.h"
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/reward_ad_window.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/set_shown.h"
 #include "village/opening/guidance_process.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 #include "village/talk_partner.h"
 #include "village/ui_npc_state_window.h"
 #include "village/villagers/lara_fsm.h"
@@ -41,7 +42,7 @@ void Release(List& list) {
 
 void VillagePlayer::Awake() {
     pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "VillagePlayer");
-    eManager = FindOnTag<Equipment_Manager>("UIManager", "VillagePlayer");
+    eManager = FindOnTag<Equipment_Manager>(kUIManagerTag, "VillagePlayer");
     // Body first: the weapon and shield hang on the points of the body.
     if (Equipment_Manager* eq = eManager.get(); eq && pdata) {
         eq->MountingCharacter(pdata->smithy_SelectArmor);
@@ -50,8 +51,8 @@ void VillagePlayer::Awake() {
     }
     ani = GetComponentInChildren<Animator>();
     playerAgent = GetComponent<NavMeshAgent>();
-    npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "VillagePlayer");
-    sManager = FindOnTag<RewardAdWindow>("UIManager", "VillagePlayer");
+    npcStateWindow = FindOnTag<UI_NpcStateWindow>(kUIManagerTag, "VillagePlayer");
+    sManager = FindOnTag<RewardAdWindow>(kUIManagerTag, "VillagePlayer");
     foodCount = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/scene/tags.h"
 #include "core/state/save_status.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -51,7 +52,7 @@ ScreenAxes GroundAxesOfCamera() {
 }
 
 void AddMap(Engine& engine, FrontView& view) {
-    GameObject* hero = engine.FindWithTag("Player");
+    GameObject* hero = engine.FindWithTag(kPlayerTag);
     view.hasHero = hero != nullptr;
     if (!hero) return;
     Vector3 at = hero->transform().position();

@@ -3,13 +3,14 @@
 #include "combat/enemies/enemy_ai_long.h"
 #include "combat/enemies/enemy_ai_melee.h"
 #include "combat/enemies/enemy_brain_steps.h"
-#include "combat/fight_geometry.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "core/scene/camera_shake.h"
+#include "core/scene/geometry.h"
 #include "core/scene/move_utill.h"
+#include "core/scene/tags.h"
 #include "core/shell/bgm_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
@@ -70,7 +71,7 @@ void EnemyAI_Boss::Start() {
     bState = links.heroState;
     ani = GetComponent<Animation>();
     eResult = GetComponent<EnemyDieResult>();
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     enemy_brain::SetSpeed(ani.get(), "Run", aniRunSpeed);
     enemy_brain::SetSpeed(ani.get(), "Idle", 0.8f);
     enemy_brain::SetSpeed(ani.get(), "Die", 0.8f);
@@ -441,7 +442,7 @@ void EnemyAI_Boss::FrameEvent_FinalBossDie() {
     if (GameObject* music = Find("BGMManager"))
         if (auto* bgm = music->GetComponent<BGMManager>()) bgm->BGMPlayer(1);
     if (auto* quest = GetComponent<QuestCheckProcess>()) quest->QuestCheck();
-    for (GameObject* other : FindGameObjectsWithTag("Enemy"))
+    for (GameObject* other : FindGameObjectsWithTag(kEnemyTag))
         if (auto* record = other->GetComponent<EnemyDieResult>(); record && !record->isHUDNone)
             record->currentHp = 0;
     if (const Prefab* finale = Skill(kFinale, "FinalBossDie"))

@@ -1,12 +1,12 @@
 #include "combat/enemies/enemy_ai_long.h"
 
 #include "combat/enemies/enemy_brain_steps.h"
-#include "combat/fight_geometry.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
+#include "core/scene/geometry.h"
 #include "core/scene/move_utill.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"

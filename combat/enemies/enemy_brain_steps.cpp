@@ -4,6 +4,7 @@
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
+#include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -13,11 +14,11 @@ namespace vrpg::enemy_brain {
 
 BattleLinks FindBattleLinks() {
     BattleLinks links;
-    if (GameObject* hero = FindWithTag("Player")) {
+    if (GameObject* hero = FindWithTag(kPlayerTag)) {
         links.hero = hero->GetComponent<BattlePlayer>();
         links.heroState = hero->GetComponent<BattleAllyState>();
     }
-    if (GameObject* ui = FindWithTag("UIManager")) {
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) {
         links.hud = ui->GetComponent<UI_InterFaceManager>();
         links.sound = ui->GetComponent<BattlePlayerSound>();
     }

@@ -7,6 +7,8 @@
 #include "combat/health/enemy_hud.h"
 #include "combat/health/golem_hud.h"
 #include "combat/party/battle_player_sound.h"
+#include "content/tables/row_ids.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,19 +19,12 @@
 
 namespace vrpg {
 
-namespace {
-
-constexpr int kHeroDefeated = 282;  // description: the hero was defeated
-constexpr int kGolemNameBase = 65;  // description 65 + golem kind
-
-}  // namespace
-
 void BattleAllyState::FindPartners() {
-    if (GameObject* state = FindWithTag("DataManager")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) {
         pdata = state->GetComponent<PlayerBaseData>();
         hdata = state->GetComponent<HexagonBaseData>();
     }
-    if (GameObject* ui = FindWithTag("UIManager")) {
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) {
         bSound = ui->GetComponent<BattlePlayerSound>();
         uManager = ui->GetComponent<UI_InterFaceManager>();
         sManager = ui->GetComponent<UI_SpecialAttackManager>();
@@ -55,12 +50,12 @@ void BattleAllyState::Update() {
     if (!isDie && isInfinite) currentHp = maxHp;
     if (currentHp > 0 || isDie || isInfinite) return;
     if (isPlayer && !isNoHome && uManager && pdata)
-        uManager->EventWindowOpen(pdata->GetDescription(kHeroDefeated), 0.3f);
+        uManager->EventWindowOpen(pdata->GetDescription(desc::kHeroDefeated), 0.3f);
     isDie = true;
 }
 
 void BattleAllyState::StateIni() {
-    if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) uManager = ui->GetComponent<UI_InterFaceManager>();
     if (isCastle) return;
     if (isAlter) {
         currentHp = maxHp = 1000;
@@ -83,7 +78,7 @@ void BattleAllyState::StateIni() {
         hp = armor_bonus::GolemMaxHp(pdata->smithy_SelectArmor, hp);
         currentHp = maxHp = hp;
         if (golemHUD) {
-            golemHUD->HUDUpdateView(golemLevel, pdata->GetDescription(kGolemNameBase + kind));
+            golemHUD->HUDUpdateView(golemLevel, pdata->GetDescription(desc::kGolemNameBase + kind));
             golemHUD->HpGaugeUpdateView(maxHp, currentHp);
         }
     }

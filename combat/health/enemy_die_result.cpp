@@ -4,6 +4,7 @@
 #include "combat/health/enemy_hud.h"
 #include "combat/party/battle_golem.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -15,12 +16,12 @@
 namespace vrpg {
 
 void EnemyDieResult::FindPartners() {
-    if (GameObject* state = FindWithTag("DataManager")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) {
         pdata = state->GetComponent<PlayerBaseData>();
         hdata = state->GetComponent<HexagonBaseData>();
     }
-    if (GameObject* hero = FindWithTag("Player")) bplayer = hero->GetComponent<BattlePlayer>();
-    if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) bplayer = hero->GetComponent<BattlePlayer>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) iManager = ui->GetComponent<Item_Manager>();
     qCheck = GetComponent<QuestCheckProcess>();
     if (Transform* point = transform().Find("DamageTextPoint")) damagePoint = &point->gameObject();
     if (!isHUDNone && !enemyHud)
@@ -102,7 +103,7 @@ GameObject& EnemyDieResult::Root() {
 }
 
 void EnemyDieResult::Die() {
-    if (target && target->CompareTag("Player")) {
+    if (target && target->CompareTag(kPlayerTag)) {
         // Only the hero's hold on this fighter is released: an enemy that dies while the
         // hero fights another one must not make the hero drop its own foe.
         BattlePlayer* hero = target->GetComponent<BattlePlayer>();

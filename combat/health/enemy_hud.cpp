@@ -1,6 +1,7 @@
 #include "combat/health/enemy_hud.h"
 
 #include "combat/health/gauge_fill.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
@@ -9,7 +10,7 @@
 namespace vrpg {
 
 void EnemyHUD::HUDUpdateView(int propertyType, int level, const std::string& enemyName) {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     if (isNoneName) {
         if (baseImage) baseImage->gameObject().SetActive(false);
         if (nameText && pdata) nameText->text = pdata->GetDescription(descriptionIndex);

@@ -3,6 +3,7 @@
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -15,7 +16,7 @@ constexpr float kReach = 4;
 constexpr float kSwingDelay = 2;
 
 BattlePlayer* Hero() {
-    GameObject* hero = FindWithTag("Player");
+    GameObject* hero = FindWithTag(kPlayerTag);
     return hero ? hero->GetComponent<BattlePlayer>() : nullptr;
 }
 
@@ -68,7 +69,7 @@ void StunCharacter::AttackAni() {
 
 void StunCharacterFrameEvent::Start() {
     if (!bplayer) bplayer = Hero();
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
 }
 
 void StunCharacterFrameEvent::FrameEvent_DamageToPlayer() {

@@ -4,6 +4,7 @@
 #include "combat/party/battle_dog.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
@@ -19,9 +20,9 @@ constexpr size_t kStunEndFx = 7;  // the hero's effect shown when an effect runs
 }  // namespace
 
 void StunProcess::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) bSound = ui->GetComponent<BattlePlayerSound>();
-    if (GameObject* hero = FindWithTag("Player")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) bSound = ui->GetComponent<BattlePlayerSound>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) {
         bState = hero->GetComponent<BattleAllyState>();
         bPlayer = hero->GetComponent<BattlePlayer>();
     }

@@ -32,7 +32,7 @@ class StunProcess : public Component {
     Ref<BattleAllyState> bState;
     Ref<BattlePlayer> bPlayer;
     Ref<BattleDog> bDog;  // "Dog_Root"; a stage without a dog runs the effect without one
-    int damage = 0;  // the last tick
+    int damage = 0;       // the last tick
     bool isFinish = false;
     int enemyLevel = 1;  // set by the spawner
     float maxTime = 0;   // set by the spawner: the enemy level's StunTime

@@ -16,7 +16,8 @@ void BasePontMove::Start() {
 }
 
 void BasePontMove::Follow(bool flag, const Ref<GameObject>& base) {
-    if (flag && base && agent && agent->isActiveAndEnabled()) agent->SetDestination(base->transform().position());
+    if (flag && base && agent && agent->isActiveAndEnabled())
+        agent->SetDestination(base->transform().position());
 }
 
 void BasePontMove::Update() {

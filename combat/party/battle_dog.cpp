@@ -1,8 +1,10 @@
 #include "combat/party/battle_dog.h"
 
 #include "combat/party/battle_player_sound.h"
+#include "content/tables/row_ids.h"
 #include "core/scene/hide_object.h"
 #include "core/scene/move_utill.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -18,7 +20,6 @@ constexpr float kTurnSpeed = 720;
 constexpr float kHomeStop = 1;
 constexpr float kSniffHalfAngle = 45;
 constexpr float kSniffSpeed = 12;
-constexpr int kFoundLine = 255;  // description: the dog found something
 constexpr int kBarkLow = 11, kBarkHigh = 12;
 constexpr float kBubbleSeconds = 2;
 
@@ -32,8 +33,8 @@ BattleDog* FindStageDog() {
 
 void BattleDog::Start() {
     leader = FindLeader(side);
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) bSound = ui->GetComponent<BattlePlayerSound>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) bSound = ui->GetComponent<BattlePlayerSound>();
     ani = GetComponentInChildren<Animator>(true);
     agent = GetComponent<NavMeshAgent>();
     dogPoint = Find("Dog_Point");
@@ -52,7 +53,8 @@ void BattleDog::GoHome() {
 }
 
 void BattleDog::IdleOrRun() {
-    SetState(agent && agent->remainingDistance() >= kHomeStop ? S(CharacterMotion::Run) : S(CharacterMotion::Idle));
+    SetState(agent && agent->remainingDistance() >= kHomeStop ? S(CharacterMotion::Run)
+                                                              : S(CharacterMotion::Idle));
     if (isTimeStop) isTimeStop = isAttack = isTarget = false;
 }
 
@@ -121,7 +123,7 @@ void BattleDog::ItemSearch() {
             if (distance >= findItemRange) continue;
             const float angle = Mathf::Atan2Deg(local.x, local.z);
             if (angle < -kSniffHalfAngle || angle > kSniffHalfAngle) continue;
-            if (speechText && pdata) speechText->text = pdata->GetDescription(kFoundLine);
+            if (speechText && pdata) speechText->text = pdata->GetDescription(desc::kDogFoundLine);
             if (speechBuble) {
                 if (auto* hide = speechBuble->GetComponent<HideObject>()) hide->hideTime = kBubbleSeconds;
                 speechBuble->SetActive(true);
@@ -139,7 +141,8 @@ void BattleDog::ItemSearch() {
     }
     if (targetItem && agent) {
         agent->SetDestination(targetItem->transform().position());
-        SetState(agent->remainingDistance() >= kHomeStop ? S(CharacterMotion::Run) : S(CharacterMotion::Find));
+        SetState(agent->remainingDistance() >= kHomeStop ? S(CharacterMotion::Run)
+                                                         : S(CharacterMotion::Find));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "combat/health/armor_bonus.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_dog.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -19,8 +20,8 @@ void BattleDog_Event::RegisterMethods(MethodTable& t) {
 
 void BattleDog_Event::Start() {
     bDog = GetComponentInParent<BattleDog>(true);
-    if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) iManager = ui->GetComponent<Item_Manager>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
 }
 
 float BattleDog_Event::BiteExtra(int baseAttack) const {

@@ -1,17 +1,18 @@
 #include "combat/party/battle_frame_event.h"
 
-#include "combat/fight_geometry.h"
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "combat/party/hero_damage_rules.h"
-#include "skills/hud/ui_special_attack_manager.h"
 #include "core/scene/camera_shake.h"
+#include "core/scene/geometry.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/math/saturating.h"
+#include "skills/hud/ui_special_attack_manager.h"
 
 namespace vrpg {
 
@@ -41,8 +42,8 @@ void BattleFrameEvent::Start() {
     bplayer = GetComponentInParent<BattlePlayer>(true);
     allyState = GetComponentInParent<BattleAllyState>(true);
     if (GameObject* point = Find("Player_SkillAttackPoint")) skillAttackPoint = point;
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) {
         bSound = ui->GetComponent<BattlePlayerSound>();
         uiManager = ui->GetComponent<UI_SpecialAttackManager>();
     }
@@ -81,7 +82,7 @@ void BattleFrameEvent::FrameEvent_SkillFx(int FxIndex) {
 }
 
 void BattleFrameEvent::FrameEvent_SkillFxNoShke(int FxIndex) {
-    GameObject* anchor = FindWithTag("BipRoot");
+    GameObject* anchor = FindWithTag(kBipRootTag);
     SpawnSkillFx(FxIndex, anchor ? anchor->transform().position() : transform().position(),
                  transform().rotation());
 }
@@ -118,7 +119,7 @@ int BattleFrameEvent::BaseDamage() {
 void BattleFrameEvent::FrameEvent_NormalDamage() {
     // Every swing fills the special gauge, whether it lands or not.
     if (uiManager) uiManager->SpecialPointPlus();
-    if (!bplayer || !bplayer->targetEnemy || !bplayer->targetEnemy->CompareTag("Enemy")) return;
+    if (!bplayer || !bplayer->targetEnemy || !bplayer->targetEnemy->CompareTag(kEnemyTag)) return;
     EnemyDieResult* foe = bplayer->TargetRecord();
     if (!foe) return;
     NormalHitOn(*foe);
@@ -185,7 +186,7 @@ void BattleFrameEvent::SpecialAttack(int index) {
     const Vector3 center = attack.reach == hero_damage::SpecialReach::AroundBody || !skillAttackPoint
                                ? transform().position()
                                : skillAttackPoint->transform().position();
-    for (GameObject* object : FindGameObjectsWithTag("Enemy")) {
+    for (GameObject* object : FindGameObjectsWithTag(kEnemyTag)) {
         if (Vector3::Distance(object->transform().position(), center) >= attack.radius) continue;
         if (attack.reach == hero_damage::SpecialReach::AreaCone &&
             !IsInAngle(transform(), object->transform().position(), hero_damage::kSpecialConeAngle))

@@ -29,8 +29,8 @@ class BattleFrameEvent : public Component {
     Ref<PlayerBaseData> pdata;
     Ref<BattlePlayerSound> bSound;
     Ref<UI_SpecialAttackManager> uiManager;  // the special gauge
-    int damage = 0;          // the last special damage
-    int criticalNumber = 0;  // the last critical draw
+    int damage = 0;                          // the last special damage
+    int criticalNumber = 0;                  // the last critical draw
     std::vector<int> randomCriticalNumbers;
 
     void Start() override;

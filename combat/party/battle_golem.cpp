@@ -9,6 +9,7 @@
 #include "combat/health/golem_hud.h"
 #include "core/scene/camera_shake.h"
 #include "core/scene/move_utill.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -30,8 +31,8 @@ constexpr float kGiantScale = 2;
 constexpr float kModeSeconds = 90;
 constexpr float kGuardSeconds = 2;
 constexpr float kBackSpeed = 10;
-constexpr size_t kModeFx = 2;     // the crazy aura, and the alter's spawn effect
-constexpr size_t kAlterFx = 1;    // the alter golem, and the bomb sphere
+constexpr size_t kModeFx = 2;   // the crazy aura, and the alter's spawn effect
+constexpr size_t kAlterFx = 1;  // the alter golem, and the bomb sphere
 constexpr size_t kRocketFx = 0;
 constexpr size_t kIceAttackFx = 5, kIceKnifeFx = 6;
 constexpr int kModeLoop = 3;
@@ -63,8 +64,8 @@ void BattleGolem::RegisterMethods(MethodTable& t) {
 
 void BattleGolem::Start() {
     leader = FindLeader(side);
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) gmanager = ui->GetComponent<UI_GolemAttackManager>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) gmanager = ui->GetComponent<UI_GolemAttackManager>();
     if (GameObject* rig = Find("Camera_Shake")) cShake = rig->GetComponent<CameraShake>();
     agent = GetComponent<NavMeshAgent>();
     gAllyState = GetComponent<BattleAllyState>();
@@ -339,7 +340,8 @@ void BattleGolem::FrameEvent_NormalDamage() {
                              : armor_bonus::GolemHit(outfit, r);
     }
     if (attackHitFx)
-        Instantiate(attackHitFx, (attackFxPoint ? attackFxPoint.get() : &gameObject())->transform().position(),
+        Instantiate(attackHitFx,
+                    (attackFxPoint ? attackFxPoint.get() : &gameObject())->transform().position(),
                     Quaternion::identity());
     foe->EnemyDamage(damage);
 }
@@ -365,7 +367,8 @@ void BattleGolem::Shake() {
 }
 
 GameObject* BattleGolem::SpawnSkill(int index, Vector3 at, Quaternion rotation) {
-    if (index < 0 || index >= static_cast<int>(skillFxs.size()) || !skillFxs[static_cast<size_t>(index)].prefab) {
+    if (index < 0 || index >= static_cast<int>(skillFxs.size()) ||
+        !skillFxs[static_cast<size_t>(index)].prefab) {
         Log::Warning("BattleGolem: no skill template " + std::to_string(index));
         return nullptr;
     }
@@ -397,7 +400,8 @@ void BattleGolem::FrameEvent_IceAttack(int attackPoint) {
         return;
     }
     SpawnSkill(static_cast<int>(kIceAttackFx),
-               skillFxs[static_cast<size_t>(attackPoint)].object->transform().position(), Quaternion::identity());
+               skillFxs[static_cast<size_t>(attackPoint)].object->transform().position(),
+               Quaternion::identity());
 }
 
 void BattleGolem::FrameEvent_IceKnife() {

@@ -2,6 +2,7 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/rect_transform.h"
@@ -49,7 +50,7 @@ void BattleJoystick::Update() {
     const bool moving = moveDirection.sqrMagnitude() > 0;
     if (!hero.gameObject().activeInHierarchy()) {
         // The hero is hidden: the camera rig walks in its place.
-        GameObject* rig = FindWithTag("CameraMovement");
+        GameObject* rig = FindWithTag(kCameraMovementTag);
         if (!rig || !moving) return;
         Turn(rig->transform(), hero.transform().rotation(), moveDirection);
         if (auto* agent = rig->GetComponent<NavMeshAgent>())

@@ -5,6 +5,7 @@
 #include "combat/health/armor_bonus.h"
 #include "combat/party/battle_magicmon.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -60,8 +61,8 @@ void BattleMagicmon_Event::Start() {
     bMagicmon = GetComponentInParent<BattleMagicmon>(true);
     magicmonAttackPoint = Find("Magicmon_AttackPoint");
     magicmonMeteorPoint = Find("Magicmon_MeteorPoint");
-    if (GameObject* hero = FindWithTag("Player")) bPlayer = hero->GetComponent<BattlePlayer>();
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) bPlayer = hero->GetComponent<BattlePlayer>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     maxMp = Level() * 5 + 30;
     if (magicmonNameText && pdata)
         magicmonNameText->text = "Lv" + std::to_string(Level()) + " " + pdata->GetDescription(nameIndex);
@@ -145,8 +146,8 @@ void BattleMagicmon_Event::Spawn(const Prefab& prefab, Place place) {
             if (hero) at(hero->transform());
             break;
         case Place::AtTarget: {
-            const GameObject* aim = bPlayer && bPlayer->targetEnemy ? bPlayer->targetEnemy.get()
-                                                                    : magicmonAttackPoint.get();
+            const GameObject* aim =
+                bPlayer && bPlayer->targetEnemy ? bPlayer->targetEnemy.get() : magicmonAttackPoint.get();
             if (aim) Instantiate(prefab, aim->transform().position(), Quaternion::identity());
             break;
         }

@@ -24,17 +24,17 @@ class BattleMagicmon_Event : public Component {
 
     // Where a kind's skill object of one level appears.
     enum class Place {
-        Lobbed,            // at the muzzle, aimed at the target (or the attack point)
-        AtPet,             // at the pet's pose
-        AtPetCarried,      // at the pet's pose, riding on the model
-        AtMuzzle,          // at the muzzle's pose
-        AtMuzzleCarried,   // at the muzzle's pose, riding on the model
-        AtAttackPoint,     // at "Magicmon_AttackPoint"'s pose
-        AtMeteorPoint,     // at "Magicmon_MeteorPoint"'s pose
-        AtHero,            // at the hero's pose, after clearing every ice-knife ring
-        AtTarget,          // at the hero's target (or the attack point), unrotated
-        DarkRing,          // ten copies round the hero, 36 degrees apart
-        AtModel,           // at the model's position, unrotated
+        Lobbed,           // at the muzzle, aimed at the target (or the attack point)
+        AtPet,            // at the pet's pose
+        AtPetCarried,     // at the pet's pose, riding on the model
+        AtMuzzle,         // at the muzzle's pose
+        AtMuzzleCarried,  // at the muzzle's pose, riding on the model
+        AtAttackPoint,    // at "Magicmon_AttackPoint"'s pose
+        AtMeteorPoint,    // at "Magicmon_MeteorPoint"'s pose
+        AtHero,           // at the hero's pose, after clearing every ice-knife ring
+        AtTarget,         // at the hero's target (or the attack point), unrotated
+        DarkRing,         // ten copies round the hero, 36 degrees apart
+        AtModel,          // at the model's position, unrotated
     };
     using KindPlaces = std::array<Place, 3>;
     // The eight kinds' places, by the kinds' events in order (fire, stone, ice, poison, mecha,

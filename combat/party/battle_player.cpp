@@ -6,8 +6,9 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/attack_state.h"
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/scene/move_utill.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -24,10 +25,10 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 void BattlePlayer::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     if (stunHardMesh) stunHardMesh->SetActive(false);
     if (stunCurseMesh) stunCurseMesh->SetActive(false);
-    if (GameObject* ui = FindWithTag("UIManager")) {
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) {
         uiManager = ui->GetComponent<UI_SpecialAttackManager>();
         iManager = ui->GetComponent<UI_InterFaceManager>();
         eManager = ui->GetComponent<Equipment_Manager>();
@@ -228,7 +229,7 @@ void BattlePlayer::EnemySearch() {
     const Vector3 here = transform().position();
     const float searchSqr = searchRange * searchRange;
     bool added = false;
-    for (GameObject* object : FindGameObjectsWithTag("Enemy")) {
+    for (GameObject* object : FindGameObjectsWithTag(kEnemyTag)) {
         auto* record = object->GetComponent<EnemyDieResult>();
         if (!record || record->isFind || !record->gameObject().activeInHierarchy()) continue;
         if ((object->transform().position() - here).sqrMagnitude() < searchSqr) {

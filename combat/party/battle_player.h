@@ -32,8 +32,8 @@ class BattlePlayer : public Component, public AllyLeader {
     float attackRange = 4;
     float enemyDistance = 0;
     int normalAttackCount = 0;
-    int specialAttackCount = 0;  // stays 0: the chain ends when the open slots count down to it
-    float attackTime = 0.5f;     // least time between two swings
+    int specialAttackCount = 0;              // stays 0: the chain ends when the open slots count down to it
+    float attackTime = 0.5f;                 // least time between two swings
     Ref<UI_SpecialAttackManager> uiManager;  // the special gauge
     Ref<UI_InterFaceManager> iManager;
     Ref<Equipment_Manager> eManager;

@@ -1,10 +1,11 @@
 #include "combat/party/beset_target_rotate.h"
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 
 namespace vrpg {
 
-void BesetTargetRotate::Start() { bplayer = FindWithTag("Player"); }
+void BesetTargetRotate::Start() { bplayer = FindWithTag(kPlayerTag); }
 
 void BesetTargetRotate::Update() {
     if (bplayer) transform().SetPosition(bplayer->transform().position());

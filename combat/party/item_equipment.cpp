@@ -1,7 +1,8 @@
 #include "combat/party/item_equipment.h"
 
-#include "combat/fight_geometry.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/geometry.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -12,9 +13,9 @@
 namespace vrpg {
 
 void Item_Equipment::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
-    if (GameObject* hero = FindWithTag("Player")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) iManager = ui->GetComponent<Item_Manager>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) {
         bPlayer = hero->GetComponent<BattlePlayer>();
         speechPosition = HeroSpeechPoint(*hero);
     }

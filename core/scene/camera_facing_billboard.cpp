@@ -1,11 +1,12 @@
 #include "core/scene/camera_facing_billboard.h"
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 
 namespace vrpg {
 
 void CameraFacingBillboard::Awake() {
-    if (GameObject* o = FindWithTag("MainCamera")) m_Camera = o->GetComponent<Camera>();
+    if (GameObject* o = FindWithTag(kMainCameraTag)) m_Camera = o->GetComponent<Camera>();
     Face();
 }
 

@@ -1,5 +1,6 @@
 #include "core/scene/camera_move_smooth.h"
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 
 namespace vrpg {
@@ -9,13 +10,13 @@ void CameraMoveSmooth::MeasureOffset() {
 }
 
 void CameraMoveSmooth::Start() {
-    if (!isRacing) target = FindWithTag("Cam");
+    if (!isRacing) target = FindWithTag(kCamTag);
     MeasureOffset();
 }
 
 void CameraMoveSmooth::LateUpdate() {
-    if (!isNonePlayerCheck && !FindWithTag("Player")) {
-        target = FindWithTag("CameraMovement");
+    if (!isNonePlayerCheck && !FindWithTag(kPlayerTag)) {
+        target = FindWithTag(kCameraMovementTag);
         MeasureOffset();
         isNonePlayerCheck = true;
     }

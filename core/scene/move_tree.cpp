@@ -1,5 +1,6 @@
 #include "core/scene/move_tree.h"
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 
@@ -8,7 +9,7 @@ namespace vrpg {
 void MoveTree::Update() { transform().Translate({0, 0, -speed * Time::deltaTime()}, true); }
 
 void MoveTree::OnTriggerEnter(Collider& other) {
-    if (other.CompareTag("Player")) Destroy(&gameObject());
+    if (other.CompareTag(kPlayerTag)) Destroy(&gameObject());
 }
 
 }  // namespace vrpg

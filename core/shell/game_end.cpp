@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
@@ -22,7 +23,7 @@ void GameEnd::Awake() {
 void GameEnd::Update() {
     if (Input::GetKey(KeyCode::Escape)) {
         Time::SetTimeScale(0);
-        const int descriptions[] = {443, 444, 334};
+        const int descriptions[] = {desc::kQuitQuestion, desc::kQuitButton, desc::kCancelButton};
         for (size_t i = 0; i < endGameText.size(); ++i)
             if (endGameText[i] && pdata) endGameText[i]->text = pdata->GetDescription(descriptions[i]);
         if (endGameWindow) endGameWindow->SetActive(true);

@@ -1,5 +1,6 @@
 #include "core/shell/notice_process.h"
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
@@ -11,8 +12,6 @@
 namespace vrpg {
 
 namespace {
-constexpr int kFirstLabelDescription = 488;
-
 void Write(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->text = text;
 }
@@ -51,7 +50,7 @@ void NoticeProcess::CheckVersion() {
     PlayerBaseData* p = pdata.get();
     if (p) {
         for (int i = 0; i < 3; ++i)
-            Write(noticeTexts[static_cast<size_t>(i)], p->GetDescription(kFirstLabelDescription + i));
+            Write(noticeTexts[static_cast<size_t>(i)], p->GetDescription(desc::kUpdateNoticeTitle + i));
         int language = p->selectLanguage;
         // Any other language code keeps the window's own title and text.
         if (language >= 1 && language <= 3) {

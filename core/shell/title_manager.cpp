@@ -1,5 +1,6 @@
 #include "core/shell/title_manager.h"
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
@@ -57,9 +58,9 @@ void TitleManager::ShowCaution(int description) {
 void TitleManager::ButtonEvent_Apply() {
     if (!pdata || !hdata) return;
     if (cautionWindow && cautionWindow->activeSelf()) return;
-    if (characterName.empty()) return ShowCaution(414);
-    if (dogName.empty()) return ShowCaution(415);
-    if (villageName.empty()) return ShowCaution(416);
+    if (characterName.empty()) return ShowCaution(desc::kEnterHeroName);
+    if (dogName.empty()) return ShowCaution(desc::kEnterDogName);
+    if (villageName.empty()) return ShowCaution(desc::kEnterVillageName);
     pdata->playerName = characterName;
     pdata->dogName = dogName;
     pdata->villageName = villageName;
@@ -95,11 +96,11 @@ void TitleManager::UIUpdateView() {
     auto set = [this](const Ref<Text>& t, int description) {
         if (t) t->text = pdata->GetDescription(description);
     };
-    set(buttonText[0], 419);
-    set(buttonText[1], 420);
-    for (int i = 0; i < 4; ++i) set(informationText[static_cast<size_t>(i)], 414 + i);
-    for (int i = 0; i < 3; ++i) set(languageText[static_cast<size_t>(i)], 421 + i);
-    for (const auto& p : placeholderText) set(p, 418);
+    set(buttonText[0], desc::kConfirmButton);
+    set(buttonText[1], desc::kStartGameButton);
+    for (int i = 0; i < 4; ++i) set(informationText[static_cast<size_t>(i)], desc::kEnterHeroName + i);
+    for (int i = 0; i < 3; ++i) set(languageText[static_cast<size_t>(i)], desc::kFirstLanguageName + i);
+    for (const auto& p : placeholderText) set(p, desc::kTapToType);
     titleImageView();
 }
 

@@ -7,6 +7,7 @@
 // of the tag always finds the instance.
 #include <limits>
 
+#include "core/scene/tags.h"
 #include "core/state/hexagon_base_data.h"
 #include "core/state/player_base_data.h"
 #include "core/tables/data_tables.h"
@@ -14,8 +15,6 @@
 #include "engine/core/ref.h"
 
 namespace vrpg {
-
-inline constexpr const char* kDataManagerTag = "DataManager";
 
 // The thirty tables are its fields (playerData ... enemyDialogData), copied from the loaded
 // content when this object becomes the instance.

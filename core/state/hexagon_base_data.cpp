@@ -12,7 +12,10 @@ void HexagonBaseData::HexagonDataInitialize() {
 }
 
 void HexagonBaseData::HexagonDataSave() {
-    SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this));
+    // A failed save is logged, recorded in the status for the player's notice and leaves the
+    // old file; play goes on.
+    static_cast<void>(
+        SaveSystem::HexagonSaveData(*this, StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this)));
 }
 
 void HexagonBaseData::HexagonDataLoad() {

@@ -14,7 +14,9 @@ void PlayerBaseData::DataInitialize() {
 }
 
 void PlayerBaseData::DataSave() {
-    SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this));
+    // A failed save is logged, recorded in the status for the player's notice and leaves the
+    // old file; play goes on.
+    static_cast<void>(SaveSystem::SaveData(*this, StateSettingsOf(*this).dataFolder, &SaveStatusOf(*this)));
 }
 
 void PlayerBaseData::DataLoad() {

@@ -16,7 +16,7 @@ std::string RecordToJson(const Record& record, const RecordLayout<Record>& layou
 // Every member must be present, with a value of its type; unknown keys and arrays longer
 // than the game keeps are errors too. nullopt with *error set on any of them.
 template <class Record>
-std::optional<Record> RecordFromJson(std::string_view json, const RecordLayout<Record>& layout,
-                                     std::string* error);
+[[nodiscard]] std::optional<Record> RecordFromJson(std::string_view json, const RecordLayout<Record>& layout,
+                                                   std::string* error);
 
 }  // namespace vrpg

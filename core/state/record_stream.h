@@ -20,15 +20,15 @@ nrbf::Graph RecordToGraph(const Record& record, const RecordLayout<Record>& layo
 
 // nullopt with *error set when the graph does not hold this record.
 template <class Record>
-std::optional<Record> RecordFromGraph(const nrbf::Graph& graph, const RecordLayout<Record>& layout,
-                                      std::string* error);
+[[nodiscard]] std::optional<Record> RecordFromGraph(const nrbf::Graph& graph,
+                                                    const RecordLayout<Record>& layout, std::string* error);
 
 // Fails only for a string or array longer than the format can hold.
 template <class Record>
-nrbf::WriteResult EncodeRecord(const Record& record, const RecordLayout<Record>& layout);
+[[nodiscard]] nrbf::WriteResult EncodeRecord(const Record& record, const RecordLayout<Record>& layout);
 
 template <class Record>
-std::optional<Record> DecodeRecord(std::span<const uint8_t> bytes, const RecordLayout<Record>& layout,
-                                   std::string* error);
+[[nodiscard]] std::optional<Record> DecodeRecord(std::span<const uint8_t> bytes,
+                                                 const RecordLayout<Record>& layout, std::string* error);
 
 }  // namespace vrpg

@@ -29,11 +29,14 @@ inline constexpr size_t kMaxSaveFileBytes = 1u << 20;
 
 // False when the file could not be written (logged; the old file stays). With a status, each
 // outcome is recorded for the player's notice, and a file the status protects is not written.
-bool SaveData(const PlayerState& player, const std::filesystem::path& folder, SaveStatus* status = nullptr);
-std::optional<PlayerData> LoadData(const std::filesystem::path& folder, SaveStatus* status = nullptr);
-bool HexagonSaveData(const HexagonState& hexagon, const std::filesystem::path& folder,
-                     SaveStatus* status = nullptr);
-std::optional<HexagonData> HexagonLoadData(const std::filesystem::path& folder, SaveStatus* status = nullptr);
+[[nodiscard]] bool SaveData(const PlayerState& player, const std::filesystem::path& folder,
+                            SaveStatus* status = nullptr);
+[[nodiscard]] std::optional<PlayerData> LoadData(const std::filesystem::path& folder,
+                                                 SaveStatus* status = nullptr);
+[[nodiscard]] bool HexagonSaveData(const HexagonState& hexagon, const std::filesystem::path& folder,
+                                   SaveStatus* status = nullptr);
+[[nodiscard]] std::optional<HexagonData> HexagonLoadData(const std::filesystem::path& folder,
+                                                         SaveStatus* status = nullptr);
 
 // Writes encoded save bytes whole, refusing what the game would refuse to read back.
 [[nodiscard]] bool WriteSaveFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,

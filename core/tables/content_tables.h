@@ -20,7 +20,7 @@ class ContentTables {
     explicit ContentTables(Engine& engine) : engine_(engine) {}
 
     // Loads `<contentDir>/tables`; returns the loader's one-line error, or empty on success.
-    std::string Load(const std::filesystem::path& contentDir);
+    [[nodiscard]] std::string Load(const std::filesystem::path& contentDir);
     // Shares tables loaded elsewhere (tests load the shipped ones once per run).
     void Use(std::shared_ptr<const DataTables> tables) { tables_ = std::move(tables); }
     bool loaded() const { return tables_ != nullptr; }

@@ -68,6 +68,6 @@ struct DataTablesLoad {
 // Reads `<tablesDir>/<TableName>.csv` for all thirty tables and stops at the first fault: a
 // missing file, a missing, unknown, repeated or misplaced column, a row with the wrong number
 // of values, or a value that does not parse. The caller logs the error and stops start-up.
-DataTablesLoad LoadDataTables(const std::filesystem::path& tablesDir);
+[[nodiscard]] DataTablesLoad LoadDataTables(const std::filesystem::path& tablesDir);
 
 }  // namespace vrpg

@@ -26,8 +26,8 @@ std::string Where(std::string_view file, int line, int row, std::string_view col
 // Checks the header against the expected column names; empty when they match.
 std::string CheckHeader(std::string_view file, const CsvRecord& header,
                         const std::vector<std::string_view>& expected);
-bool ParseInt(const std::string& text, int& out);
-bool ParseFloat(const std::string& text, float& out);
+[[nodiscard]] bool ParseInt(const std::string& text, int& out);
+[[nodiscard]] bool ParseFloat(const std::string& text, float& out);
 std::string BadValue(const std::string& text, std::string_view wanted);
 
 }  // namespace table_loader_detail

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/tables/row_ids.h"
+
 namespace vrpg {
 
 namespace {
@@ -183,16 +185,16 @@ const std::string& TextLookup::GetBusinessDialog(int indexNumber, int selectType
 }
 
 const std::string& TextLookup::GetPickItemDialog(RandomStream& random) const {
-    return GetDescription(random.Range(235, 245));
+    return GetDescription(random.Range(desc::kPickUpLinesBegin, desc::kPickUpLinesEnd));
 }
 const std::string& TextLookup::GetPickNpcQuesItemDialog(RandomStream& random) const {
-    return GetDescription(random.Range(372, 377));
+    return GetDescription(random.Range(desc::kFieldRequestLinesBegin, desc::kFieldRequestLinesEnd));
 }
 const std::string& TextLookup::GetPullItemDialog(RandomStream& random) const {
-    return GetDescription(random.Range(250, 255));
+    return GetDescription(random.Range(desc::kBagFullLinesBegin, desc::kBagFullLinesEnd));
 }
 const std::string& TextLookup::GetPickFruitDialog(RandomStream& random) const {
-    return GetDescription(random.Range(288, 293));
+    return GetDescription(random.Range(desc::kFruitLinesBegin, desc::kFruitLinesEnd));
 }
 
 }  // namespace vrpg

@@ -9,6 +9,14 @@
 namespace vrpg {
 
 namespace {
+// Events are built field by field: GCC 12 at -O3 takes the strings of a braced temporary
+// with empty members for uninitialized (-Wmaybe-uninitialized).
+AdEventArgs Event(AdEventType type) {
+    AdEventArgs e;
+    e.type = type;
+    return e;
+}
+
 void ReadSeconds(const Application& app, std::string_view key, float& out) {
     std::string text = app.GetSetting(key);
     if (text.empty()) return;
@@ -45,7 +53,9 @@ void StandInAdProvider::Load(const AdRequest&, const std::string& unitId, AdEven
     lastUnitId_ = unitId;
     if (state_ == State::Showing) {
         // Refused loudly: a caller waiting for its load must hear that none is coming.
-        queue.Post({AdEventType::FailedToLoad, {}, "an ad is showing"});
+        AdEventArgs refused = Event(AdEventType::FailedToLoad);
+        refused.message = "an ad is showing";
+        queue.Post(std::move(refused));
         return;
     }
     state_ = State::Loading;
@@ -65,19 +75,19 @@ void StandInAdProvider::Show(AdEventQueue&) {
 void StandInAdProvider::Tick(float dt, AdEventQueue& queue) {
     if (initPending_) {
         initPending_ = false;
-        queue.Post({AdEventType::Initialized, {}, {}});
+        queue.Post(Event(AdEventType::Initialized));
     }
     if (state_ == State::Loading) {
         clock_ += dt;
         if (clock_ + 1e-6f < settings.loadSeconds) return;
         if (settings.failToLoad || app_.internetReachability() == NetworkReachability::NotReachable) {
             state_ = State::Idle;
-            queue.Post({AdEventType::FailedToLoad,
-                        {},
-                        settings.failToLoad ? "no fill" : "the network is not reachable"});
+            AdEventArgs failed = Event(AdEventType::FailedToLoad);
+            failed.message = settings.failToLoad ? "no fill" : "the network is not reachable";
+            queue.Post(std::move(failed));
         } else {
             state_ = State::Loaded;
-            queue.Post({AdEventType::Loaded, {}, {}});
+            queue.Post(Event(AdEventType::Loaded));
         }
     } else if (state_ == State::Showing) {
         clock_ += dt;
@@ -85,8 +95,12 @@ void StandInAdProvider::Tick(float dt, AdEventQueue& queue) {
         float end = early ? settings.closeEarlyAfter : settings.videoSeconds;
         if (clock_ + 1e-6f < end) return;
         state_ = State::Idle;
-        if (!early) queue.Post({AdEventType::Rewarded, {settings.rewardType, settings.rewardAmount}, {}});
-        queue.Post({AdEventType::Closed, {}, {}});
+        if (!early) {
+            AdEventArgs rewarded = Event(AdEventType::Rewarded);
+            rewarded.reward = {settings.rewardType, settings.rewardAmount};
+            queue.Post(std::move(rewarded));
+        }
+        queue.Post(Event(AdEventType::Closed));
     }
 }
 

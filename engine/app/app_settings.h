@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/net/network_reachability.h"
+#include "engine/app/network_reachability.h"
 
 namespace vrpg {
 
@@ -35,7 +35,7 @@ struct AppSettings {
 
 // Text forms for options and settings files: "ko"/"korean", "en"/"english", "ja"/"japanese",
 // "other", in any case. Reachability words are read by ParseNetworkReachability.
-std::optional<SystemLanguage> ParseSystemLanguage(std::string_view text);
+[[nodiscard]] std::optional<SystemLanguage> ParseSystemLanguage(std::string_view text);
 std::string_view SystemLanguageName(SystemLanguage language);
 
 }  // namespace vrpg

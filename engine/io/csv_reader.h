@@ -26,7 +26,7 @@ struct CsvDocument {
 
 // Fields are kept byte for byte (no trimming); blank lines are skipped; a UTF-8 byte order
 // mark at the start is dropped. A stray quote or an unclosed quoted field is Malformed.
-CsvDocument ParseCsv(std::string_view text);
-CsvDocument ReadCsvFile(const std::filesystem::path& file);
+[[nodiscard]] CsvDocument ParseCsv(std::string_view text);
+[[nodiscard]] CsvDocument ReadCsvFile(const std::filesystem::path& file);
 
 }  // namespace vrpg

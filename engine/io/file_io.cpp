@@ -141,7 +141,12 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     for (int i = 1; i <= kMaxTries; ++i) {
         std::filesystem::path target = path;
         target += std::string(suffix) + "-" + stamp;
-        if (i > 1) target += "-" + std::to_string(i);
+        // Appended piece by piece: GCC 12 at -O3 misreads "-" + std::to_string(i) as an
+        // overlapping copy (-Wrestrict).
+        if (i > 1) {
+            target += "-";
+            target += std::to_string(i);
+        }
         // Refuses to replace a name that is taken, in the one call: nothing set aside is lost.
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
             return target;

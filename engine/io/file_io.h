@@ -20,7 +20,7 @@ struct ReadResult {
 
 // Reads regular files only, and never waits to open one (a FIFO or device in the file's place
 // is refused at once, as "not a regular file"). Refuses files larger than maxBytes unread.
-ReadResult ReadFile(const std::filesystem::path& path, size_t maxBytes);
+[[nodiscard]] ReadResult ReadFile(const std::filesystem::path& path, size_t maxBytes);
 
 // Writes a temporary file beside the target, flushes it to the disk and renames it over
 // the target. False (with *error set) when any step fails; the old file is then untouched.
@@ -38,7 +38,7 @@ void IgnoreFileSizeLimitSignal();
 
 // Renames the file to path+suffix+"-<UTC time stamp>" (and "-2", "-3", ... should that be
 // taken), never replacing anything. Returns the new path.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix,
-                                               std::string* error);
+[[nodiscard]] std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                             std::string_view suffix, std::string* error);
 
 }  // namespace vrpg::file_io

@@ -20,10 +20,10 @@ std::string_view TrimLeadingWhiteSpace(std::string_view text);
 
 // Whole number in decimal: optional white space, optional sign, digits, optional white space,
 // within the 32-bit range. Anything else gives nothing.
-std::optional<int> ParseWholeNumber(std::string_view text);
+[[nodiscard]] std::optional<int> ParseWholeNumber(std::string_view text);
 
 // Decimal real with a point, optional sign and exponent, surrounded by optional white space.
 // Anything else (also "inf", "nan", hexadecimal) gives nothing.
-std::optional<float> ParseDecimal(std::string_view text);
+[[nodiscard]] std::optional<float> ParseDecimal(std::string_view text);
 
 }  // namespace vrpg

@@ -15,7 +15,12 @@ std::string ServiceHost::Url(std::string_view pathAndQuery) const {
     // A bare IPv6 address needs brackets before a port can follow it.
     bool ipv6 = host.find(':') != std::string::npos && host.front() != '[';
     url += ipv6 ? "[" + host + "]" : host;
-    if (port > 0) url += ":" + std::to_string(port);
+    // Appended piece by piece: GCC 12 at -O3 misreads ":" + std::to_string(port) as an
+    // overlapping copy (-Wrestrict).
+    if (port > 0) {
+        url += ':';
+        url += std::to_string(port);
+    }
     url += '/';
     std::string_view base = TrimSlashes(basePath);
     if (!base.empty()) {

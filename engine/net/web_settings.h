@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/net/network_reachability.h"
+#include "engine/app/network_reachability.h"
 
 namespace vrpg {
 
@@ -20,7 +20,7 @@ struct ServiceHost {
 };
 
 // Reads "scheme://host[:port][/base/path]" (http or https); nothing for anything else.
-std::optional<ServiceHost> ParseServiceHost(std::string_view url);
+[[nodiscard]] std::optional<ServiceHost> ParseServiceHost(std::string_view url);
 
 struct WebSettings {
     ServiceHost host;

@@ -18,6 +18,6 @@ struct ReadResult {
     std::string error;           // why not, otherwise
 };
 
-ReadResult Read(std::span<const uint8_t> bytes);
+[[nodiscard]] ReadResult Read(std::span<const uint8_t> bytes);
 
 }  // namespace vrpg::nrbf

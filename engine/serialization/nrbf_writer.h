@@ -16,6 +16,6 @@ struct WriteResult {
     std::string error;                          // a graph that does not hang together
 };
 
-WriteResult Write(const Graph& graph);
+[[nodiscard]] WriteResult Write(const Graph& graph);
 
 }  // namespace vrpg::nrbf

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
@@ -10,15 +11,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "village/economy/currency_change.h"
 #include "village/economy/money_ui_animation.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kGoldName = 453, kSpiritExpName = 54, kResultTail = 234, kBoxLabel = 452;
 constexpr int kGoodsSound = 1, kSpiritExpSound = 2;
 
 // Prize kinds 3, 4, 6, 7, 9, 10: a stock of village goods and its name.
@@ -28,9 +28,9 @@ struct GoodsPrize {
     int name;
 };
 constexpr GoodsPrize kGoods[] = {
-    {3, &PlayerState::wood, 225},      {4, &PlayerState::leather, 187},
-    {6, &PlayerState::mine_Tool, 198}, {7, &PlayerState::mine_Powder, 199},
-    {9, &PlayerState::fishBait, 226},  {10, &PlayerState::racingTicket, 260},
+    {3, &PlayerState::wood, desc::kWoodLabel},       {4, &PlayerState::leather, desc::kLeatherLabel},
+    {6, &PlayerState::mine_Tool, desc::kToolsLabel}, {7, &PlayerState::mine_Powder, desc::kPowderLabel},
+    {9, &PlayerState::fishBait, desc::kBaitLabel},   {10, &PlayerState::racingTicket, desc::kRaceTicketLabel},
 };
 const GoodsPrize* GoodsOf(int kind) {
     for (const GoodsPrize& g : kGoods)
@@ -79,10 +79,10 @@ void RandomBoxProcess::ResultTextView(int selectNumber) {
     std::string name;
     int amount = itemAmount;
     if (selectNumber == 0) {
-        name = p->GetDescription(kGoldName);
+        name = p->GetDescription(desc::kGoldName);
         amount = goldAmount;
     } else if (selectNumber == 1) {
-        name = p->GetDescription(kSpiritExpName);
+        name = p->GetDescription(desc::kSpiritExpLabel);
         amount = expAmount;
     } else if (IsGem(selectNumber)) {
         name = p->GetGemName(gemSelectNumber);
@@ -91,7 +91,7 @@ void RandomBoxProcess::ResultTextView(int selectNumber) {
     } else if (const GoodsPrize* g = GoodsOf(selectNumber)) {
         name = p->GetDescription(g->name);
     }
-    t->text = name + " X " + std::to_string(amount) + "\r\n" + p->GetDescription(kResultTail);
+    t->text = name + " X " + std::to_string(amount) + "\r\n" + p->GetDescription(desc::kObtainedWord);
 }
 
 void RandomBoxProcess::RandomBoxCalculation() {
@@ -99,7 +99,7 @@ void RandomBoxProcess::RandomBoxCalculation() {
     if (!p) return;
     if (p->adsBoxAmount > 0) --p->adsBoxAmount;
     if (Text* t = adsButtonText.get())
-        t->text = p->GetDescription(kBoxLabel) + " X " + std::to_string(p->adsBoxAmount);
+        t->text = p->GetDescription(desc::kRewardBoxLabel) + " X " + std::to_string(p->adsBoxAmount);
     MoneyUIAnimation* money = mAni.get();
     if ((itemSelectNumber == 0 || itemSelectNumber == 1) && !money)
         Log::Error("RandomBoxProcess: no currency display linked; the prize is credited unanimated");

@@ -8,7 +8,7 @@
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
-#include "village/opening/set_shown.h"
+#include "engine/ui/set_shown.h"
 
 namespace vrpg {
 

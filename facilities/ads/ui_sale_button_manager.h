@@ -5,6 +5,7 @@
 // offline message.
 #include <array>
 
+#include "content/tables/row_ids.h"
 #include "core/shell/reward_ad_window.h"
 
 namespace vrpg {
@@ -17,7 +18,8 @@ class UI_SaleButtonManager : public RewardAdWindow {
     static void RegisterMethods(MethodTable& t) {
         t.Add("ButtonEvent_OpenSAdsItem", &UI_SaleButtonManager::ButtonEvent_OpenSAdsItem);
     }
-    static constexpr int kOfflineText = 442, kWindowTitle = 449, kBoxLabel = 452, kReadyText = 454;
+    static constexpr int kOfflineText = desc::kNoNetwork, kWindowTitle = desc::kOpenBoxPrompt,
+                         kBoxLabel = desc::kRewardBoxLabel, kReadyText = desc::kWatchAdPrompt;
 
     Ref<GameObject> cautionWindow;
     Ref<Text> cautionText;

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/manager_personal_business.h"
 #include "village/opening/guidance_process.h"
 #include "village/opening/guidance_text.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
@@ -20,12 +22,6 @@ namespace {
 constexpr int kSoundBuildOrdered = 12;
 constexpr int kMusicVillage = 0;
 constexpr int kMusicOpening = 4;
-constexpr int kGoldLabel = 0;
-constexpr int kWoodLabel = 225;
-constexpr int kToolsLabel = 198;
-constexpr int kBuildButtonLabel = 430;
-constexpr int kCaleyNewsTitle = 486;
-constexpr int kCaleyNewsInfo = 487;
 
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (Text* t = text.get()) t->text = value;
@@ -54,7 +50,7 @@ void Manager_Building::Start() {
     ShowSites(shop, shopRuin, p->buildingShop);
     ShowSites(house, houseRuin, p->buildingHouse);
     // The peddlers of this visit.
-    mBusiness = FindOnTag<Manager_PersonalBusiness>("UIManager", "Manager_Building");
+    mBusiness = FindOnTag<Manager_PersonalBusiness>(kUIManagerTag, "Manager_Building");
     if (Manager_PersonalBusiness* b = mBusiness.get()) b->CheckNPC();
     const bool opening = p->gameOpeningCheck == 0;
     if (SoundClipManager* s = sManager.get()) s->BGMPlayer(opening ? kMusicOpening : kMusicVillage);
@@ -73,13 +69,15 @@ void Manager_Building::ButtonEvent_BuildingWindowOpen() {
     const BuildingSite site = HandedOverSite();
     if (site.any()) {
         const BuildingCost need = CostOf(site);
-        SetText(stuffsText[0], BuildingNeedLine(p->GetDescription(kGoldLabel), p->currentGold, need.gold));
-        SetText(stuffsText[1], BuildingNeedLine(p->GetDescription(kWoodLabel), p->wood, need.wood));
-        SetText(stuffsText[2], BuildingNeedLine(p->GetDescription(kToolsLabel), p->mine_Tool, need.tools));
+        SetText(stuffsText[0],
+                BuildingNeedLine(p->GetDescription(desc::kGoldLabel), p->currentGold, need.gold));
+        SetText(stuffsText[1], BuildingNeedLine(p->GetDescription(desc::kWoodLabel), p->wood, need.wood));
+        SetText(stuffsText[2],
+                BuildingNeedLine(p->GetDescription(desc::kToolsLabel), p->mine_Tool, need.tools));
     }
     SetShown(buildingButton, false);
     SetShown(buildingWindow, true);
-    SetText(buttonText, p->GetDescription(kBuildButtonLabel));
+    SetText(buttonText, p->GetDescription(desc::kBuildButton));
 }
 
 void Manager_Building::ButtonEvent_MakeBuilding() {
@@ -144,7 +142,8 @@ void Manager_Building::ShowFirstShopNews() {
     GameObject* marker = g ? g->guide_Caley.get() : nullptr;
     if (!marker) return;
     marker->SetActive(true);
-    if (auto* texts = marker->GetComponent<GuidanceText>()) texts->SetTexts(kCaleyNewsTitle, kCaleyNewsInfo);
+    if (auto* texts = marker->GetComponent<GuidanceText>())
+        texts->SetTexts(desc::kCaleyNewsTitle, desc::kCaleyNewsInfo);
 }
 
 }  // namespace vrpg

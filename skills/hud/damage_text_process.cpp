@@ -1,6 +1,6 @@
 #include "skills/hud/damage_text_process.h"
 
-#include "combat/fight_geometry.h"
+#include "core/scene/geometry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"

@@ -3,6 +3,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/battle_golem.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
@@ -33,8 +34,8 @@ int UI_GolemAttackManager::SelectedLevel() const {
 }
 
 void UI_GolemAttackManager::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* hero = FindWithTag("Player")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) {
         bPlayer = hero->GetComponent<BattlePlayer>();
         bAllstate = hero->GetComponent<BattleAllyState>();
     }
@@ -85,6 +86,8 @@ void UI_GolemAttackManager::GolemDieUpdateUIView() {
     ButtonAlphaChange(skill_gauge::kDimmed);
 }
 
-void UI_GolemAttackManager::ButtonAlphaChange(float alphaValue) { skill_gauge::SetAlpha(golemMarkImage, alphaValue); }
+void UI_GolemAttackManager::ButtonAlphaChange(float alphaValue) {
+    skill_gauge::SetAlpha(golemMarkImage, alphaValue);
+}
 
 }  // namespace vrpg

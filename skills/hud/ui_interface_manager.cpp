@@ -6,6 +6,8 @@
 #include "combat/health/stun_process.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
+#include "content/tables/row_ids.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -19,15 +21,6 @@ namespace vrpg {
 
 namespace {
 
-// Description indexes of the HUD's texts.
-constexpr int kLevelUp = 51;
-constexpr int kFoodTimeOver = 283;
-constexpr int kResultHeading = 293, kResultSecondLine = 259, kGoldLine = 231, kExpLine = 232;
-constexpr int kLeather = 187, kPowder = 199, kWood = 225, kTool = 198, kBait = 226;
-constexpr int kOverweightFirst = 491, kOverweightSecond = 489, kOverweightThird = 410;
-// The food time and the pay-out run up to this quest; a loss returns below kNoReturnQuest.
-constexpr int kLastTimedQuest = 94;
-constexpr int kNoReturnQuest = 96;
 constexpr int kMaxLevel = 45;
 
 void SetText(const Ref<Text>& text, const std::string& value) {
@@ -51,9 +44,9 @@ void UI_InterFaceManager::RegisterMethods(MethodTable& t) {
 }
 
 void UI_InterFaceManager::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     bSound = GetComponent<BattlePlayerSound>();
-    if (GameObject* hero = FindWithTag("Player")) {
+    if (GameObject* hero = FindWithTag(kPlayerTag)) {
         bState = hero->GetComponent<BattleAllyState>();
         bPlayer = hero->GetComponent<BattlePlayer>();
     }
@@ -85,7 +78,7 @@ void UI_InterFaceManager::LevelUpCheck() {
     if (p.currentLevel >= kMaxLevel || p.currentExp < p.GetPlayerData(p.currentLevel).MaxExp) return;
     if (bSound) bSound->SFXEvent(4);
     if (bPlayer) {
-        SetText(bPlayer->levelUpText, p.GetDescription(kLevelUp));
+        SetText(bPlayer->levelUpText, p.GetDescription(desc::kLevelUpLabel));
         if (bPlayer->playerFxs.size() > 6 && bPlayer->playerFxs[6]) bPlayer->playerFxs[6]->SetActive(true);
     }
     p.currentLevel += 1;
@@ -113,16 +106,18 @@ void UI_InterFaceManager::UIUpdateView() {
     SetFill(questGauge, GaugeFill(static_cast<float>(p.quest_ProcessCount), static_cast<float>(target)));
     if (static_cast<float>(p.currentWeight) >= maxWeight && !isWTCheck && !isNoWTWnidow) {
         Show(wtWindow, true);
-        SetText(wtText[0], p.GetDescription(kOverweightFirst));
-        SetText(wtText[1], p.GetDescription(kOverweightSecond));
-        SetText(wtText[2], p.GetDescription(kOverweightThird));
+        SetText(wtText[0], p.GetDescription(desc::kBagFullQuestion));
+        SetText(wtText[1], p.GetDescription(desc::kNoticeOkButton));
+        SetText(wtText[2], p.GetDescription(desc::kBackToVillageButton));
         isWTCheck = true;
     }
 }
 
+// The food time and the pay-out run up to quest_row::kLastTimedQuest; a loss returns below
+// quest_row::kNoReturnQuest.
 void UI_InterFaceManager::FoodTimeStep() {
     if (!pdata || isNotUseFoodTime || isOverTime || isQuestComplete ||
-        pdata->quest_SelectNumber > kLastTimedQuest)
+        pdata->quest_SelectNumber > quest_row::kLastTimedQuest)
         return;
     if (outcome_ != Outcome::None || returned_) return;  // a lost stage keeps no clock
     coolTime -= Time::deltaTime();
@@ -133,14 +128,14 @@ void UI_InterFaceManager::FoodTimeStep() {
     } else if (coolTime <= 0 && !isInfinite) {
         coolTime = 0;
         isOverTime = true;
-        EventWindowOpen(pdata->GetDescription(kFoodTimeOver), 0.3f);
+        EventWindowOpen(pdata->GetDescription(desc::kFoodTimeOver), 0.3f);
     }
 }
 
 void UI_InterFaceManager::QuestPayStep() {
     // Neither a loss nor the return decides this: a kill that lands after the food ran out or
     // the hero fell (a shot in flight) still pays; the village return runs once either way.
-    if (!pdata || isQuestComplete || pdata->quest_SelectNumber > kLastTimedQuest) return;
+    if (!pdata || isQuestComplete || pdata->quest_SelectNumber > quest_row::kLastTimedQuest) return;
     if (pdata->quest_ProcessCount < pdata->GetQuestData(pdata->quest_SelectNumber).TargetAmount) return;
     PayQuest();
 }
@@ -151,22 +146,23 @@ void UI_InterFaceManager::PayQuest() {
     if (bSound) bSound->SFXQuestSound(2);
     isQuestComplete = true;
     const auto& quest = p.GetQuestData(p.quest_SelectNumber);
-    SetText(resultText[0], p.GetDescription(kResultHeading));
-    SetText(resultText[1], p.GetDescription(kResultSecondLine));
-    SetText(resultText[2], p.GetDescription(kGoldLine) + "  " + std::to_string(quest.Cost) + "G");
+    SetText(resultText[0], p.GetDescription(desc::kQuestComplete));
+    SetText(resultText[1], p.GetDescription(desc::kRewardsLine));
+    SetText(resultText[2],
+            p.GetDescription(desc::kRewardGoldLabel) + "  " + std::to_string(quest.Cost) + "G");
     AddTo(p.currentGold, quest.Cost);
-    SetText(resultText[3], p.GetDescription(kExpLine) + "  " + std::to_string(quest.Exp));
+    SetText(resultText[3], p.GetDescription(desc::kRewardExpLabel) + "  " + std::to_string(quest.Exp));
     AddTo(p.currentSpiritExp, quest.Exp);
     auto pay = [&](int amount, int& stock, const std::string& name) {
         if (amount <= 0) return;
         AddTo(stock, amount);
         SetText(resultText[4], name + " X " + std::to_string(amount));
     };
-    pay(quest.Leather, p.leather, p.GetDescription(kLeather));
-    pay(quest.Powder, p.mine_Powder, p.GetDescription(kPowder));
-    pay(quest.Wood, p.wood, p.GetDescription(kWood));
-    pay(quest.Tool, p.mine_Tool, p.GetDescription(kTool));
-    pay(quest.Bait, p.fishBait, p.GetDescription(kBait));
+    pay(quest.Leather, p.leather, p.GetDescription(desc::kLeatherLabel));
+    pay(quest.Powder, p.mine_Powder, p.GetDescription(desc::kPowderLabel));
+    pay(quest.Wood, p.wood, p.GetDescription(desc::kWoodLabel));
+    pay(quest.Tool, p.mine_Tool, p.GetDescription(desc::kToolsLabel));
+    pay(quest.Bait, p.fishBait, p.GetDescription(desc::kBaitLabel));
     if (quest.Seed > 0) {
         if (quest.SeedType >= 0 && quest.SeedType < static_cast<int>(p.seeds.size()))
             pay(quest.Seed, p.seeds[quest.SeedType], p.GetSeedName(quest.SeedType));
@@ -208,7 +204,8 @@ Routine UI_InterFaceManager::FillThenReturn(Ref<Image> gauge, float valueTime, b
         goVillageCooltime += Time::deltaTime() * valueTime;
         SetFill(gauge, goVillageCooltime);
     }
-    if (limitByQuest && pdata && pdata->quest_SelectNumber >= kNoReturnQuest) co_return;  // the window stays
+    if (limitByQuest && pdata && pdata->quest_SelectNumber >= quest_row::kNoReturnQuest)
+        co_return;  // the window stays
     ReturnToVillage();
 }
 

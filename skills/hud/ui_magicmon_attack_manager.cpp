@@ -3,6 +3,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/battle_magicmon.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
@@ -25,8 +26,8 @@ float UI_MagicmonAttackManager::LimitFor(int magicmonLevel) {
 }
 
 void UI_MagicmonAttackManager::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* hero = FindWithTag("Player")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) {
         bPlayer = hero->GetComponent<BattlePlayer>();
         bAllstate = hero->GetComponent<BattleAllyState>();
     }

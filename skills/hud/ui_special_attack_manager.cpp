@@ -3,6 +3,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/attack_state.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
@@ -41,8 +42,8 @@ float UI_SpecialAttackManager::ArmourSkillPoint() const {
 }
 
 void UI_SpecialAttackManager::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* hero = FindWithTag("Player")) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* hero = FindWithTag(kPlayerTag)) {
         bPlayer = hero->GetComponent<BattlePlayer>();
         bAllyState = hero->GetComponent<BattleAllyState>();
     }
@@ -128,7 +129,8 @@ void UI_SpecialAttackManager::ImagesShuffle(int indexNum) {
     // Nothing learned still draws the first special.
     const int n = learned > 0 ? Engine::Current()->random().Range(0, learned) : 0;
     if (n < 0 || n >= kSpecials) return;
-    if (const Ref<Image>& slot = skillBaseImages[static_cast<size_t>(indexNum)]) slot->sprite = skillSprites[n];
+    if (const Ref<Image>& slot = skillBaseImages[static_cast<size_t>(indexNum)])
+        slot->sprite = skillSprites[n];
     if (BattlePlayer* hero = bPlayer.get())
         if (indexNum < static_cast<int>(hero->SpecialAttackState.size()))
             if (AttackState* state = hero->SpecialAttackState[static_cast<size_t>(indexNum)].get()) {

@@ -30,7 +30,7 @@ class UI_SpecialAttackManager : public Component {
     Ref<Image> shieldGauge, specialLimitGauge, specialgauge;
     Ref<Image> shieldMarkImage, skillMarkImage;
     std::array<Ref<Image>, kSlots> skillBaseImages;
-    std::string transparencyDummy;                  // the picture of an empty slot
+    std::string transparencyDummy;                    // the picture of an empty slot
     std::array<std::string, kSpecials> skillSprites;  // the picture of each special
     Ref<BattlePlayer> bPlayer;
     Ref<BattleAllyState> bAllyState;

@@ -3,6 +3,7 @@
 #include "combat/health/armor_bonus.h"
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_die_result.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -21,9 +22,9 @@ int SelectedIndex(const PlayerBaseData& p) {
 }  // namespace
 
 void Bullet_Magicmon::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     aSourece = GetComponent<AudioSource>();
-    if (GameObject* ui = FindWithTag("UIManager")) magicmon = ui->GetComponent<UI_MagicmonAttackManager>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) magicmon = ui->GetComponent<UI_MagicmonAttackManager>();
     StraightShot::Start();
     SFXPlayer(0);
 }
@@ -42,7 +43,7 @@ void Bullet_Magicmon::SFXPlayer(int soundIndex) {
 GameObject* Bullet_Magicmon::FindVictim(Vector3 from) {
     // Every enemy is measured, as the shot keeps no list of its own.
     GameObject* victim = nullptr;
-    for (GameObject* enemy : FindGameObjectsWithTag("Enemy")) {
+    for (GameObject* enemy : FindGameObjectsWithTag(kEnemyTag)) {
         const float d = Vector3::Distance(from, enemy->transform().position());
         if (d < kReach && !victim) victim = enemy;
     }
@@ -70,7 +71,8 @@ void Bullet_Magicmon::HitProcess() {
     SFXPlayer(1);
     if (isAlter || !pdata || !magicmon) return;
     const int index = SelectedIndex(*pdata);
-    if (index >= 0 && pdata->magicmon_CurrentMp[static_cast<size_t>(index)] >= 1) magicmon->MagicmonPointPlus();
+    if (index >= 0 && pdata->magicmon_CurrentMp[static_cast<size_t>(index)] >= 1)
+        magicmon->MagicmonPointPlus();
 }
 
 }  // namespace vrpg

@@ -2,6 +2,7 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/damage_rules.h"
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/math/mathf.h"
@@ -30,8 +31,8 @@ void InRange(const char* tag, const EnemySkillHit& hit, float& distance, Hit&& o
 }  // namespace
 
 void LinkSkill(Ref<PlayerBaseData>& pdata, Ref<UI_InterFaceManager>& hud, float& addDamage) {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) hud = ui->GetComponent<UI_InterFaceManager>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) hud = ui->GetComponent<UI_InterFaceManager>();
     addDamage = Engine::Current()->random().Range(kLeastFactor, kMostFactor);
 }
 

@@ -1,5 +1,6 @@
 #include "stages/quests/normal_quest_item_process.h"
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "stages/item_manager.h"
 #include "stages/quests/quest_check_process.h"
@@ -10,8 +11,8 @@ constexpr float kPickReach = 1.0f;
 }
 
 void NormalQuestItemProcess::Start() {
-    bPlayer = FindWithTag("Player");
-    if (GameObject* ui = FindWithTag("UIManager")) iManager = ui->GetComponent<Item_Manager>();
+    bPlayer = FindWithTag(kPlayerTag);
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) iManager = ui->GetComponent<Item_Manager>();
     qProcess = GetComponent<QuestCheckProcess>();
 }
 

@@ -1,5 +1,6 @@
 #include "stages/quests/quest_check_process.h"
 
+#include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "skills/hud/ui_interface_manager.h"
@@ -10,7 +11,7 @@ namespace vrpg {
 namespace {
 
 PlayerBaseData* LivePlayer() {
-    GameObject* state = FindWithTag("DataManager");
+    GameObject* state = FindWithTag(kDataManagerTag);
     return state ? state->GetComponent<PlayerBaseData>() : nullptr;
 }
 
@@ -22,7 +23,7 @@ void SetMarker(const std::vector<Ref<GameObject>>& markers, size_t index, bool o
 
 void QuestCheckProcess::Start() {
     pdata = LivePlayer();
-    if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) uManager = ui->GetComponent<UI_InterFaceManager>();
     ShowMarker();
 }
 

@@ -34,7 +34,7 @@ void QuestGroupProcess::PlaceEnemies(const Prefab& prefab, const std::vector<Ref
 }
 
 void QuestGroupProcess::CreateQuestObject() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     if (npcCharacter && npcCharacterPoint)
         SpawnWithAgent(npcCharacter, npcCharacterPoint->transform().position(), Quaternion::identity());
     PlaceAll(targetObject, targetObjectPoint);

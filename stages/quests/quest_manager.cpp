@@ -7,7 +7,7 @@
 namespace vrpg {
 
 void QuestManager::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
 }
 
 void QuestManager::CreateQuestGroup() {

@@ -4,6 +4,8 @@
 #include "combat/party/battle_joystick.h"
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
+#include "content/tables/row_ids.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -44,8 +46,8 @@ void Show(const Ref<GameObject>& object, bool on) {
 }  // namespace
 
 void OpeningManager::Start() {
-    if (GameObject* state = FindWithTag("DataManager")) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* ui = FindWithTag("UIManager")) bSound = ui->GetComponent<BattlePlayerSound>();
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) bSound = ui->GetComponent<BattlePlayerSound>();
     Show(blockWindow, true);
     ShowJoystick(false);
     SpawnPlayer();
@@ -68,7 +70,7 @@ void OpeningManager::SpawnPlayer() {
 void OpeningManager::FirstDialog() {
     Show(dialogWindow, true);
     if (dialogButton) dialogButton->interactable = false;
-    StartRoutine(ShowText(pdata ? pdata->GetDescription(351) : std::string()));
+    StartRoutine(ShowText(pdata ? pdata->GetDescription(desc::kOpeningLost) : std::string()));
 }
 
 Routine OpeningManager::ShowText(std::string dialog) {
@@ -102,11 +104,12 @@ void OpeningManager::ButtonEvent_DialogButton() {
 void OpeningManager::TutorialTextView() {
     if (!pdata) return;
     for (size_t i = 0; i < tutorialText.size() && i < 10; ++i)
-        if (tutorialText[i]) tutorialText[i]->text = pdata->GetDescription(353 + static_cast<int>(i));
+        if (tutorialText[i])
+            tutorialText[i]->text = pdata->GetDescription(desc::kFirstTutorialStep + static_cast<int>(i));
 }
 
 void OpeningManager::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag("Player")) return;
+    if (!other.CompareTag(kPlayerTag)) return;
     // The second dialog comes once: the box switches itself off.
     if (auto* box = GetComponent<Collider>()) box->SetEnabled(false);
     if (joystick) joystick->isStop = true;
@@ -122,7 +125,7 @@ void OpeningManager::OnTriggerEnter(Collider& other) {
     if (dialogButton) dialogButton->interactable = false;
     Show(blockWindow, true);
     if (speechText) speechText->text.clear();
-    StartRoutine(ShowText(pdata ? pdata->GetDescription(352) : std::string()));
+    StartRoutine(ShowText(pdata ? pdata->GetDescription(desc::kOpeningFightAhead) : std::string()));
 }
 
 void OpeningManager::ButtonEvent_TutorialButton() {
@@ -167,7 +170,7 @@ void OpeningManager::Update() {
 
 void OpeningManager::OpenGate() {
     if (isGateCheck || !fxGate || !fxGate->activeInHierarchy() || !gatePoint) return;
-    GameObject* hero = FindWithTag("Player");
+    GameObject* hero = FindWithTag(kPlayerTag);
     if (!hero) return;
     if (Vector3::Distance(hero->transform().position(), gatePoint->transform().position()) >= kGateReach)
         return;

@@ -23,7 +23,7 @@ struct StageSessionTest : ::testing::Test {
         options.reachability = "none";
         options.seed = 1;
         session = std::make_unique<GameSession>(options);
-        session->Start();
+        EXPECT_EQ(session->Start(), "");
         session->RunFrames(2);
         PlayerBaseData& p = *DataManager::Instance()->_playerData;
         p.quest_SelectNumber = 0;

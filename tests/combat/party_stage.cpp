@@ -46,7 +46,8 @@ PartyStage::PartyStage(uint64_t seed) : BattleStage(seed) {
     for (int k = 1; k <= 8; ++k) magicmons->magicmons[static_cast<size_t>(k - 1)] = MagicmonPrefab(k);
 
     BuildHero();
-    for (NavMeshAgent* agent : hero->transform().parent()->gameObject().GetComponentsInChildren<NavMeshAgent>(true))
+    for (NavMeshAgent* agent :
+         hero->transform().parent()->gameObject().GetComponentsInChildren<NavMeshAgent>(true))
         agent->SetEnabled(true);
     dog = FindStageDog();
 }

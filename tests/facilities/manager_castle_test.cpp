@@ -92,7 +92,8 @@ TEST_F(CastleTest, MendingAddsAQuarterUpToTheLimitAndChargesTheWholePrice) {
     const int max = row.CastleMaxHp;
     struct Case {
         int hp, after;
-    } cases[] = {{max / 10, max / 10 + static_cast<int>(static_cast<float>(max) * 0.25f)}, {max * 8 / 10, max}};
+    } cases[] = {{max / 10, max / 10 + static_cast<int>(static_cast<float>(max) * 0.25f)},
+                 {max * 8 / 10, max}};
     for (const Case& c : cases) {
         player().castleCurrentHp = c.hp;
         SetPurse(row.MendingCost, 0);

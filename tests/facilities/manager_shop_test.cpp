@@ -25,7 +25,8 @@ struct GoodsListTest : testing::FacilityWorld {
         for (Transform* row : shop->panal_ItemContents->transform().children()) {
             if (row->gameObject().destroyPending()) continue;
             std::array<std::string, 3> r;
-            for (int i = 0; i < 3; ++i) r[static_cast<size_t>(i)] = row->GetChild(i)->gameObject().GetComponent<Text>()->text;
+            for (int i = 0; i < 3; ++i)
+                r[static_cast<size_t>(i)] = row->GetChild(i)->gameObject().GetComponent<Text>()->text;
             out.push_back(r);
         }
         return out;
@@ -41,7 +42,7 @@ TEST_F(GoodsListTest, OneRowPerCarriedKindInIndexOrder) {
     player().buyItems[0] = 3;
     Show(true);
     EXPECT_EQ(Rows(), (std::vector<std::array<std::string, 3>>{{player().GetItemName(0), Range(0), "3"},
-                                                              {player().GetItemName(40), Range(40), "1"}}));
+                                                               {player().GetItemName(40), Range(40), "1"}}));
     EXPECT_FALSE(shop->noneItemWindow->activeSelf());
 }
 

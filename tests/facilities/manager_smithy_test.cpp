@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/state/data_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

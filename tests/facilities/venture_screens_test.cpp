@@ -1,5 +1,7 @@
 // The venture screens: the tiers, the crop stake draw, the start's checks and charges, the
 // level count, the prop sent off, and the gauge while a venture runs.
+#include "prefabs/venture_screens.h"
+
 #include <set>
 
 #include "engine/core/engine.h"
@@ -8,7 +10,6 @@
 #include "facilities/manager_carriage.h"
 #include "facilities/manager_mine.h"
 #include "facilities/manager_port.h"
-#include "prefabs/venture_screens.h"
 #include "tests/facilities/facility_world.h"
 #include "village/movers/venture_mover.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "engine/ads/rewarded_ads.h"
 #include "engine/ads/stand_in_ad_provider.h"
 #include "engine/app/application.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "prefabs/village_characters.h"

@@ -1,6 +1,6 @@
 #include "tests/village/village_world.h"
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "engine/app/application.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/hero_models.h"

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Writes content/tables/<TableName>.csv, the game's thirty data tables.
+"""Writes content/tables/<TableName>.csv, the game's thirty data tables, and row_ids.h, the
+names of the rows the code addresses (from row_ids.py).
 
-The CSVs are the source of truth and are committed; this script is how they were first made
-and a convenient way to regenerate them after editing the lists here. Run from anywhere:
-    python3 tools/content/make_tables.py
+The CSVs and the header are committed; edit the lists here and run this script. A test runs it
+with --check, which fails when the committed files differ from what it writes. Run from anywhere:
+    python3 tools/content/make_tables.py [--out DIR] [--check]
 """
+import argparse
 import csv
+import filecmp
 import pathlib
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
@@ -15,8 +19,10 @@ import descriptions  # noqa: E402
 import dialogs  # noqa: E402
 import names  # noqa: E402
 import quests  # noqa: E402
+import row_ids  # noqa: E402
 
-OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "tables"
+TABLES = pathlib.Path(__file__).resolve().parents[2] / "content" / "tables"
+OUT = TABLES
 K, E, J = 0, 1, 2
 
 
@@ -378,9 +384,62 @@ def quest_data():
     write("QuestDataList", cols, rows)
 
 
-if __name__ == "__main__":
+# ---------------------------------------------------------------- row names
+def row_count(table):
+    with open(OUT / f"{table}.csv", newline="", encoding="utf-8") as f:
+        return sum(1 for _ in csv.reader(f)) - 1
+
+
+def header():
+    lines = ["#pragma once",
+             "// Names of the table rows the code addresses. Written by tools/content/make_tables.py",
+             "// from tools/content/row_ids.py; edit those and run the script, not this file."]
+    for table, namespace, ids in row_ids.TABLES:
+        rows = row_count(table)
+        lines += ["", f"// {table}", f"namespace vrpg::{namespace} {{"]
+        for name, index in ids.items():
+            if not name.startswith("k") or not name.isidentifier():
+                raise SystemExit(f"{table}: {name!r} is not a k-prefixed name")
+            if not 0 <= index < rows:
+                raise SystemExit(f"{table}: {name} = {index} names no row (the table has {rows})")
+            lines.append(f"inline constexpr int {name} = {index};")
+        lines.append(f"}}  // namespace vrpg::{namespace}")
+    (OUT / "row_ids.h").write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+
+def make_all():
     for make in (player_data, enemy_data, npc_data, lara_data, golem_data, magicmon_data,
                  castle_data, potion_data, cooking_data, building_data, weapon_data, shield_data,
-                 smithy_data, training_data, name_tables, line_tables, quest_data):
+                 smithy_data, training_data, name_tables, line_tables, quest_data, header):
         make()
-    print(f"wrote {len(list(OUT.glob('*.csv')))} tables to {OUT}")
+
+
+def main():
+    global OUT
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=pathlib.Path, help=f"folder to write to (default {TABLES})")
+    parser.add_argument("--check", action="store_true",
+                        help="write to a scratch folder and fail if the committed files differ")
+    args = parser.parse_args()
+    if not args.check:
+        OUT = args.out or TABLES
+        make_all()
+        print(f"wrote {len(list(OUT.glob('*.csv')))} tables and row_ids.h to {OUT}")
+        return 0
+    with tempfile.TemporaryDirectory() as scratch:
+        OUT = pathlib.Path(scratch)
+        make_all()
+        made = sorted(p.name for p in OUT.iterdir())
+        _, differ, missing = filecmp.cmpfiles(TABLES, OUT, made, shallow=False)
+    for name in differ + missing:
+        print(f"{TABLES / name}: differs from what tools/content/make_tables.py writes", file=sys.stderr)
+    if differ or missing:
+        print("run python3 tools/content/make_tables.py and commit the result, or fold the hand edit "
+              "into tools/content/*.py", file=sys.stderr)
+        return 1
+    print(f"{len(made)} files match tools/content")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -17,7 +17,8 @@ struct ServiceOptions {
 };
 
 // Parses argv[1..]; on a bad option returns nothing and sets `error`.
-std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args, std::string& error);
+[[nodiscard]] std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args,
+                                                                std::string& error);
 const char* ServiceUsage();
 
 }  // namespace vrpg::service

@@ -1,6 +1,7 @@
 // The event clock of the currency display and the venture steps it runs.
 #include <vector>
 
+#include "content/tables/row_ids.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "core/tables/event_loss.h"
@@ -25,7 +26,6 @@ namespace vrpg {
 namespace {
 constexpr int kPursePay = 50;
 // Goods names of the venture gains.
-constexpr int kLeatherName = 187, kWoodName = 225, kToolName = 198, kPowderName = 199, kBaitName = 226;
 constexpr int kShopGoodsCycle = 20;  // the item gain cycles over shop goods 0..19
 constexpr int kGoodsCycle = 9;       // eventGoodsCount runs 0..8
 
@@ -174,7 +174,7 @@ void MoneyUIAnimation::RandomGems() {
     if (p->mine_Level >= 10 && Random::Range(0, 4) == 2) {
         const bool tools = Random::Range(0, 2) == 1;
         AddToStock(tools ? p->mine_Tool : p->mine_Powder, payItemAmount);
-        const std::string& name = p->GetDescription(tools ? kToolName : kPowderName);
+        const std::string& name = p->GetDescription(tools ? desc::kToolsLabel : desc::kPowderLabel);
         ShowItemMessage(EventWindowUIView::kMine, MineSupplyMessage(language, tools, name, payItemAmount));
         return;
     }
@@ -232,19 +232,19 @@ void MoneyUIAnimation::RandomGoods(int goodsCount, int seedandgemCheck) {
             break;
         }
         case 3:
-            item(p->leather, p->GetDescription(kLeatherName));
+            item(p->leather, p->GetDescription(desc::kLeatherLabel));
             break;
         case 4:
-            item(p->wood, p->GetDescription(kWoodName));
+            item(p->wood, p->GetDescription(desc::kWoodLabel));
             break;
         case 5:
-            item(p->mine_Tool, p->GetDescription(kToolName));
+            item(p->mine_Tool, p->GetDescription(desc::kToolsLabel));
             break;
         case 6:
-            item(p->fishBait, p->GetDescription(kBaitName));
+            item(p->fishBait, p->GetDescription(desc::kBaitLabel));
             break;  // the bait counter is not redrawn
         case 7:
-            item(p->mine_Powder, p->GetDescription(kPowderName));
+            item(p->mine_Powder, p->GetDescription(desc::kPowderLabel));
             break;
         default:
             Log::Error("MoneyUIAnimation: no goods kind " + std::to_string(goodsCount));

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/row_ids.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
@@ -13,14 +16,12 @@
 #include "engine/ui/text.h"
 #include "village/economy/currency_change.h"
 #include "village/economy/money_ui_animation.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 
 namespace {
-constexpr int kButtonLabel = 350;
-constexpr int kBillLines[4] = {306, 307, 308, 309};
-constexpr int kBillFooter = 311;
+constexpr int kBillLines[4] = {desc::kBillRepairs, desc::kBillGuards, desc::kBillRestoration,
+                               desc::kBillLabour};
 // Each charge: a draw in [15, 26) times the hero's level, plus its base.
 constexpr int kChargeBase[4] = {200, 150, 100, 50};
 }  // namespace
@@ -42,10 +43,11 @@ const char* EventWindow02UIView::SceneOf(int destination) {
 
 void EventWindow02UIView::Awake() {
     pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "EventWindow02UIView");
-    if (GameObject* ui = FindWithTag("UIManager")) mAni = ui->GetComponentInChildren<MoneyUIAnimation>(true);
+    if (GameObject* ui = FindWithTag(kUIManagerTag))
+        mAni = ui->GetComponentInChildren<MoneyUIAnimation>(true);
     if (Animation* a = ani.get())
         if (AnimationState* s = a->State(kClip)) s->speed = 0.75f;
-    if (Text* t = buttonText.get(); t && pdata) t->text = pdata->GetDescription(kButtonLabel);
+    if (Text* t = buttonText.get(); t && pdata) t->text = pdata->GetDescription(desc::kDismissButton);
 }
 
 void EventWindow02UIView::ShowPicture(int picture) {
@@ -111,7 +113,7 @@ void EventWindow02UIView::DamageMoneyResult() {
         if (Text* t = damageText[static_cast<size_t>(i)].get())
             t->text = p->GetDescription(kBillLines[i]) + "  " + std::to_string(*charges[i]);
     if (Text* t = damageText[4].get()) t->text = "-" + std::to_string(totalMoney);
-    if (Text* t = damageText[5].get()) t->text = p->GetDescription(kBillFooter);
+    if (Text* t = damageText[5].get()) t->text = p->GetDescription(desc::kBillTotal);
     Destroy(&gameObject(), kBillLifetime);
 }
 

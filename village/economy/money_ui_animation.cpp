@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animation.h"
@@ -9,12 +11,11 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "village/economy/currency_change.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 
 void MoneyUIAnimation::Awake() {
-    pdata = FindOnTag<PlayerBaseData>("DataManager", "MoneyUIAnimation");
+    pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "MoneyUIAnimation");
     if (GameObject* o = Find("SoundManager")) sManager = o->GetComponent<SoundClipManager>();
     WriteCounters();
     ShowOpeningWindow();

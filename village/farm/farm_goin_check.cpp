@@ -1,13 +1,14 @@
 #include "village/farm/farm_goin_check.h"
 
+#include "core/scene/tags.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/manager_pet.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 void FarmGoinCheck::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(kPlayerTag)) return;
     Manager_Pet* pet = fManager.get();
     if (!pet) return;
     if (isOutDoor) {

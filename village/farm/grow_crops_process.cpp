@@ -3,15 +3,16 @@
 #include <string>
 
 #include "core/scene/child_objects.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
 #include "facilities/manager_farm.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 #include "village/village_player.h"
 
 namespace vrpg {
@@ -37,7 +38,7 @@ float GrowCropsProcess::GrowthSpeed(int state) {
 
 void GrowCropsProcess::Awake() {
     pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, "GrowCropsProcess");
-    _player = FindOnTag<VillagePlayer>("Player", "GrowCropsProcess");
+    _player = FindOnTag<VillagePlayer>(kPlayerTag, "GrowCropsProcess");
 }
 
 void GrowCropsProcess::Update() {
@@ -168,7 +169,7 @@ void GrowCropsProcess::UseItem() {
 bool GrowCropsProcess::IsEmpty() const { return LiveChildCount(transform()) == 0; }
 
 void GrowCropsProcess::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(kPlayerTag)) return;
     isTalkToPlayer = true;
     if (IsEmpty()) {
         if (Manager_Farm* farm = mManager.get()) farm->CreateSeedButtonList();
@@ -178,7 +179,7 @@ void GrowCropsProcess::OnTriggerEnter(Collider& other) {
 }
 
 void GrowCropsProcess::OnTriggerExit(Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(kPlayerTag)) return;
     isTalkToPlayer = false;
     if (Manager_Farm* farm = mManager.get()) farm->CloseSeedSelectScroll();
     HideHints();

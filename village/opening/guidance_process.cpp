@@ -1,8 +1,8 @@
 #include "village/opening/guidance_process.h"
 
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
+#include "engine/ui/set_shown.h"
 
 namespace vrpg {
 

@@ -1,8 +1,8 @@
 #include "village/opening/guidance_text.h"
 
+#include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/ui/text.h"
-#include "village/opening/scene_links.h"
 
 namespace vrpg {
 

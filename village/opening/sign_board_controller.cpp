@@ -1,18 +1,19 @@
 #include "village/opening/sign_board_controller.h"
 
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/construction/manager_building.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 
 namespace vrpg {
 
 namespace {
-bool IsAvatar(const Collider& other) { return other.gameObject().CompareTag("Player"); }
+bool IsAvatar(const Collider& other) { return other.gameObject().CompareTag(kPlayerTag); }
 }  // namespace
 
 void SignBoardController::Start() {
-    mBuiding = FindOnTag<Manager_Building>("UIManager", "SignBoardController");
+    mBuiding = FindOnTag<Manager_Building>(kUIManagerTag, "SignBoardController");
     SetShown(buildingButton, false);
 }
 

@@ -1,5 +1,6 @@
 #include "village/villagers/business_checks.h"
 
+#include "core/scene/tags.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "village/villagers/lara_fsm.h"
@@ -7,7 +8,7 @@
 namespace vrpg {
 
 void BusinessStartCheck::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag("Lara")) return;
+    if (!other.CompareTag(kLaraTag)) return;
     if (BoxCollider* own = GetComponent<BoxCollider>()) own->SetEnabled(false);
     if (LaraFSM* keeper = lara.get()) {
         keeper->isTalk = true;
@@ -17,7 +18,7 @@ void BusinessStartCheck::OnTriggerEnter(Collider& other) {
 }
 
 void BusinessFinishCheck::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag("Lara")) return;
+    if (!other.CompareTag(kLaraTag)) return;
     if (BoxCollider* c = boxColl.get(); c && !c->enabled()) c->SetEnabled(true);
 }
 

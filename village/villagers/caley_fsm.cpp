@@ -1,10 +1,11 @@
 #include "village/villagers/caley_fsm.h"
 
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "engine/core/random.h"
+#include "engine/ui/set_shown.h"
 #include "facilities/construction/manager_building.h"
 #include "village/opening/guidance_process.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
 #include "village/village_player.h"
 #include "village/villagers/speech_bubble.h"
 
@@ -18,7 +19,7 @@ constexpr int kLastLine = 19;
 
 void CaleyFSM::Awake() {
     VillageSpeaker::Awake();
-    mBuilding = FindOnTag<Manager_Building>("UIManager", "CaleyFSM");
+    mBuilding = FindOnTag<Manager_Building>(kUIManagerTag, "CaleyFSM");
 }
 
 void CaleyFSM::SceneStarted() {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "content/tables/row_ids.h"
 #include "core/scene/move_utill.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -13,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "village/economy/currency_change.h"
 #include "village/economy/money_ui_animation.h"
-#include "village/opening/scene_links.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
 #include "village/villagers/npc_fsm.h"
@@ -25,12 +27,9 @@ namespace {
 // Her talk lines to the avatar, [first, end) of the villager lines.
 constexpr int kTalkLines[2] = {60, 65};
 constexpr int kOfferLines[2] = {41, 56}, kNoGoodsLines[2] = {35, 38}, kReplyLines[2] = {11, 14};
-constexpr int kPriceWord = 363;
 // Level screen descriptions.
-constexpr int kGoldLabel = 0, kSpiritExpLabel = 54, kLevelWord = 53;
-constexpr int kLabels[5] = {52, 56, 57, 58, 59};
-constexpr int kNextLevelLabel = 55, kTopLevelLabel = 60, kFooterLabel = 64, kAtCapRefusal = 61;
-constexpr int kGoldShort = 16, kSpiritExpShort = 50;
+constexpr int kLabels[5] = {desc::kLaraTitle, desc::kSalaryLabel, desc::kSalePricesLabel, desc::kPriceLabel,
+                            desc::kLaraPayLine};
 
 template <size_t N>
 int* Slot(std::array<int, N>& values, int index) {
@@ -41,9 +40,9 @@ int* Slot(std::array<int, N>& values, int index) {
 
 void LaraFSM::Awake() {
     FSMBase::Awake();
-    Vplayer = FindOnTag<VillagePlayer>("Player", "LaraFSM");
+    Vplayer = FindOnTag<VillagePlayer>(kPlayerTag, "LaraFSM");
     speechBubble = FindSpeechBubble(gameObject());
-    npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "LaraFSM");
+    npcStateWindow = FindOnTag<UI_NpcStateWindow>(kUIManagerTag, "LaraFSM");
     numbers.reserve(32);
     saleItems.reserve(41);
 }
@@ -64,7 +63,7 @@ GameObject* LaraFSM::WayPoint(int point) const {
 
 void LaraFSM::BuildCustomerList(bool resetHomeCalls) {
     clinetList.clear();
-    for (GameObject* o : FindGameObjectsWithTag("NPC"))
+    for (GameObject* o : FindGameObjectsWithTag(kNpcTag))
         if (NPCFSM* v = o->GetComponent<NPCFSM>()) {
             v->isCallShop = false;
             v->isRun = false;
@@ -150,7 +149,7 @@ void LaraFSM::Update() {
         playerDistance = Vector3::Distance(player->transform().position(), transform().position());
         if (playerDistance < kTalkReach) {
             if (isTalkToPlayer) MoveUtill::RotateToDir(transform(), player->transform(), kTalkTurnSpeed);
-            if (CompareTag("Lara") && player->DialogLara.empty() && !player->isTalk && !isTalk &&
+            if (CompareTag(kLaraTag) && player->DialogLara.empty() && !player->isTalk && !isTalk &&
                 !player->target) {
                 player->DialogLara.emplace_back(this);
                 isTalkToPlayer = true;
@@ -370,8 +369,8 @@ void LaraFSM::FrameEvent_dialogAStart() {
     if (!pdata) return;
     if (!isBuyItemNone) {
         ShowBubble(ShopDialogText(kOfferLines[0], kOfferLines[1]) + "\r\n" +
-                   pdata->GetItemName(saleItemSelectNumber) + " " + pdata->GetDescription(kPriceWord) + " " +
-                   std::to_string(saleItemMoney) + "G");
+                   pdata->GetItemName(saleItemSelectNumber) + " " + pdata->GetDescription(desc::kPriceWord) +
+                   " " + std::to_string(saleItemMoney) + "G");
     } else {
         ShowBubble(ShopDialogText(kNoGoodsLines[0], kNoGoodsLines[1]));
     }
@@ -390,19 +389,19 @@ void LaraFSM::UIUpdateView() {
     };
     write(explanText[0], p->GetDescription(kLabels[0]));
     for (int i = 1; i <= 4; ++i) write(explanText[static_cast<size_t>(i)], p->GetDescription(kLabels[i]));
-    write(explanText[6], p->GetDescription(kFooterLabel));
-    write(setText[0], p->GetDescription(kLevelWord) + " " + std::to_string(level) + " / 20");
+    write(explanText[6], p->GetDescription(desc::kLaraLevelFooter));
+    write(setText[0], p->GetDescription(desc::kShopLevelLabel) + " " + std::to_string(level) + " / 20");
     float fill = 1;
     if (level < kMaxLevel) {
         const LaraDataList::Param& row = DataManager::Tables().laraData.Row(level);
-        write(explanText[5], p->GetDescription(kNextLevelLabel));
-        write(setText[1], p->GetDescription(kGoldLabel) + "  " + std::to_string(row.Cost));
-        write(setText[2], p->GetDescription(kSpiritExpLabel) + "  " + std::to_string(row.UseExp));
+        write(explanText[5], p->GetDescription(desc::kRaiseLaraLine));
+        write(setText[1], p->GetDescription(desc::kGoldLabel) + "  " + std::to_string(row.Cost));
+        write(setText[2], p->GetDescription(desc::kSpiritExpLabel) + "  " + std::to_string(row.UseExp));
         fill = static_cast<float>(level) / static_cast<float>(kMaxLevel);
     } else {
-        write(explanText[5], p->GetDescription(kTopLevelLabel));
-        write(setText[1], p->GetDescription(kGoldLabel));
-        write(setText[2], p->GetDescription(kSpiritExpLabel));
+        write(explanText[5], p->GetDescription(desc::kMaxLevelLabel));
+        write(setText[1], p->GetDescription(desc::kGoldLabel));
+        write(setText[2], p->GetDescription(desc::kSpiritExpLabel));
     }
     if (Image* g = levelGauge.get()) g->SetFillAmount(fill);
 }
@@ -416,17 +415,17 @@ void LaraFSM::ButtonEvent_LaraLevelUp() {
     PlayerBaseData* p = pdata.get();
     if (!p) return;
     if (p->laraLevel >= kMaxLevel) {
-        ShowCaution(kAtCapRefusal);
+        ShowCaution(desc::kShopAtTopLevel);
         return;
     }
     if (GameObject* w = cautionWindow.get(); w && w->activeSelf()) return;
     const LaraDataList::Param& row = DataManager::Tables().laraData.Row(p->laraLevel);
     if (p->currentGold < row.Cost) {
-        ShowCaution(kGoldShort);
+        ShowCaution(desc::kNotEnoughGold);
         return;
     }
     if (p->currentSpiritExp < row.UseExp) {
-        ShowCaution(kSpiritExpShort);
+        ShowCaution(desc::kNotEnoughSpiritExp);
         return;
     }
     if (MoneyUIAnimation* m = mAni.get()) {

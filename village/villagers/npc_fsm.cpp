@@ -1,13 +1,14 @@
 #include "village/villagers/npc_fsm.h"
 
 #include "core/scene/move_utill.h"
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "facilities/manager_personal_business.h"
-#include "village/opening/scene_links.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
 #include "village/villagers/lara_fsm.h"
@@ -23,14 +24,14 @@ constexpr int kAdvertLines[2] = {101, 104};
 
 void NPCFSM::Awake() {
     FSMBase::Awake();
-    _player = FindOnTag<VillagePlayer>("Player", "NPCFSM");
-    npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", "NPCFSM");
+    _player = FindOnTag<VillagePlayer>(kPlayerTag, "NPCFSM");
+    npcStateWindow = FindOnTag<UI_NpcStateWindow>(kUIManagerTag, "NPCFSM");
     speechBubble = FindSpeechBubble(gameObject());
-    mBusiness = FindOnTag<Manager_PersonalBusiness>("UIManager", "NPCFSM");
+    mBusiness = FindOnTag<Manager_PersonalBusiness>(kUIManagerTag, "NPCFSM");
     // The goods this villager offers should it become a peddler.
     const int kinds = mBusiness ? static_cast<int>(mBusiness->goodsImage.size()) : 0;
     goodsSelectNumber = Random::Range(0, kinds);
-    if (GameObject* o = FindWithTag("Lara")) lara = o->GetComponent<LaraFSM>();
+    if (GameObject* o = FindWithTag(kLaraTag)) lara = o->GetComponent<LaraFSM>();
 }
 
 void NPCFSM::Start() {
@@ -95,7 +96,7 @@ void NPCFSM::Update() {
         playerDistance = Vector3::Distance(player->transform().position(), transform().position());
         if (playerDistance < kTalkReach) {
             if (isTalkToPlayer) MoveUtill::RotateToDir(transform(), player->transform(), kTalkTurnSpeed);
-            if (CompareTag("NPC") && player->DialogNPC.empty() && !player->isTalk && !player->target &&
+            if (CompareTag(kNpcTag) && player->DialogNPC.empty() && !player->isTalk && !player->target &&
                 !isTalk) {
                 player->DialogNPC.emplace_back(this);
                 player->JoinTalk(*this);
@@ -262,7 +263,7 @@ void NPCFSM::FrameEvent_dialogAStart() { ShowBubble(ShopDialogText(0, 10)); }
 
 void NPCFSM::FrameEvent_dialogBStart() {
     lara.reset();
-    if (GameObject* o = FindWithTag("Lara")) lara = o->GetComponent<LaraFSM>();
+    if (GameObject* o = FindWithTag(kLaraTag)) lara = o->GetComponent<LaraFSM>();
     const bool buy = lara && lara->isBuyItem;
     const bool none = lara && lara->isBuyItemNone;
     if (buy && !none) SetBubbleText(ShopDialogText(14, 30));

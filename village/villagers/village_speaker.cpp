@@ -1,8 +1,9 @@
 #include "village/villagers/village_speaker.h"
 
+#include "core/scene/scene_links.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
-#include "village/opening/scene_links.h"
-#include "village/opening/set_shown.h"
+#include "engine/ui/set_shown.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
 #include "village/villagers/speech_bubble.h"
@@ -12,8 +13,8 @@ namespace vrpg {
 void VillageSpeaker::Awake() {
     VillageWanderer::Awake();
     pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, typeName());
-    Vplayer = FindOnTag<VillagePlayer>("Player", typeName());
-    npcStateWindow = FindOnTag<UI_NpcStateWindow>("UIManager", typeName());
+    Vplayer = FindOnTag<VillagePlayer>(kPlayerTag, typeName());
+    npcStateWindow = FindOnTag<UI_NpcStateWindow>(kUIManagerTag, typeName());
     speechBubble = FindSpeechBubble(gameObject());
 }
 

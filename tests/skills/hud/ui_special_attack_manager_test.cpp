@@ -44,7 +44,7 @@ TEST(SpecialGauge, TheLimitFollowsTheHeroLevelAtTheStageStart) {
 }
 
 TEST(SpecialGauge, SwingsAndGuardedHitsFillItFasterBeforeTheFirstSlot) {
-    SpecialStage s;  // armour SkillPoint 0.01, currentSkillPoint 0.02, limit 0.4
+    SpecialStage s;                           // armour SkillPoint 0.01, currentSkillPoint 0.02, limit 0.4
     s.heroEvents->FrameEvent_NormalDamage();  // a swing without a target still counts
     EXPECT_NEAR(s.Gauge(), 0.01f + 0.051f + 0.01f, 1e-6f);
     // A guarded hit gains, with the guard's extra.

@@ -1,4 +1,4 @@
-#include "combat/fight_geometry.h"
+#include "core/scene/geometry.h"
 
 #include "engine/math/mathf.h"
 

@@ -1,11 +1,11 @@
 // Mounting the hero's body, weapon and shield models.
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "combat/party/find_weapon_position.h"
+#include "core/equipment/find_weapon_position.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 

@@ -1,5 +1,5 @@
 // Cone tests and scatter points.
-#include "combat/fight_geometry.h"
+#include "core/scene/geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,15 @@ TEST(FightGeometry, ConeIsHalfTheAngleEitherSide) {
         float angle;
         bool inside;
     } cases[] = {
-        {{0, 0, 5}, 1, true},        {{0.04f, 0, 5}, 1, true},  // 0.46 deg
+        {{0, 0, 5}, 1, true},
+        {{0.04f, 0, 5}, 1, true},   // 0.46 deg
         {{0.05f, 0, 5}, 1, false},  // 0.57 deg: outside a 1 deg cone    {{-0.1f, 3, 5}, 1, false},  {{4.9f,
                                     // 0, 5}, 90, true},
-        {{5.1f, 0, 5}, 90, false},   {{0, 0, -5}, 90, false},  {{-5, 0, 0.9f}, 160, true},
-        {{-5, 0, 0.8f}, 160, false}, {{0, 0, -1}, 360, true},
+        {{5.1f, 0, 5}, 90, false},
+        {{0, 0, -5}, 90, false},
+        {{-5, 0, 0.9f}, 160, true},
+        {{-5, 0, 0.8f}, 160, false},
+        {{0, 0, -1}, 360, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsInAngleLocal(c.local, c.angle), c.inside)

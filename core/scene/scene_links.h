@@ -1,5 +1,5 @@
 #pragma once
-// The partners a village component finds when it starts: a component on the object with a
+// The partners a component finds when it starts: a component on the object with a
 // tag ("DataManager", "UIManager", "Player"). A missing partner is logged, naming who looked,
 // and reads as null; callers then leave that part of their work undone.
 #include <string_view>

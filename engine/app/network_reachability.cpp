@@ -1,4 +1,4 @@
-#include "engine/net/network_reachability.h"
+#include "engine/app/network_reachability.h"
 
 namespace vrpg {
 

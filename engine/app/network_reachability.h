@@ -11,7 +11,7 @@ enum class NetworkReachability { NotReachable, CarrierDataNetwork, LocalAreaNetw
 inline bool IsReachable(NetworkReachability r) { return r != NetworkReachability::NotReachable; }
 
 // Setting words: "none", "carrier", "local".
-std::optional<NetworkReachability> ParseNetworkReachability(std::string_view word);
+[[nodiscard]] std::optional<NetworkReachability> ParseNetworkReachability(std::string_view word);
 std::string_view NetworkReachabilityName(NetworkReachability r);
 
 }  // namespace vrpg

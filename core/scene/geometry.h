@@ -1,5 +1,5 @@
 #pragma once
-// Small geometry shared by fighters, shots and damage numbers.
+// Small geometry shared by fighters, shots, pick-ups and damage numbers.
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector.h"

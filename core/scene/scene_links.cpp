@@ -1,4 +1,4 @@
-#include "village/opening/scene_links.h"
+#include "core/scene/scene_links.h"
 
 #include <string>
 

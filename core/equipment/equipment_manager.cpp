@@ -1,8 +1,9 @@
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 
 #include <string>
 
-#include "combat/party/find_weapon_position.h"
+#include "core/equipment/find_weapon_position.h"
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -68,7 +69,7 @@ void Equipment_Manager::NameChildObjectClear(Transform& pos) {
 }
 
 void Equipment_Manager::MountingCharacter(int selectIndex) {
-    GameObject* player = FindWithTag("Player");
+    GameObject* player = FindWithTag(kPlayerTag);
     if (!player) {
         Log::Error("Equipment_Manager: no object tagged Player to dress");
         return;
