@@ -1,6 +1,6 @@
 #include "scenes/ending_scene.h"
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/scene/move_tree.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"

@@ -1,6 +1,6 @@
 #include "stages/story/ending_manager.h"
 
-#include "combat/party/equipment_manager.h"
+#include "core/equipment/equipment_manager.h"
 #include "core/state/data_manager.h"
 #include "core/state/hexagon_base_data.h"
 #include "core/state/player_base_data.h"
