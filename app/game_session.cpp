@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/front/state_fields.h"
+#include "app/quit_signal.h"
 #include "combat/party/battle_joystick.h"
 #include "combat/party/battle_player.h"
 #include "core/scene/joystick.h"
@@ -102,17 +103,18 @@ std::string GameSession::ExpectState(const std::string& field, const std::string
 }
 
 void GameSession::Step() {
+    if (QuitSignalReceived()) Quit();
     if (!hasQuit()) engine_->Step();
 }
 
 void GameSession::RunSeconds(float seconds) {
     // As the engine counts it: whole frames until the time has passed.
     float until = engine_->unscaledTime() + seconds - engine_->frameStep() * 0.001f;
-    while (engine_->unscaledTime() < until && !hasQuit()) engine_->Step();
+    while (engine_->unscaledTime() < until && !hasQuit()) Step();
 }
 
 void GameSession::RunFrames(int frames) {
-    for (int i = 0; i < frames && !hasQuit(); ++i) engine_->Step();
+    for (int i = 0; i < frames && !hasQuit(); ++i) Step();
 }
 
 std::string GameSession::RunUntilRepliesDelivered() {
@@ -120,7 +122,7 @@ std::string GameSession::RunUntilRepliesDelivered() {
     constexpr int kRounds = 400;  // of at most 25 ms each
     for (int i = 0; i < kRounds && client.inFlight() > 0 && !hasQuit(); ++i) {
         client.WaitForActivity(25);
-        engine_->Step();
+        Step();
     }
     if (client.inFlight() > 0) return std::to_string(client.inFlight()) + " web requests still unanswered";
     return {};

@@ -30,7 +30,7 @@ class GameSession {
     // Loads the content tables, then the title scene (build index 0). Returns the loader's
     // message when the content is broken (nothing is started then).
     [[nodiscard]] std::string Start();
-    // Frames stop once the game has quit.
+    // Frames stop once the game has quit. A quit signal quits the game before the next frame.
     void Step();
     void RunSeconds(float seconds);
     void RunFrames(int frames);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/options/data_folder.h"
 #include "app/options/game_options.h"
+#include "app/quit_signal.h"
 #include "app/script/script_runner.h"
 #include "app/terminal/terminal_play.h"
 #include "core/state/save_tool.h"
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     using namespace vrpg;
     // A save past a file-size limit is a failed save, not the end of the game.
     file_io::IgnoreFileSizeLimitSignal();
+    InstallQuitSignalHandlers();
     std::vector<std::string> args(argv + 1, argv + argc);
     // The save tool reads its own words and needs no data folder.
     if (!args.empty() && args[0] == "save")
@@ -30,13 +33,14 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (options.command == FrontCommand::Version) {
+        std::cout << "village-rpg " << VRPG_VERSION << "\n";
+        return 0;
+    }
     if (options.command == FrontCommand::Save) return RunSaveTool(options.toolArgs, std::cout, std::cerr);
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
-    if (ec) {
-        std::cerr << "village-rpg: cannot create the data folder " << options.dataDir << ": " << ec.message()
-                  << "\n";
-        return 2;
+    if (std::string error = PrepareDataFolder(options.dataDir); !error.empty()) {
+        std::cerr << "village-rpg: " << error << "; give a folder the game can save in with --data-dir DIR\n";
+        return 1;
     }
     if (options.command == FrontCommand::RunScript) return RunScriptFile(options, std::cout);
     return RunTerminalPlay(options);

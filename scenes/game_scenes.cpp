@@ -9,6 +9,7 @@
 #include "scenes/ranked_lobby_scene.h"
 #include "scenes/stage_scene.h"
 #include "scenes/title_scene.h"
+#include "scenes/trip_scenes.h"
 #include "scenes/village_scene.h"
 
 namespace vrpg {
@@ -22,6 +23,7 @@ void RegisterGameScenes(SceneRegistry& scenes) {
     scenes.Register(kEndingSceneIndex, kEndingSceneName, BuildEndingScene);
     scenes.Register(kCastleFrontSceneIndex, kCastleFrontSceneName, BuildCastleFrontScene);
     scenes.Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
+    RegisterTripScenes(scenes);
     scenes.SetFallback(BuildNotBuiltScene);
 }
 

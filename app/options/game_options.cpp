@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/options/settings_file.h"
+#include "app/terminal/key_help.h"
 #include "engine/core/log.h"
 #include "engine/net/web_settings.h"
 
@@ -133,6 +134,10 @@ OptionsResult ParseGameOptions(const std::vector<std::string>& args, const EnvLo
             o.command = FrontCommand::Help;
             return r;
         }
+        if (a == "--version") {
+            o.command = FrontCommand::Version;
+            return r;
+        }
         if (a.rfind("--", 0) == 0) {
             std::string key = a.substr(2), value;
             size_t eq = key.find('=');
@@ -219,6 +224,7 @@ OptionsResult ParseGameOptions(const std::vector<std::string>& args, const EnvLo
 
 std::string UsageText() {
     return "usage: village-rpg [play] [options]\n"
+           "       village-rpg --version | --help\n"
            "       village-rpg run-script FILE [options]\n"
            "       village-rpg save ...\n"
            "options:\n"
@@ -230,7 +236,9 @@ std::string UsageText() {
            "  --seed N                 the random seed\n"
            "  --frame-step SECONDS     the length of one frame (default 1/60)\n"
            "The same keys (without --) may stand in <data dir>/settings.ini, one \"key = value\" a line;\n"
-           "ad-unit-id, store-link and app-version are settings too.\n";
+           "ad-unit-id, store-link and app-version are settings too.\n"
+           "\n" +
+           KeyHelpText();
 }
 
 }  // namespace vrpg

@@ -11,7 +11,7 @@
 
 namespace vrpg {
 
-enum class FrontCommand { Play, RunScript, Save, Help };
+enum class FrontCommand { Play, RunScript, Save, Help, Version };
 
 // The shortest frame a front end takes, so a script's `wait` always ends.
 inline constexpr float kMinFrameStep = 1e-4f;

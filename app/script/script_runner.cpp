@@ -8,6 +8,7 @@
 #include "app/front/front_view.h"
 #include "app/front/view_printer.h"
 #include "app/game_session.h"
+#include "app/quit_signal.h"
 #include "engine/core/engine.h"
 
 namespace vrpg {
@@ -120,8 +121,15 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
 
 int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands, std::ostream& out) {
     for (const ScriptCommand& c : commands) {
-        out << "> " << c.source << "\n";
+        // Flushed: whoever watches the transcript sees how far the script has come.
+        out << "> " << c.source << std::endl;
         std::string failure = Run(session, c, out);
+        if (int signal = QuitSignalReceived()) {
+            session.Quit();  // a signal between frames has not quit the game yet
+            out << "STOPPED at line " << c.line << " by signal " << signal
+                << ": the game quit, as a player's quit does, before the script finished\n";
+            return 1;
+        }
         if (!failure.empty()) {
             out << "FAILED at line " << c.line << ": " << c.source << "\n  " << failure << "\n";
             return 1;

@@ -11,7 +11,9 @@
 
 #include "app/front/view_printer.h"
 #include "app/game_session.h"
+#include "app/quit_signal.h"
 #include "app/terminal/text_width.h"
+#include "app/terminal/utf8_locale.h"
 #include "engine/core/log.h"
 
 namespace vrpg {
@@ -67,6 +69,7 @@ bool StickDirection(bool isCode, unsigned key, Vector2& out) {
 
 TerminalScreen::TerminalScreen(GameSession& session) : session_(session) {
     std::setlocale(LC_ALL, "");
+    utf8_ = EnsureUtf8Characters();
     setenv("ESCDELAY", "25", 0);  // Esc is the back key: no long wait for a key sequence
     initscr();
     // Raw: Ctrl-Q and Ctrl-C reach the game (as quit) instead of the terminal's flow control
@@ -102,6 +105,7 @@ void TerminalScreen::HandleInput() {
     wint_t key = 0;
     int kind;
     while ((kind = get_wch(&key)) != ERR) HandleKey(kind == KEY_CODE_YES, static_cast<unsigned>(key));
+    if (QuitSignalReceived()) QuitGame();
     if (session_.holdingStick() && std::chrono::steady_clock::now() > stickUntil_) session_.ReleaseStick();
 }
 
@@ -133,11 +137,15 @@ void TerminalScreen::LeaveField(bool keep) {
     edit_.clear();
 }
 
+void TerminalScreen::QuitGame() {
+    LeaveField(true);  // what was typed counts, as when the phone's app is closed
+    session_.Quit();
+}
+
 void TerminalScreen::HandleKey(bool isCode, unsigned key) {
     if ((!isCode && (key == kCtrlQ || key == kCtrlC)) ||
         (isCode && key == static_cast<unsigned>(KEY_F(10)))) {
-        LeaveField(true);
-        session_.Quit();
+        QuitGame();
         return;
     }
     bool tab = !isCode && key == kTab, backTab = isCode && key == static_cast<unsigned>(KEY_BTAB);
@@ -292,6 +300,11 @@ void TerminalScreen::Draw() {
     Put(0, 0, " village-rpg  " + scene + std::string(static_cast<size_t>(COLS), ' '), COLS, A_REVERSE);
     Put(1, 0, "keys beside buttons | Tab: fields, Enter: done | arrows/WASD: move | Esc: back | Ctrl-Q: quit",
         COLS, A_DIM);
+    if (!utf8_ && view_.sceneIndex == 0)
+        Put(2, 0,
+            "This locale is not UTF-8 and the system has no UTF-8 locale: Korean and Japanese "
+            "texts cannot show.",
+            COLS, A_BOLD);
     int windowsWidth = view_.hasHero ? COLS / 2 : COLS;
     int row = 3, fieldNumber = 0;
     for (const ViewWindow& w : view_.windows) {

@@ -3,7 +3,8 @@
 //   buttons      the key shown beside each      Tab / Shift-Tab  move between input fields
 //   Enter        leaves a field, keeping it     Esc              leaves a field unchanged,
 //   arrows, WASD push the stick                                  else the back key
-//   Ctrl-Q, Ctrl-C, F10  quit the game (it saves as on a phone)
+//   Ctrl-Q, Ctrl-C, F10  quit the game (it saves as on a phone); so does a quit signal
+// (key_help.cpp lists the same keys for --help).
 #include <chrono>
 #include <deque>
 #include <string>
@@ -28,6 +29,7 @@ class TerminalScreen {
 
   private:
     void HandleKey(bool isCode, unsigned key);
+    void QuitGame();
     void Steer(Vector2 direction);
     void FocusField(int index);
     void LeaveField(bool keep);
@@ -45,6 +47,7 @@ class TerminalScreen {
     int lastFocused_ = -1;  // the field Enter or Tab last left
     std::string edit_;      // what has been typed there so far
     std::deque<std::string> log_;
+    bool utf8_ = true;  // the characters are UTF-8 (else the title screen says so)
 };
 
 }  // namespace vrpg
