@@ -193,12 +193,6 @@ void GameSession::ReleaseStick() {
     stickHeld_ = false;
 }
 
-std::string GameSession::LoadScene(const std::string& name) {
-    if (!engine_->scenes().ByName(name)) return "no scene named " + name;
-    engine_->LoadScene(name);
-    return {};
-}
-
 std::string GameSession::Goto(const std::string& name) {
     GameObject* hero = engine_->FindWithTag(kPlayerTag);
     if (!hero) return "there is no hero (no object tagged Player) in this scene";

@@ -54,8 +54,6 @@ class GameSession {
 
     // Each returns an empty string on success, else what went wrong, for the player to read.
     [[nodiscard]] std::string Goto(const std::string& name);
-    // Asks for the scene of that name, as a game event would; an unknown name is an error.
-    [[nodiscard]] std::string LoadScene(const std::string& name);
     // The visible, interactable button named `name` or bound to a handler of that name.
     [[nodiscard]] std::string Press(const std::string& name);
     // Types into an input field given by object name or by its 1-based place in the view.

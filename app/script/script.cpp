@@ -28,7 +28,6 @@ constexpr OpInfo kOps[] = {
     {"resume", ScriptOp::Resume, Shape::None, "resume"},
     {"quit", ScriptOp::Quit, Shape::None, "quit"},
     {"goto", ScriptOp::Goto, Shape::Text, "goto NAME"},
-    {"load", ScriptOp::Load, Shape::Text, "load SCENE"},
     {"set", ScriptOp::Set, Shape::WordText, "set FIELD VALUE"},
     {"show", ScriptOp::Show, Shape::None, "show"},
     {"expect-scene", ScriptOp::ExpectScene, Shape::Text, "expect-scene NAME|INDEX"},

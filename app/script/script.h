@@ -5,9 +5,8 @@
 // rest of the line; put it in double quotes to keep blanks at either end ("\"" and "\\"
 // escape inside quotes).
 // Game time passes only in wait, frames, wait-replies (frames until every web request under
-// way is answered), stick (its seconds), back (one frame), until and loop; a scene load
-// asked for by a press (or by load, which asks for a scene by name as a game event would)
-// happens at the end of the next frame.
+// way is answered), stick (its seconds), back (one frame), until and loop; a scene
+// load asked for by a press happens at the end of the next frame.
 // `until SECONDS EXPECT...` steps frames until the expectation holds; `loop SECONDS until
 // EXPECT...` repeats the lines up to its `end` until it holds. Both fail once SECONDS of
 // unscaled game time have passed, so a script waits on what the game decides rather than on
@@ -30,7 +29,6 @@ enum class ScriptOp {
     Resume,
     Quit,
     Goto,
-    Load,
     Set,
     Show,
     ExpectScene,

@@ -109,8 +109,6 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out, int d
             return s.ExpectState(w[0], w[1]);
         case ScriptOp::Goto:
             return s.Goto(w[0]);
-        case ScriptOp::Load:
-            return s.LoadScene(w[0]);
         case ScriptOp::Show:
             PrintView(s.View(), out);
             return {};

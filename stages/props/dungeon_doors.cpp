@@ -17,7 +17,7 @@ void Bubble(const Ref<GameObject>& speechPosition, const Prefab& bubble, const P
     if (GameObject* point = speechPosition.get(); point && p)
         ShowHeroSpeech(point->transform(), bubble, p->GetDescription(dialog));
 }
-void CloseWay(Component& door) {
+void OpenWay(Component& door) {
     if (auto* box = door.GetComponent<BoxCollider>()) box->SetEnabled(false);
 }
 GameObject* HeroSpeech() {
@@ -43,7 +43,7 @@ void DungeonDoorProcess::Update() {
     if (pickUpFx) Instantiate(pickUpFx, k->transform().position(), Quaternion::identity());
     CreateSpeachBubble(kOpened);
     if (GameObject* d = door.get()) d->SetActive(false);
-    CloseWay(*this);
+    OpenWay(*this);
 }
 
 void DungeonDoorProcess::OnTriggerEnter(Collider& other) {
@@ -63,7 +63,7 @@ void DungeonDoorLeverProcess::Update() {
     if (isCheck || !isLock[0] || !isLock[1] || !isLock[2]) return;
     isCheck = true;
     if (GameObject* d = doorMesh.get()) d->SetActive(false);
-    CloseWay(*this);
+    OpenWay(*this);
 }
 
 void DungeonDoorLeverProcess::OnTriggerEnter(Collider& other) {
