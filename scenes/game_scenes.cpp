@@ -1,5 +1,6 @@
 #include "scenes/game_scenes.h"
 
+#include "core/scene/game_layers.h"
 #include "engine/core/scene.h"
 #include "scenes/castle_front_scene.h"
 #include "scenes/ending_scene.h"
@@ -15,6 +16,7 @@
 namespace vrpg {
 
 void RegisterGameScenes(SceneRegistry& scenes) {
+    DefineGameLayers();
     scenes.Register(0, "TitleScene", BuildTitleScene);
     scenes.Register(-1, "LoadScene", BuildLoadScene);
     scenes.Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/scene/camera_move_smooth.h"
 #include "core/scene/tags.h"
 #include "core/state/save_status.h"
 #include "engine/core/engine.h"
@@ -25,10 +26,11 @@ struct TagKind {
 };
 // What the map marks, by the tags the game gives its objects.
 constexpr TagKind kMapTags[] = {
-    {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
-    {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
-    {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
-    {"Landmark", MapKind::Place}, {"Acre", MapKind::Place},
+    {"NPC", MapKind::Villager},    {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
+    {"Dog", MapKind::Villager},    {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
+    {"Enemy", MapKind::Enemy},     {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
+    {"Landmark", MapKind::Place},  {"Acre", MapKind::Place},     {"Alter", MapKind::Ally},
+    {"Bullet", MapKind::Villager}, {"Barrel", MapKind::Item},
 };
 
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.
@@ -53,6 +55,13 @@ ScreenAxes GroundAxesOfCamera() {
 
 void AddMap(Engine& engine, FrontView& view) {
     GameObject* hero = engine.FindWithTag(kPlayerTag);
+    if (!hero)
+        if (const Camera* cam = Camera::main())
+            if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())
+                if (GameObject* followed = follow->target.get(); followed && followed->activeInHierarchy()) {
+                    hero = followed;
+                    view.mapCentre = followed->name();
+                }
     view.hasHero = hero != nullptr;
     if (!hero) return;
     Vector3 at = hero->transform().position();
@@ -101,6 +110,7 @@ struct WindowBuild {
     std::vector<std::pair<float, ViewButton>> buttons;
     std::vector<std::pair<float, ViewField>> fields;
     std::vector<std::pair<float, ViewGauge>> gauges;
+    std::vector<std::pair<float, ViewPicture>> pictures;
 };
 
 template <class T>
@@ -119,7 +129,7 @@ void AddWindows(Engine& engine, FrontView& view) {
         GameObject* key = WindowOf(element);
         for (WindowBuild& b : builds)
             if (b.key == key) return b;
-        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}});
+        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}, {}});
         return builds.back();
     };
 
@@ -172,11 +182,13 @@ void AddWindows(Engine& engine, FrontView& view) {
         ScreenSpot at = SpotOf(o);
         windowFor(o).fields.push_back({at.top, {f.field, f.name, f.text, f.placeholder, at}});
     }
-    for (const UiImageView& i : images)
-        if (i.filled) {
-            ScreenSpot at = SpotOf(*i.object);
+    for (const UiImageView& i : images) {
+        ScreenSpot at = SpotOf(*i.object);
+        if (i.filled)
             windowFor(*i.object).gauges.push_back({at.top, {i.object->name(), i.fillAmount, at}});
-        }
+        else if (!i.sprite.empty() && WindowOf(*i.object))
+            windowFor(*i.object).pictures.push_back({at.top, {i.object->name(), i.sprite, at}});
+    }
 
     // Windows in hierarchy order (later drawn on top), world texts last.
     std::stable_sort(builds.begin(), builds.end(), [](const WindowBuild& a, const WindowBuild& b) {
@@ -191,11 +203,14 @@ void AddWindows(Engine& engine, FrontView& view) {
         w.buttons = TopToBottom(b.buttons);
         w.fields = TopToBottom(b.fields);
         w.gauges = TopToBottom(b.gauges);
+        w.pictures = TopToBottom(b.pictures);
         // Only what a tap would reach gets a key.
         for (ViewButton& button : w.buttons)
             if (button.interactable && !button.covered && key < kButtonKeys.size())
                 button.key = kButtonKeys[key++];
-        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty()) continue;
+        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty() &&
+            w.pictures.empty())
+            continue;
         view.windows.push_back(std::move(w));
     }
 }

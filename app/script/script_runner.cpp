@@ -228,6 +228,7 @@ int RunScriptFile(const GameOptions& options, std::ostream& out) {
     GameOptions opts = options;
     if (!opts.seed) opts.seed = 1;  // scripts replay the same game
     GameSession session(opts);
+    session.WaitForRepliesEachFrame(true);
     if (std::string error = session.Start(); !error.empty()) {
         out << error << "\n";
         return 1;

@@ -228,6 +228,7 @@ int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fie
     }
     fieldNumber += static_cast<int>(w.fields.size());
     for (const ViewGauge& g : w.gauges) cells.push_back({g.at, g.name + " " + GaugeBar(g.fill, 20)});
+    for (const ViewPicture& p : w.pictures) cells.push_back({p.at, "[" + p.sprite + "]"});
     for (const ViewButton& b : w.buttons) {
         std::string key = b.key ? std::string(1, b.key) : "-";
         cells.push_back({b.at, "[" + key + "] " + (b.label.empty() ? b.name : b.label), b.key ? 0u : A_DIM});
@@ -259,7 +260,8 @@ int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fie
 void TerminalScreen::DrawMap(const FrontView& view, int top, int left, int height, int width) {
     if (height < 5 || width < 12) return;
     char title[80];
-    std::snprintf(title, sizeof title, "map (@ the hero, at x %.1f z %.1f)", view.heroAt.x, view.heroAt.z);
+    std::snprintf(title, sizeof title, "map (@ %s, at x %.1f z %.1f)", view.mapCentre.c_str(), view.heroAt.x,
+                  view.heroAt.z);
     Put(top, left, title, width, A_BOLD);
     ++top;
     --height;
