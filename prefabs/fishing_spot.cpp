@@ -87,6 +87,7 @@ void BuildWorld(Manager_Fishing& spot, Vector3 shore) {
     ripple.SetActive(false);
 
     GameObject& bobberObject = Place("Bobber", rodTip.transform().position(), &g);
+    bobberObject.SetTag(kLandmarkTag);  // on the front end's map, with its dips
     auto& ani = bobberObject.AddComponent<Animation>();
     ani.AddClip(MakeClip("Idle", 1.0f, AnimationWrapMode::Loop));
     ani.AddClip(MakeClip("True_Down", 1.5f));

@@ -1,11 +1,13 @@
 #include "app/front/front_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/tags.h"
 #include "core/state/save_status.h"
+#include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -53,31 +55,67 @@ ScreenAxes GroundAxesOfCamera() {
     return {right.normalized(), up.normalized()};
 }
 
+// Where the camera's line of sight meets the ground, for a camera that looks down.
+std::optional<Vector3> GroundInView(const Camera& cam) {
+    Vector3 from = cam.transform().position(), toward = cam.transform().forward();
+    if (toward.y > -1e-3f) return std::nullopt;
+    return from + toward * (-from.y / toward.y);
+}
+
+// The clips an object's animation plays besides its default one (a float's dip, not its
+// bobbing), comma separated.
+std::string PlayingClips(const GameObject& o) {
+    std::string doing;
+    if (const Animation* ani = o.GetComponent<Animation>())
+        for (const auto& s : ani->states()) {
+            if (!s->enabled() || s->waiting() || (ani->clip && s->clip() == ani->clip)) continue;
+            if (doing == s->name() || doing.ends_with(", " + s->name())) continue;
+            doing += (doing.empty() ? "" : ", ") + s->name();
+        }
+    return doing;
+}
+
+struct MapCentre {
+    Vector3 at;
+    std::string name;
+    bool ofTheView = false;  // shown only when something is near
+};
+
+std::optional<MapCentre> FindMapCentre(Engine& engine) {
+    if (GameObject* hero = engine.FindWithTag(kPlayerTag))
+        return MapCentre{hero->transform().position(), "the hero"};
+    const Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())
+        if (GameObject* followed = follow->target.get(); followed && followed->activeInHierarchy())
+            return MapCentre{followed->transform().position(), followed->name()};
+    if (std::optional<Vector3> seen = GroundInView(*cam)) return MapCentre{*seen, "the view", true};
+    return std::nullopt;
+}
+
 void AddMap(Engine& engine, FrontView& view) {
-    GameObject* hero = engine.FindWithTag(kPlayerTag);
-    if (!hero)
-        if (const Camera* cam = Camera::main())
-            if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())
-                if (GameObject* followed = follow->target.get(); followed && followed->activeInHierarchy()) {
-                    hero = followed;
-                    view.mapCentre = followed->name();
-                }
-    view.hasHero = hero != nullptr;
-    if (!hero) return;
-    Vector3 at = hero->transform().position();
-    view.heroAt = at;
+    std::optional<MapCentre> centre = FindMapCentre(engine);
+    if (!centre) return;
+    const Vector3 at = centre->at;
     ScreenAxes axes = GroundAxesOfCamera();
+    std::vector<MapMark> marks;
     for (const TagKind& t : kMapTags) {
         for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) {
             Vector3 d = o->transform().position() - at;
             d.y = 0;
             if (d.magnitude() > kMapRadius) continue;
-            view.map.push_back({o->name(), t.kind, Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up)});
+            marks.push_back(
+                {o->name(), t.kind, Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up), PlayingClips(*o)});
         }
     }
-    std::stable_sort(view.map.begin(), view.map.end(), [](const MapMark& a, const MapMark& b) {
+    if (centre->ofTheView && marks.empty()) return;
+    std::stable_sort(marks.begin(), marks.end(), [](const MapMark& a, const MapMark& b) {
         return a.right * a.right + a.up * a.up < b.right * b.right + b.up * b.up;
     });
+    view.hasHero = true;
+    view.heroAt = at;
+    view.mapCentre = centre->name;
+    view.map = std::move(marks);
 }
 
 // The top-level object under a root screen canvas that holds `o`; null for world objects.

@@ -80,16 +80,19 @@ struct MapMark {
     MapKind kind = MapKind::Place;
     // Offset from the hero as the player sees it from the camera: right and up on screen.
     float right = 0, up = 0;
+    // The clips its animation plays besides its default one (a fishing float's dip).
+    std::string doing;
 };
 
 struct FrontView {
     int sceneIndex = -1;
     std::string sceneName;
     std::vector<ViewWindow> windows;  // top to bottom
-    bool hasHero = false;
-    Vector3 heroAt{};  // world position, so a player sees the hero move
+    bool hasHero = false;             // a map is shown: around the hero, or what stands in for it
+    Vector3 heroAt{};                 // world position, so a player sees the hero move
     // What the map is centred on: "the hero", or what the camera follows while the hero is
-    // hidden (the player's animal in a race).
+    // hidden (the player's animal in a race), or else "the view": the ground the camera looks
+    // at (the pond while fishing).
     std::string mapCentre = "the hero";
     std::vector<MapMark> map;  // nearest first, the hero excluded
 

@@ -94,7 +94,9 @@ void PrintLines(const FrontView& view, std::ostream& out) {
         for (const MapMark& m : view.map) {
             char buf[64];
             std::snprintf(buf, sizeof buf, " %+.1f right %+.1f up", m.right, m.up);
-            out << "    " << MapKindName(m.kind) << " " << m.name << buf << "\n";
+            out << "    " << MapKindName(m.kind) << " " << m.name << buf;
+            if (!m.doing.empty()) out << " (" << m.doing << ")";
+            out << "\n";
         }
     }
 }

@@ -281,11 +281,13 @@ void TerminalScreen::DrawMap(const FrontView& view, int top, int left, int heigh
         if (!free(x, y)) continue;
         used[y][x] = '#';
         Put(top + y, left + x, std::string(1, MapKindName(m.kind)[0]), 1, A_BOLD);
-        // The name after a blank, as far as the cells are free (one cell per letter, wide
-        // letters counted twice).
+        // The name (and what it is doing) after a blank, as far as the cells are free (one
+        // cell per letter, wide letters counted twice).
+        const std::string label = m.doing.empty() ? m.name : m.name + " (" + m.doing + ")";
+        const int most = 16 + (m.doing.empty() ? 0 : TextColumns(m.doing) + 3);
         int room = 0;
-        while (free(x + 1 + room, y) && room < 16) ++room;
-        std::string name = FitColumns(m.name, room - 1);
+        while (free(x + 1 + room, y) && room < most) ++room;
+        std::string name = FitColumns(label, room - 1);
         int cols = TextColumns(name);
         if (cols == 0) continue;
         for (int i = 1; i <= cols + 1; ++i) used[y][x + i] = '#';
