@@ -2,6 +2,8 @@
 
 #include "core/scene/game_layers.h"
 #include "engine/core/scene.h"
+#include "scenes/castle_front_scene.h"
+#include "scenes/ending_scene.h"
 #include "scenes/load_scene.h"
 #include "scenes/not_built_scene.h"
 #include "scenes/opening_scene.h"
@@ -20,6 +22,8 @@ void RegisterGameScenes(SceneRegistry& scenes) {
     scenes.Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
     scenes.Register(1, "OpeningScene", BuildOpeningScene);
     RegisterStageScenes(scenes);
+    scenes.Register(kEndingSceneIndex, kEndingSceneName, BuildEndingScene);
+    scenes.Register(kCastleFrontSceneIndex, kCastleFrontSceneName, BuildCastleFrontScene);
     scenes.Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
     RegisterTripScenes(scenes);
     scenes.SetFallback(BuildNotBuiltScene);
