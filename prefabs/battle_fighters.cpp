@@ -110,13 +110,17 @@ GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber) {
     body.height = 2;
     body.center = {0, 1, 0};
     NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
-    GameObject* plate = NewObject("EnemyHUD_Root", &enemy->transform());
+    BuildNamePlate(*enemy);
+    return *enemy;
+}
+
+void BuildNamePlate(GameObject& fighter) {
+    GameObject* plate = NewObject("EnemyHUD_Root", &fighter.transform());
     auto& hud = plate->AddComponent<EnemyHUD>();
     hud.propertyImages = {"element2", "element1", "element3"};
     hud.baseImage = &Child<Image>(*plate, "Element");
     hud.hpGauge = &Child<Image>(*plate, "Hp");
     hud.nameText = &Child<Text>(*plate, "Name");
-    return *enemy;
 }
 
 Prefab MeleeEnemyPrefab(const Prefab& damageNumber) {
