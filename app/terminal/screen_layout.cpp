@@ -367,8 +367,8 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
         std::string caption = state.debug ? m.name : m.caption;
         if (!m.doing.empty()) caption += state.debug ? " (" + m.doing + ")" : " (!)";
         int room = 0;
-        while (free(x + 1 + room, y) && room < 16) ++room;
-        std::string shown = FitColumns(caption, room - 1);
+        while (free(x + 1 + room, y) && room < 20) ++room;
+        std::string shown = FitColumns(caption, room - 2);
         int cols = TextColumns(shown);
         if (cols == 0) continue;
         for (int i = 1; i <= cols + 2 && x + i < width; ++i) used[y][x + i] = '#';
