@@ -75,7 +75,8 @@ Prefab EffectPrefab(const std::string& name, float seconds) {
         name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
 }
 
-// A pet's clips by the animator's integer "state"; the first is the default.
+}  // namespace
+
 AnimatorControllerRef PetController(const std::string& name,
                                     const std::vector<std::pair<int, ClipRef>>& clips) {
     auto c = std::make_shared<AnimatorController>();
@@ -90,8 +91,6 @@ AnimatorControllerRef PetController(const std::string& name,
     AddIntStateRules(base, "state", rules);
     return c;
 }
-
-}  // namespace
 
 Prefab GolemPrefab(int kind, bool alter) {
     return MakePrefab(alter ? "AlterGolem" : "Golem" + std::to_string(kind), [kind,
@@ -222,6 +221,7 @@ GameObject& BuildStageDog(GameObject& party) {
 void BuildFollowPoints(GameObject& party, GameObject& hero) {
     Child(hero, "Golem_PointBase", {-2.5f, 0, -2});
     Child(hero, "Dog_PointBase", {2, 0, -2});
+    Child(hero, "NPC_PointBase", {2.5f, 0, 1});
     Child(hero, "Player_BackPoint", {0, 0, -3});
     Child(hero, "Magicmon_AttackPoint", {0, 0, 6});
     Child(hero, "Magicmon_MeteorPoint", {0, 6, 6});
@@ -245,6 +245,7 @@ void BuildFollowPoints(GameObject& party, GameObject& hero) {
     point("MagicMon_Point", {0, 0, -3}, &BasePontMove::isMagicmonPoint);
     point("Dog_Point", {2, 0, -2}, &BasePontMove::isDogPoint);
     point("Alter_Point", {0, 0, -3}, &BasePontMove::isAlterPoint);
+    point("NPC_Point", {2.5f, 0, 1}, &BasePontMove::isNPCPoint);
 }
 
 Prefab HiddenItemPrefab() {

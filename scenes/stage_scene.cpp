@@ -1,8 +1,10 @@
 #include "scenes/stage_scene.h"
 
+#include <map>
 #include <string>
 
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/tables/content_tables.h"
 #include "engine/core/engine.h"
@@ -10,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_hud.h"
+#include "prefabs/field_quest_npc.h"
 #include "prefabs/party_allies.h"
 #include "prefabs/quest_groups.h"
 #include "prefabs/ranged_enemies.h"
@@ -62,7 +65,7 @@ void AddMonsterGroups(StageManager& stage) {
 
 // The group of one quest row, or none when its target is no melee or ranged kind nor supplies
 // (a boss is placed by the stage set-up).
-Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) {
+Prefab QuestGroupOf(const QuestDataList::Param& quest, const StageInfo& stage) {
     if (quest.TargetID.rfind("Supply", 0) == 0) {
         const MeleeKind* guard = FindMeleeKind(stage.kinds.front());
         return guard ? SupplyQuestGroup(quest.TargetID, quest.TargetAmount + 1, *guard) : nullptr;
@@ -72,6 +75,21 @@ Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) 
     if (const RangedKind* kind = FindRangedKind(quest.TargetID))
         return HuntQuestGroup(RangedEnemyPrefab(*kind), quest.TargetID, quest.TargetAmount + kSpareTargets);
     return nullptr;
+}
+
+// The hunts that start at the stage's second spawn point bring the stage's field-quest NPC.
+constexpr int kNpcSpawnPoint = 1;
+
+Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) {
+    Prefab group = QuestGroupOf(quest, stage);
+    if (!group || quest.SpawnPoint != kNpcSpawnPoint || quest.TargetID.rfind("Supply", 0) == 0) return group;
+    static const auto npcs = [] {
+        std::map<int, Prefab> made;
+        for (const StageInfo& s : StageCatalogue())
+            made[s.number] = FieldQuestNpcPrefab(FieldQuestNpcOfStage(s.number));
+        return made;
+    }();
+    return WithFieldQuestNpc(group, npcs.at(stage.number));
 }
 
 void AddQuestGroups(QuestManager& quests, const StageInfo& stage) {
@@ -126,6 +144,7 @@ void BuildStageScene(const StageInfo& stage) {
     AddMonsterGroups(manager);
     AddStageBoss(manager, stage);
     quests.questPoint = Point("QuestPoint", kQuestPoint);
+    NewObject("NPCQuestRoot")->SetTag(kNpcQuestRootTag);
     AddQuestGroups(quests, stage);
 }
 
