@@ -23,9 +23,10 @@ TEST(ParseScript, ReadsEveryCommandWithItsArguments) {
         "expect-scene TitleScene\n"
         "expect-text <color=#099802>+5\n"
         "expect-state playerName \"\"\n"
-        "expect-file playersave.sav\r\n");
+        "expect-file playersave.sav\r\n"
+        "expect-file playersave.sav playerName Hong Gildong\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.commands.size(), 18u);
+    ASSERT_EQ(r.commands.size(), 19u);
     const auto& c = r.commands;
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_EQ(c[0].line, 3);
@@ -40,7 +41,8 @@ TEST(ParseScript, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[12].words, (std::vector<std::string>{"gold[2]", "100"}));
     EXPECT_EQ(c[15].words[0], "<color=#099802>+5");  // '#' inside a text is no comment
     EXPECT_EQ(c[16].words, (std::vector<std::string>{"playerName", ""}));
-    EXPECT_EQ(c[17].words[0], "playersave.sav");
+    EXPECT_EQ(c[17].words, (std::vector<std::string>{"playersave.sav"}));
+    EXPECT_EQ(c[18].words, (std::vector<std::string>{"playersave.sav", "playerName", "Hong Gildong"}));
 }
 
 TEST(ParseScript, NamesTheFirstBadLine) {
@@ -59,6 +61,15 @@ TEST(ParseScript, NamesTheFirstBadLine) {
         {"type 1 \"open\n", "line 1: missing closing quote"},
         {"set level 3 \"x\" y\n", ""},  // unquoted value: the rest of the line
         {"expect-text \"a\" b\n", "line 1: text after the closing quote"},
+        {"until 5 wait 1\n", "line 1: waits for an expect-... command"},
+        {"until 0 expect-scene 2\n", "line 1: expected \"until SECONDS EXPECT-COMMAND\""},
+        {"until 5\n", "line 1: expected \"until SECONDS EXPECT-COMMAND\""},
+        {"until 5 expect-fly\n", "line 1: unknown command \"expect-fly\""},
+        {"loop 5 expect-scene 2\nend\n", "line 1: expected \"loop SECONDS until EXPECT-COMMAND\""},
+        {"wait 1\nend\n", "line 2: end without a loop"},
+        {"loop 5 until expect-scene 2\nloop 1 until expect-scene 3\nwait 1\nend\n",
+         "line 1: loop without an end: loop 5 until expect-scene 2"},
+        {"loop 5 until expect-scene 2\njump\nend\n", "line 2: unknown command \"jump\""},
     };
     for (auto c : cases) {
         std::string error = ParseScript(c.text).error;
@@ -67,6 +78,38 @@ TEST(ParseScript, NamesTheFirstBadLine) {
             EXPECT_EQ(error, "");
         }
     }
+}
+
+TEST(ParseScript, UntilAndLoopHoldTheirExpectationAndLoopsNest) {
+    ScriptParseResult r = ParseScript(
+        "until 5 expect-text Quest Complete!\n"
+        "loop 60 until expect-scene 2\n"
+        "  goto Enemy\n"
+        "  loop 3 until expect-state hp 0\n"
+        "    wait 1\n"
+        "  end\n"
+        "end\n"
+        "show\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.commands.size(), 3u);
+    const ScriptCommand& until = r.commands[0];
+    EXPECT_EQ(until.op, ScriptOp::Until);
+    EXPECT_DOUBLE_EQ(until.number, 5);
+    ASSERT_EQ(until.condition.size(), 1u);
+    EXPECT_EQ(until.condition[0].op, ScriptOp::ExpectText);
+    EXPECT_EQ(until.condition[0].words[0], "Quest Complete!");
+    EXPECT_TRUE(until.body.empty());
+    const ScriptCommand& loop = r.commands[1];
+    EXPECT_EQ(loop.op, ScriptOp::Loop);
+    EXPECT_EQ(loop.line, 2);
+    EXPECT_EQ(loop.condition[0].op, ScriptOp::ExpectScene);
+    ASSERT_EQ(loop.body.size(), 2u);
+    EXPECT_EQ(loop.body[0].op, ScriptOp::Goto);
+    EXPECT_EQ(loop.body[1].op, ScriptOp::Loop);
+    ASSERT_EQ(loop.body[1].body.size(), 1u);
+    EXPECT_EQ(loop.body[1].body[0].line, 5);
+    EXPECT_EQ(loop.body[1].condition[0].words, (std::vector<std::string>{"hp", "0"}));
+    EXPECT_EQ(r.commands[2].op, ScriptOp::Show);
 }
 
 }  // namespace
