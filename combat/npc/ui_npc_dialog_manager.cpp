@@ -52,7 +52,7 @@ void UI_NpcDialogManager::DialogWindowOff() {
 
 void UI_NpcDialogManager::ButtonEvent_QuestAccept() {
     BattleNPC* npc = FindNpc();
-    if (!npc || npc->isQuest) return;
+    if (!npc) return;
     npc->isQuest = true;
     npc->isTalk = false;
     DialogWindowOff();
