@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "skills/potions/potion_rules.h"
+#include "skills/projectiles/arc_markers.h"
 
 namespace vrpg {
 namespace {
@@ -23,13 +24,10 @@ void Bullet_PosionBottle::Play(size_t clip) {
 void Bullet_PosionBottle::Start() {
     if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     aSource = GetComponent<AudioSource>();
-    if (!StartPos || !startPoint || !destPoint) {
+    if (!PlaceArcEnds(startPoint.get(), destPoint.get(), StartPos.get(), DestPos.get())) {
         Destroy(&gameObject());
         return;
     }
-    startPoint->transform().SetPosition(StartPos->transform().position());
-    destPoint->transform().SetPosition(DestPos ? DestPos->transform().position()
-                                               : StartPos->transform().position());
     Play(0);
     Destroy(&gameObject(), kLifetime);
 }
