@@ -217,6 +217,10 @@ TEST(BattleNpc, KillsCountToTheRowsCountAndTheRewardIsPaidOnceBeforeTheSweep) {
     auto& mainQuest = s.tables().questData.sheets[0].list[static_cast<size_t>(s.pdata->quest_SelectNumber)];
     mainQuest.TargetID = foes[0]->GetComponent<QuestCheckProcess>()->questId;
     mainQuest.TargetAmount = 50;
+    auto* outsider = s.Dummy({0, 0, 4}).GetComponent<QuestCheckProcess>();
+    outsider->questId = "Other";
+    outsider->QuestCheck();
+    EXPECT_EQ(s.npc->questCurrentCount, 0) << "a kill outside the field quest counts nothing for it";
     for (int k = 0; k < goal - 1; ++k)
         foes[static_cast<size_t>(k)]->GetComponent<QuestCheckProcess>()->QuestCheck();
     EXPECT_EQ(s.npc->questCurrentCount, goal - 1);
