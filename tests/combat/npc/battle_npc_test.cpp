@@ -266,6 +266,7 @@ TEST(BattleNpc, ItemsArePickedBelowOneAndAnimalsFleeThenAreCaughtBelowOnePointTw
         s.Accept();
         auto items = s.questRoot->GetComponentsInChildren<NpcQuestItemProcess>(true);
         NpcQuestItemProcess& item = *items.front();
+        const int row = item.itemNameIndex;  // the item is gone once picked
         auto* heroAgent = s.hero->GetComponent<NavMeshAgent>();
         heroAgent->Warp(item.transform().position() + Vector3(1.0f, 0, 0));
         s.Run(0.1f);
@@ -276,13 +277,11 @@ TEST(BattleNpc, ItemsArePickedBelowOneAndAnimalsFleeThenAreCaughtBelowOnePointTw
         EXPECT_EQ(s.Placed(), 9) << "the item's template is gone";
         Text* line = s.npc->speechPoint->GetComponentInChildren<Text>(true);
         ASSERT_NE(line, nullptr);
-        EXPECT_EQ(
-            line->text.rfind(
-                "<color=#FEC544>Target" + std::to_string(item.itemNameIndex) + "</color> d234\r\nd37", 0),
-            0u);
+        EXPECT_EQ(line->text.rfind("<color=#FEC544>Target" + std::to_string(row) + "</color> d234\r\nd37", 0),
+                  0u);
         s.Run(0.1f);
         EXPECT_EQ(s.npc->questCurrentCount, 1) << "picked once";
-        for (int k = 1; k < s.npc->questMaxCount; ++k) s.npc->NPCQuesResult(item.itemNameIndex);
+        for (int k = 1; k < s.npc->questMaxCount; ++k) s.npc->NPCQuesResult(row);
         s.Run(2.6f);
         EXPECT_EQ(FindWithTag(kNpcQuestRootTag), nullptr) << "the quest's things go with their root";
     }
@@ -298,8 +297,7 @@ TEST(BattleNpc, ItemsArePickedBelowOneAndAnimalsFleeThenAreCaughtBelowOnePointTw
     EXPECT_NEAR(away.z, 0, 0.5f);
     heroAgent->Warp(animal.transform().position() + Vector3(-1.1f, 0, 0));
     s.Run(0.05f);
-    EXPECT_TRUE(animal.isCheck);
-    EXPECT_EQ(s.npc->questCurrentCount, 1);
+    EXPECT_EQ(s.npc->questCurrentCount, 1) << "caught (and gone with its template)";
     s.Run(0.1f);
     EXPECT_EQ(s.Placed(), 9);
 }
