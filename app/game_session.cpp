@@ -102,9 +102,20 @@ std::string GameSession::ExpectState(const std::string& field, const std::string
     return field + " is \"" + actual + "\"";
 }
 
+void GameSession::StepFrame() {
+    if (waitsForReplies_)
+        if (WebService* web = engine_->FindService<WebService>()) {
+            // A local service answers within milliseconds; the bound keeps a silent one from
+            // holding the script up for long.
+            for (int round = 0; round < kReplyWaitRounds && web->client().inFlight() > 0; ++round)
+                web->client().WaitForActivity(kReplyWaitMilliseconds);
+        }
+    engine_->Step();
+}
+
 void GameSession::Step() {
     if (QuitSignalReceived()) Quit();
-    if (!hasQuit()) engine_->Step();
+    if (!hasQuit()) StepFrame();
 }
 
 void GameSession::RunSeconds(float seconds) {

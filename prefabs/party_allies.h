@@ -3,6 +3,7 @@
 // magicmon of each kind with its normal shot, the dog, and the follow points and bases that
 // keep the allies' homes beside the hero. Clip lengths and event times are the templates'
 // own.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,11 +14,6 @@
 namespace vrpg {
 
 class GameObject;
-
-// A controller playing each clip while the animator's integer "state" holds its value; the
-// first clip is the default. The battle pets and the field-quest NPC are driven so.
-AnimatorControllerRef PetController(const std::string& name,
-                                    const std::vector<std::pair<int, ClipRef>>& clips);
 
 // The golem of kind 1..5 (tag "Golem"); with `alter` its copy that fights for 90 s. Its
 // skills by skill state: 1 jump strike, 2 double jump strike, 3 crazy mode, 4 the alter,
@@ -38,6 +34,10 @@ GameObject& BuildStageDog(GameObject& party);
 // "Alter_Point", "NPC_Point"), each walking after its base under the hero, and the hero's aim points for
 // the magicmon's skills. The points' agents start switched off.
 void BuildFollowPoints(GameObject& party, GameObject& hero);
+
+// A pet's animator: its clips picked by the integer "state"; the first is the default.
+AnimatorControllerRef PetController(const std::string& name,
+                                    const std::vector<std::pair<int, ClipRef>>& clips);
 
 // A hidden item the dog digs up (tag "HideItem").
 Prefab HiddenItemPrefab();

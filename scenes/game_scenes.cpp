@@ -1,5 +1,6 @@
 #include "scenes/game_scenes.h"
 
+#include "core/scene/game_layers.h"
 #include "engine/core/scene.h"
 #include "scenes/load_scene.h"
 #include "scenes/not_built_scene.h"
@@ -13,6 +14,7 @@
 namespace vrpg {
 
 void RegisterGameScenes(SceneRegistry& scenes) {
+    DefineGameLayers();
     scenes.Register(0, "TitleScene", BuildTitleScene);
     scenes.Register(-1, "LoadScene", BuildLoadScene);
     scenes.Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);

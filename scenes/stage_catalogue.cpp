@@ -8,7 +8,9 @@ namespace {
 StageInfo Stage(int number, std::string name, std::vector<std::string> kinds) {
     // Later stages drop dearer goods and keep full gems for stronger enemies.
     int step = number - kFirstStage;
-    return {number, std::move(name), std::move(kinds), std::min(40, 4 + 2 * step), 8 + 2 * step};
+    // The rival adventurer walks the roads between the chapters' lands.
+    const bool rival = number == 6 || number == 12 || number == 17 || number == 21;
+    return {number, std::move(name), std::move(kinds), std::min(40, 4 + 2 * step), 8 + 2 * step, rival};
 }
 
 }  // namespace

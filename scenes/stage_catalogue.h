@@ -12,6 +12,7 @@ struct StageInfo {
     std::vector<std::string> kinds;  // melee kinds of the monster groups, at least two
     int itemLength;                  // shop items 0..itemLength drop here
     int expMaxLimitLevel;            // enemies from this level on leave smaller gems
+    bool rival = false;              // the rival adventurer roams this stage
 };
 
 inline constexpr int kFirstStage = 3;

@@ -11,11 +11,13 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "prefabs/battle_fighters.h"
 #include "prefabs/battle_hud.h"
 #include "prefabs/field_quest_npc.h"
 #include "prefabs/party_allies.h"
 #include "prefabs/quest_groups.h"
 #include "prefabs/ranged_enemies.h"
+#include "prefabs/rival.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
 #include "scenes/battle_scene_parts.h"
@@ -42,6 +44,8 @@ constexpr Vector3 kHiddenItemSpots[] = {{-4, 0, 2},  {4, 0, 2},   {-8, 0, 8},  {
                                         {0, 0, 6},   {-16, 0, 6}, {16, 0, 6},  {-10, 0, -4},
                                         {10, 0, -4}, {0, 0, -6},  {-6, 0, 12}, {6, 0, 12}};
 constexpr int kHiddenItems = 6;
+// Where the rival may come in: beyond the quest point, in chase range of the spawn points.
+constexpr Vector3 kRivalPoints[] = {{0, 0, 30}, {-20, 0, 26}, {20, 0, 26}};
 
 GameObject* Point(const std::string& name, Vector3 at, Transform* parent = nullptr) {
     GameObject* p = NewObject(name, parent);
@@ -140,7 +144,12 @@ void BuildStageScene(const StageInfo& stage) {
         Log::Error("Stage " + stage.name + " has fewer than two monster kinds");
         return;
     }
-    // Trees, boxes, hidden items and the rival come with their own templates.
+    if (stage.rival) {
+        manager.pvpAllRoot = RivalPrefab(DamageNumberPrefab(false));
+        for (size_t i = 0; i < std::size(kRivalPoints); ++i)
+            manager.pvpPoints.push_back(Point("PVPPoint" + std::to_string(i), kRivalPoints[i]));
+    }
+    // Trees and boxes come with their own templates.
     AddMonsterGroups(manager);
     AddStageBoss(manager, stage);
     quests.questPoint = Point("QuestPoint", kQuestPoint);

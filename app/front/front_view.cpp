@@ -1,10 +1,13 @@
 #include "app/front/front_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
+#include "core/scene/camera_move_smooth.h"
 #include "core/scene/tags.h"
 #include "core/state/save_status.h"
+#include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -25,10 +28,11 @@ struct TagKind {
 };
 // What the map marks, by the tags the game gives its objects.
 constexpr TagKind kMapTags[] = {
-    {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
-    {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
-    {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
-    {"Landmark", MapKind::Place}, {"Acre", MapKind::Place},
+    {"NPC", MapKind::Villager},    {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
+    {"Dog", MapKind::Villager},    {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
+    {"Enemy", MapKind::Enemy},     {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
+    {"Landmark", MapKind::Place},  {"Acre", MapKind::Place},     {"Alter", MapKind::Ally},
+    {"Bullet", MapKind::Villager}, {"Barrel", MapKind::Item},
 };
 
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.
@@ -51,24 +55,67 @@ ScreenAxes GroundAxesOfCamera() {
     return {right.normalized(), up.normalized()};
 }
 
+// Where the camera's line of sight meets the ground, for a camera that looks down.
+std::optional<Vector3> GroundInView(const Camera& cam) {
+    Vector3 from = cam.transform().position(), toward = cam.transform().forward();
+    if (toward.y > -1e-3f) return std::nullopt;
+    return from + toward * (-from.y / toward.y);
+}
+
+// The clips an object's animation plays besides its default one (a float's dip, not its
+// bobbing), comma separated.
+std::string PlayingClips(const GameObject& o) {
+    std::string doing;
+    if (const Animation* ani = o.GetComponent<Animation>())
+        for (const auto& s : ani->states()) {
+            if (!s->enabled() || s->waiting() || (ani->clip && s->clip() == ani->clip)) continue;
+            if (doing == s->name() || doing.ends_with(", " + s->name())) continue;
+            doing += (doing.empty() ? "" : ", ") + s->name();
+        }
+    return doing;
+}
+
+struct MapCentre {
+    Vector3 at;
+    std::string name;
+    bool ofTheView = false;  // shown only when something is near
+};
+
+std::optional<MapCentre> FindMapCentre(Engine& engine) {
+    if (GameObject* hero = engine.FindWithTag(kPlayerTag))
+        return MapCentre{hero->transform().position(), "the hero"};
+    const Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())
+        if (GameObject* followed = follow->target.get(); followed && followed->activeInHierarchy())
+            return MapCentre{followed->transform().position(), followed->name()};
+    if (std::optional<Vector3> seen = GroundInView(*cam)) return MapCentre{*seen, "the view", true};
+    return std::nullopt;
+}
+
 void AddMap(Engine& engine, FrontView& view) {
-    GameObject* hero = engine.FindWithTag(kPlayerTag);
-    view.hasHero = hero != nullptr;
-    if (!hero) return;
-    Vector3 at = hero->transform().position();
-    view.heroAt = at;
+    std::optional<MapCentre> centre = FindMapCentre(engine);
+    if (!centre) return;
+    const Vector3 at = centre->at;
     ScreenAxes axes = GroundAxesOfCamera();
+    std::vector<MapMark> marks;
     for (const TagKind& t : kMapTags) {
         for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) {
             Vector3 d = o->transform().position() - at;
             d.y = 0;
             if (d.magnitude() > kMapRadius) continue;
-            view.map.push_back({o->name(), t.kind, Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up)});
+            marks.push_back(
+                {o->name(), t.kind, Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up), PlayingClips(*o)});
         }
     }
-    std::stable_sort(view.map.begin(), view.map.end(), [](const MapMark& a, const MapMark& b) {
+    if (centre->ofTheView && marks.empty()) return;
+    std::stable_sort(marks.begin(), marks.end(), [](const MapMark& a, const MapMark& b) {
         return a.right * a.right + a.up * a.up < b.right * b.right + b.up * b.up;
     });
+    view.hasHero = true;
+    view.heroAt = at;
+    view.mapCentre = centre->name;
+    view.map = std::move(marks);
 }
 
 // The top-level object under a root screen canvas that holds `o`; null for world objects.
@@ -101,6 +148,7 @@ struct WindowBuild {
     std::vector<std::pair<float, ViewButton>> buttons;
     std::vector<std::pair<float, ViewField>> fields;
     std::vector<std::pair<float, ViewGauge>> gauges;
+    std::vector<std::pair<float, ViewPicture>> pictures;
 };
 
 template <class T>
@@ -119,7 +167,7 @@ void AddWindows(Engine& engine, FrontView& view) {
         GameObject* key = WindowOf(element);
         for (WindowBuild& b : builds)
             if (b.key == key) return b;
-        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}});
+        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}, {}});
         return builds.back();
     };
 
@@ -172,11 +220,13 @@ void AddWindows(Engine& engine, FrontView& view) {
         ScreenSpot at = SpotOf(o);
         windowFor(o).fields.push_back({at.top, {f.field, f.name, f.text, f.placeholder, at}});
     }
-    for (const UiImageView& i : images)
-        if (i.filled) {
-            ScreenSpot at = SpotOf(*i.object);
+    for (const UiImageView& i : images) {
+        ScreenSpot at = SpotOf(*i.object);
+        if (i.filled)
             windowFor(*i.object).gauges.push_back({at.top, {i.object->name(), i.fillAmount, at}});
-        }
+        else if (!i.sprite.empty() && WindowOf(*i.object))
+            windowFor(*i.object).pictures.push_back({at.top, {i.object->name(), i.sprite, at}});
+    }
 
     // Windows in hierarchy order (later drawn on top), world texts last.
     std::stable_sort(builds.begin(), builds.end(), [](const WindowBuild& a, const WindowBuild& b) {
@@ -191,11 +241,14 @@ void AddWindows(Engine& engine, FrontView& view) {
         w.buttons = TopToBottom(b.buttons);
         w.fields = TopToBottom(b.fields);
         w.gauges = TopToBottom(b.gauges);
+        w.pictures = TopToBottom(b.pictures);
         // Only what a tap would reach gets a key.
         for (ViewButton& button : w.buttons)
             if (button.interactable && !button.covered && key < kButtonKeys.size())
                 button.key = kButtonKeys[key++];
-        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty()) continue;
+        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty() &&
+            w.pictures.empty())
+            continue;
         view.windows.push_back(std::move(w));
     }
 }

@@ -44,6 +44,13 @@ struct ViewField {
     ScreenSpot at;
 };
 
+// An image showing a named picture (a portrait, an icon), by the picture's name.
+struct ViewPicture {
+    std::string name;    // object name
+    std::string sprite;  // the picture
+    ScreenSpot at;
+};
+
 struct ViewGauge {
     std::string name;
     float fill = 0;  // 0..1
@@ -59,6 +66,7 @@ struct ViewWindow {
     std::vector<ViewButton> buttons;
     std::vector<ViewField> fields;
     std::vector<ViewGauge> gauges;
+    std::vector<ViewPicture> pictures;
 };
 
 inline constexpr const char* kWorldWindow = "(in the world)";
@@ -72,14 +80,20 @@ struct MapMark {
     MapKind kind = MapKind::Place;
     // Offset from the hero as the player sees it from the camera: right and up on screen.
     float right = 0, up = 0;
+    // The clips its animation plays besides its default one (a fishing float's dip).
+    std::string doing;
 };
 
 struct FrontView {
     int sceneIndex = -1;
     std::string sceneName;
     std::vector<ViewWindow> windows;  // top to bottom
-    bool hasHero = false;
-    Vector3 heroAt{};          // world position, so a player sees the hero move
+    bool hasHero = false;             // a map is shown: around the hero, or what stands in for it
+    Vector3 heroAt{};                 // world position, so a player sees the hero move
+    // What the map is centred on: "the hero", or what the camera follows while the hero is
+    // hidden (the player's animal in a race), or else "the view": the ground the camera looks
+    // at (the pond while fishing).
+    std::string mapCentre = "the hero";
     std::vector<MapMark> map;  // nearest first, the hero excluded
 
     // Every visible text, button caption, field text and shown placeholder, for `expect-text`.

@@ -193,9 +193,45 @@ std::string_view ScriptOpName(ScriptOp op) {
     return "?";
 }
 
-ScriptParseResult ParseScript(std::string_view text) {
+namespace {
+
+constexpr int kMaxIncludeDepth = 8;  // an include that includes itself stops here
+
+ScriptParseResult Parse(std::string_view text, const ScriptOpener& open, int depth);
+
+// The commands of an included script, as if written at the include's line.
+std::string Include(std::string_view body, int lineNo, const ScriptOpener& open, int depth,
+                    std::vector<ScriptCommand>& into) {
+    std::string_view rest = body;
+    NextWord(rest);
+    std::string name, error;
+    if (!FreeText(rest, name, error)) return error;
+    if (name.empty()) return "expected \"include NAME\"";
+    if (!open) return "include is not available here";
+    if (depth >= kMaxIncludeDepth) return "includes nest deeper than " + std::to_string(kMaxIncludeDepth);
+    std::optional<std::string> text = open(name, &error);
+    if (!text) return "cannot include " + name + ": " + error;
+    ScriptParseResult inner = Parse(*text, open, depth + 1);
+    if (!inner.error.empty()) return "in " + name + ": " + inner.error;
+    for (ScriptCommand& c : inner.commands) {
+        c.source = name + ":" + std::to_string(c.line) + ": " + c.source;
+        c.line = lineNo;
+        into.push_back(std::move(c));
+    }
+    return {};
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(std::string_view text, const ScriptOpener& open) {
+    return Parse(text, open, 0);
+}
+
+namespace {
+
+ScriptParseResult Parse(std::string_view text, const ScriptOpener& open, int depth) {
     ScriptParseResult r;
-    std::vector<ScriptCommand> open;  // the loops whose end is still to come, innermost last
+    std::vector<ScriptCommand> loops;  // the loops whose end is still to come, innermost last
     auto fail = [&r](int lineNo, const std::string& what) {
         r.commands.clear();
         r.error = "line " + std::to_string(lineNo) + ": " + what;
@@ -209,24 +245,29 @@ ScriptParseResult ParseScript(std::string_view text) {
         ++lineNo;
         std::string_view body = Trim(line);
         if (body.empty() || body.front() == '#') continue;
+        std::vector<ScriptCommand>& into = loops.empty() ? r.commands : loops.back().body;
+        if (std::string_view rest = body; NextWord(rest) == "include") {
+            if (std::string e = Include(body, lineNo, open, depth, into); !e.empty()) return fail(lineNo, e);
+            continue;
+        }
         ScriptCommand cmd;
         const OpInfo* info = nullptr;
-        if (std::string e = ParseLine(body, lineNo, cmd, info); !e.empty()) {
-            return fail(lineNo, e);
-        }
+        if (std::string e = ParseLine(body, lineNo, cmd, info); !e.empty()) return fail(lineNo, e);
         if (info->shape == Shape::Loop) {
-            open.push_back(std::move(cmd));
+            loops.push_back(std::move(cmd));
             continue;
         }
         if (info->shape == Shape::End) {
-            if (open.empty()) return fail(lineNo, "end without a loop");
-            cmd = std::move(open.back());
-            open.pop_back();
+            if (loops.empty()) return fail(lineNo, "end without a loop");
+            cmd = std::move(loops.back());
+            loops.pop_back();
         }
-        (open.empty() ? r.commands : open.back().body).push_back(std::move(cmd));
+        (loops.empty() ? r.commands : loops.back().body).push_back(std::move(cmd));
     }
-    if (!open.empty()) return fail(open.back().line, "loop without an end: " + open.back().source);
+    if (!loops.empty()) return fail(loops.back().line, "loop without an end: " + loops.back().source);
     return r;
 }
+
+}  // namespace
 
 }  // namespace vrpg

@@ -11,6 +11,8 @@
 // EXPECT...` repeats the lines up to its `end` until it holds. Both fail once SECONDS of
 // unscaled game time have passed, so a script waits on what the game decides rather than on
 // a fixed count of rounds that any added random draw would shift.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +61,12 @@ struct ScriptParseResult {
     std::string error;  // "line N: ..." for the first bad line
 };
 
-ScriptParseResult ParseScript(std::string_view text);
+// `include NAME` puts the lines of another script in its place (shared openings, such as the
+// name entry of a new game); `open` gives a named file's text, or nullopt with *error set.
+// Included lines keep the include's line number and show where they came from.
+using ScriptOpener = std::function<std::optional<std::string>(const std::string& name, std::string* error)>;
+
+ScriptParseResult ParseScript(std::string_view text, const ScriptOpener& open = {});
 std::string_view ScriptOpName(ScriptOp op);
 
 }  // namespace vrpg

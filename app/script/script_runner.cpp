@@ -1,6 +1,7 @@
 #include "app/script/script_runner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -163,6 +164,35 @@ Failure RunLines(GameSession& s, const std::vector<ScriptCommand>& lines, std::o
     return {};
 }
 
+// Included scripts are looked up beside the script, then in its parent folder (so that the
+// later starts in NAME/ share the openings of NAME.vrs); only relative names that stay
+// inside those folders.
+ScriptOpener ScriptFileOpener(const std::string& scriptPath) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(scriptPath).parent_path();
+    return [folder](const std::string& name, std::string* error) -> std::optional<std::string> {
+        const fs::path relative(name);
+        bool inside = !relative.empty() && relative.is_relative();
+        for (const fs::path& part : relative)
+            if (part == "..") inside = false;
+        if (!inside) {
+            *error = "an include names a relative path without \"..\"";
+            return std::nullopt;
+        }
+        for (const fs::path& base : {folder, folder.parent_path()}) {
+            std::error_code ec;
+            if (!fs::is_regular_file(base / relative, ec)) continue;
+            std::ifstream in(base / relative, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (in.bad()) break;
+            return text.str();
+        }
+        *error = "no such script beside " + folder.string() + " or in its parent folder";
+        return std::nullopt;
+    };
+}
+
 }  // namespace
 
 int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands, std::ostream& out) {
@@ -190,7 +220,7 @@ int RunScriptFile(const GameOptions& options, std::ostream& out) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    ScriptParseResult parsed = ParseScript(text.str());
+    ScriptParseResult parsed = ParseScript(text.str(), ScriptFileOpener(options.scriptPath));
     if (!parsed.error.empty()) {
         out << options.scriptPath << ": " << parsed.error << "\n";
         return 1;
@@ -198,6 +228,7 @@ int RunScriptFile(const GameOptions& options, std::ostream& out) {
     GameOptions opts = options;
     if (!opts.seed) opts.seed = 1;  // scripts replay the same game
     GameSession session(opts);
+    session.WaitForRepliesEachFrame(true);
     if (std::string error = session.Start(); !error.empty()) {
         out << error << "\n";
         return 1;

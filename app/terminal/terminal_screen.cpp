@@ -228,6 +228,7 @@ int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fie
     }
     fieldNumber += static_cast<int>(w.fields.size());
     for (const ViewGauge& g : w.gauges) cells.push_back({g.at, g.name + " " + GaugeBar(g.fill, 20)});
+    for (const ViewPicture& p : w.pictures) cells.push_back({p.at, "[" + p.sprite + "]"});
     for (const ViewButton& b : w.buttons) {
         std::string key = b.key ? std::string(1, b.key) : "-";
         cells.push_back({b.at, "[" + key + "] " + (b.label.empty() ? b.name : b.label), b.key ? 0u : A_DIM});
@@ -259,7 +260,8 @@ int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fie
 void TerminalScreen::DrawMap(const FrontView& view, int top, int left, int height, int width) {
     if (height < 5 || width < 12) return;
     char title[80];
-    std::snprintf(title, sizeof title, "map (@ the hero, at x %.1f z %.1f)", view.heroAt.x, view.heroAt.z);
+    std::snprintf(title, sizeof title, "map (@ %s, at x %.1f z %.1f)", view.mapCentre.c_str(), view.heroAt.x,
+                  view.heroAt.z);
     Put(top, left, title, width, A_BOLD);
     ++top;
     --height;
@@ -279,11 +281,13 @@ void TerminalScreen::DrawMap(const FrontView& view, int top, int left, int heigh
         if (!free(x, y)) continue;
         used[y][x] = '#';
         Put(top + y, left + x, std::string(1, MapKindName(m.kind)[0]), 1, A_BOLD);
-        // The name after a blank, as far as the cells are free (one cell per letter, wide
-        // letters counted twice).
+        // The name (and what it is doing) after a blank, as far as the cells are free (one
+        // cell per letter, wide letters counted twice).
+        const std::string label = m.doing.empty() ? m.name : m.name + " (" + m.doing + ")";
+        const int most = 16 + (m.doing.empty() ? 0 : TextColumns(m.doing) + 3);
         int room = 0;
-        while (free(x + 1 + room, y) && room < 16) ++room;
-        std::string name = FitColumns(m.name, room - 1);
+        while (free(x + 1 + room, y) && room < most) ++room;
+        std::string name = FitColumns(label, room - 1);
         int cols = TextColumns(name);
         if (cols == 0) continue;
         for (int i = 1; i <= cols + 1; ++i) used[y][x + i] = '#';

@@ -1,6 +1,8 @@
 #include "app/terminal/text_width.h"
 
-#include <cwchar>
+#include <utf8proc.h>
+
+#include <algorithm>
 
 namespace vrpg {
 
@@ -31,15 +33,11 @@ char32_t Decode(std::string_view s, size_t& i) {
     return cp;
 }
 
+// From the Unicode tables rather than the C library's wcwidth, whose answer depends on the
+// locale: combining marks and zero-width letters take none, East Asian wide letters and emoji two.
 int Width(char32_t cp) {
     if (cp < 0x20) return 0;
-    int w = ::wcwidth(static_cast<wchar_t>(cp));
-    if (w >= 0) return w;
-    // Without a UTF-8 locale wcwidth knows nothing; the wide ranges the game uses.
-    if ((cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
-        (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6))
-        return 2;
-    return 1;
+    return std::max(0, utf8proc_charwidth(static_cast<utf8proc_int32_t>(cp)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/front/view_printer.h"
 #include "core/state/save_status.h"
+#include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -128,6 +129,42 @@ TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {
     view = BuildFrontView(engine);
     EXPECT_NEAR(view.map[0].right, -2, 1e-5f);
     EXPECT_NEAR(view.map[1].up, 4, 1e-5f);
+}
+
+TEST(FrontView, WithoutAHeroTheMapShowsWhatTheCameraLooksAtAndWhatItIsDoing) {
+    Engine engine;
+    GameObject* camera = NewObject("FishingCamera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    camera->transform().SetPosition({0, 5, -6});
+    camera->transform().LookAt({0, 0, 4});
+    FrontView view = BuildFrontView(engine);
+    EXPECT_FALSE(view.hasHero);  // nothing to see: no map
+
+    GameObject* bobber = NewObject("Bobber");
+    bobber->SetTag("Landmark");
+    bobber->transform().SetPosition({1, 0, 4});
+    auto& ani = bobber->AddComponent<Animation>();
+    ani.AddClip(MakeClip("Idle", 1, AnimationWrapMode::Loop));
+    ani.AddClip(MakeClip("True_Down", 1.5f));
+    ani.clip = ani.GetClip("Idle");
+    ani.Play("Idle");
+    view = BuildFrontView(engine);
+    ASSERT_TRUE(view.hasHero);
+    EXPECT_EQ(view.mapCentre, "the view");
+    EXPECT_NEAR(view.heroAt.z, 4, 1e-4f);
+    ASSERT_EQ(view.map.size(), 1u);
+    EXPECT_EQ(view.map[0].doing, "");  // its default clip is no news
+
+    ani["True_Down"]->layer = 2;
+    ani.Play("True_Down");
+    view = BuildFrontView(engine);
+    ASSERT_EQ(view.map.size(), 1u);
+    EXPECT_EQ(view.map[0].doing, "True_Down");
+    std::ostringstream shown;
+    PrintView(view, shown);
+    EXPECT_NE(shown.str().find("place Bobber +1.0 right +0.0 up (True_Down)"), std::string::npos)
+        << shown.str();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace vrpg {
 namespace {
 
@@ -110,6 +112,46 @@ TEST(ParseScript, UntilAndLoopHoldTheirExpectationAndLoopsNest) {
     EXPECT_EQ(loop.body[1].body[0].line, 5);
     EXPECT_EQ(loop.body[1].condition[0].words, (std::vector<std::string>{"hp", "0"}));
     EXPECT_EQ(r.commands[2].op, ScriptOp::Show);
+}
+
+TEST(ParseScript, IncludesPutAnotherScriptsLinesInTheirPlace) {
+    const std::map<std::string, std::string> files = {
+        {"common/names.vrs", "# a shared opening\ntype 1 Hong\nframes 1\n"},
+        {"common/bad.vrs", "wait 1\njump\n"},
+        {"common/self.vrs", "include common/self.vrs\n"},
+    };
+    ScriptOpener open = [&](const std::string& name, std::string* error) -> std::optional<std::string> {
+        if (auto it = files.find(name); it != files.end()) return it->second;
+        *error = "missing";
+        return std::nullopt;
+    };
+    ScriptParseResult r = ParseScript(
+        "expect-scene TitleScene\ninclude common/names.vrs\nloop 5 until expect-scene 2\n"
+        "  include common/names.vrs\nend\n",
+        open);
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.commands.size(), 4u);
+    EXPECT_EQ(r.commands[1].op, ScriptOp::Type);
+    EXPECT_EQ(r.commands[1].line, 2) << "an included line reports the include's line";
+    EXPECT_EQ(r.commands[1].source, "common/names.vrs:2: type 1 Hong");
+    EXPECT_EQ(r.commands[2].op, ScriptOp::Frames);
+    ASSERT_EQ(r.commands[3].body.size(), 2u);
+    EXPECT_EQ(r.commands[3].body[0].line, 4);
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"wait 1\ninclude common/bad.vrs\n", "line 2: in common/bad.vrs: line 2: unknown command \"jump\""},
+        {"include common/none.vrs\n", "line 1: cannot include common/none.vrs: missing"},
+        {"include common/self.vrs\n", "includes nest deeper than"},
+        {"include\n", "line 1: expected \"include NAME\""},
+    };
+    for (auto c : bad) {
+        std::string error = ParseScript(c.text, open).error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+    }
+    EXPECT_NE(ParseScript("include common/names.vrs\n").error.find("not available"), std::string::npos);
 }
 
 }  // namespace
