@@ -227,7 +227,8 @@ std::string GameSession::Goto(const std::string& name) {
     Vector3 side = hero->transform().position() - at;
     side.y = 0;
     side = side.sqrMagnitude() > 1e-6f ? side.normalized() : Vector3::right();
-    Vector3 place = StandBeside(*engine_, *target, side);
+    // A pick-up is walked onto, as a player takes one; anything else is stood beside.
+    Vector3 place = target->CompareTag(kItemTag) ? at : StandBeside(*engine_, *target, side);
     place.y = hero->transform().position().y;
     if (auto* agent = hero->GetComponent<NavMeshAgent>(); agent && agent->isActiveAndEnabled())
         agent->Warp(place);

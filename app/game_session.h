@@ -57,6 +57,7 @@ class GameSession {
     bool holdingStick() const { return stickHeld_; }
 
     // Each returns an empty string on success, else what went wrong, for the player to read.
+    // The hero walks up to the nearest object of that name (or tag), onto it for a pick-up.
     [[nodiscard]] std::string Goto(const std::string& name);
     // The visible, interactable button named `name` or bound to a handler of that name.
     [[nodiscard]] std::string Press(const std::string& name);

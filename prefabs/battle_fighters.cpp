@@ -104,13 +104,17 @@ GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber) {
     ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
     enemy->AddComponent<EnemyDieResult>().damageTextPrefab = damageNumber;
     NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
-    GameObject* plate = NewObject("EnemyHUD_Root", &enemy->transform());
+    BuildNamePlate(*enemy);
+    return *enemy;
+}
+
+void BuildNamePlate(GameObject& fighter) {
+    GameObject* plate = NewObject("EnemyHUD_Root", &fighter.transform());
     auto& hud = plate->AddComponent<EnemyHUD>();
     hud.propertyImages = {"element2", "element1", "element3"};
     hud.baseImage = &Child<Image>(*plate, "Element");
     hud.hpGauge = &Child<Image>(*plate, "Hp");
     hud.nameText = &Child<Text>(*plate, "Name");
-    return *enemy;
 }
 
 Prefab MeleeEnemyPrefab(const Prefab& damageNumber) {

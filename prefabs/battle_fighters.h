@@ -28,6 +28,9 @@ void BuildBattleHero(GameObject& hero, const Prefab& damageNumber);
 // attack clips to the returned fighter.
 GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber);
 
+// The name plate "EnemyHUD_Root" below a fighter: element mark, HP gauge and name.
+void BuildNamePlate(GameObject& fighter);
+
 // A melee enemy: the spawn anchor (the template's root) holding the fighter tagged "Enemy"
 // with its agent, clips and events, health record, brain (chase 12, reach 2.5), damage and
 // back points, and name plate.

@@ -36,11 +36,11 @@ QuestGroupProcess& GroupRoot(GameObject& root) {
 }
 
 constexpr Vector3 kNpcSpot{-14, 0, -8};  // from the group's centre
-// A wide ring far to the west, out of the group's targets' chase: its points lie about 11
+// A wide ring far to the west, out of the group's targets' chase: its points lie about 9
 // apart, so the hero meets the field quest's enemies a few at a time.
-constexpr Vector3 kNpcQuestArea{-44, 0, -4};
+constexpr Vector3 kNpcQuestArea{-64, 0, -4};
 constexpr int kNpcQuestPoints = 10;  // the largest count a field quest asks for
-constexpr float kNpcQuestRadius = 18;
+constexpr float kNpcQuestRadius = 14;
 
 }  // namespace
 

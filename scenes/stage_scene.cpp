@@ -21,8 +21,10 @@
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
 #include "scenes/battle_scene_parts.h"
+#include "scenes/final_stage.h"
 #include "scenes/stage_boss.h"
 #include "scenes/stage_catalogue.h"
+#include "scenes/stage_props.h"
 #include "stages/quests/quest_manager.h"
 #include "stages/spawn_monster.h"
 #include "stages/stage_manager.h"
@@ -119,7 +121,7 @@ void BuildStageScene(const StageInfo& stage) {
     GameObject& hero = party.transform().Find("Player")->gameObject();
     BuildBattleCamera(hero);
     BuildSoundManager("Stage_" + stage.name);
-    BuildBattleHud();
+    GameObject& hud = BuildBattleHud();
 
     GameObject* root = NewObject("StageManager");
     auto& manager = root->AddComponent<StageManager>();
@@ -149,8 +151,9 @@ void BuildStageScene(const StageInfo& stage) {
         for (size_t i = 0; i < std::size(kRivalPoints); ++i)
             manager.pvpPoints.push_back(Point("PVPPoint" + std::to_string(i), kRivalPoints[i]));
     }
-    // Trees and boxes come with their own templates.
     AddMonsterGroups(manager);
+    AddStageProps(manager, stage);
+    if (stage.number == kLastStage) AddFinalStage(hud);
     AddStageBoss(manager, stage);
     quests.questPoint = Point("QuestPoint", kQuestPoint);
     NewObject("NPCQuestRoot")->SetTag(kNpcQuestRootTag);

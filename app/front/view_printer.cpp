@@ -46,6 +46,16 @@ const char* MapKindName(MapKind kind) {
             return "item";
         case MapKind::Place:
             return "place";
+        case MapKind::GateOpen:
+            return "gate-open";
+        case MapKind::GateClosed:
+            return "gate-closed";
+        case MapKind::Sign:
+            return "sign";
+        case MapKind::House:
+            return "house";
+        case MapKind::QuestPoint:
+            return "quest-point";
     }
     return "thing";
 }

@@ -144,6 +144,11 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out, int d
             if (s.DataFileExists(w[0], error)) return {};
             return error.empty() ? "no file " + w[0] + " in " + s.options().dataDir : error;
         }
+        case ScriptOp::ExpectCaptions: {
+            std::vector<std::string> named = NamesShownAsCaptions(s.View());
+            if (named.empty()) return {};
+            return "object names shown as texts: " + Quoted(named);
+        }
         case ScriptOp::Until:
         case ScriptOp::Loop:
             return RunUntil(s, c, out, depth, inner);

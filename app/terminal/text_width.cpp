@@ -60,6 +60,57 @@ std::string FitColumns(std::string_view utf8, int columns) {
     return std::string(utf8);
 }
 
+std::vector<std::string> WrapColumns(std::string_view utf8, int columns) {
+    constexpr size_t npos = std::string_view::npos;
+    if (columns < 1) columns = 1;
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        size_t newline = utf8.find('\n', start);
+        std::string_view para = utf8.substr(start, newline == npos ? npos : newline - start);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        for (size_t from = 0;;) {
+            int cols = 0;
+            size_t i = from, blank = npos, afterBlank = npos, wide = npos;
+            bool full = false;
+            while (i < para.size()) {
+                size_t at = i;
+                char32_t cp = Decode(para, i);
+                int w = Width(cp);
+                if (cols + w > columns) {
+                    full = true;
+                    if (cp == U' ') blank = at, afterBlank = i;  // the line ends right at a blank
+                    i = at;
+                    break;
+                }
+                if (cp == U' ' && at > from) blank = at, afterBlank = i;
+                if (w == 2) wide = i;  // a line may break after a wide letter
+                cols += w;
+            }
+            if (!full) {
+                lines.emplace_back(para.substr(from));
+                break;
+            }
+            // At the last blank, else after the last wide letter, else cut the word.
+            size_t cut = blank != npos ? blank : wide != npos ? wide : i;
+            size_t resume = blank != npos ? afterBlank : cut;
+            if (cut <= from) {  // not one letter fits: it takes a line of its own
+                size_t j = from;
+                Decode(para, j);
+                cut = resume = j;
+            }
+            std::string_view line = para.substr(from, cut - from);
+            while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+            lines.emplace_back(line);
+            from = resume;
+            while (from < para.size() && para[from] == ' ') ++from;
+            if (from >= para.size()) break;
+        }
+        if (newline == npos) break;
+        start = newline + 1;
+    }
+    return lines;
+}
+
 void PopLetter(std::string& utf8) {
     if (utf8.empty()) return;
     size_t i = utf8.size() - 1;

@@ -72,6 +72,12 @@ void Manager_Racing::RandomNumberProcess() {
 }
 
 void Manager_Racing::OnOpenEdge() {
+    // The keeper's window button stays up during a race; opening the screen again would draw
+    // a second set of lanes and barrels onto the running course and take another ticket.
+    if (isReady) {
+        SetShown(racingWindow, false);
+        return;
+    }
     // The first prizes are drawn when first shown, so the village's start takes no draws.
     if (!prizesDrawn) RewardCalulagion();
     RandomNumberProcess();

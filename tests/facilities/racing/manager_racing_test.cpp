@@ -2,6 +2,7 @@
 // a whole race to its result, payment by place and the race level.
 #include "facilities/racing/manager_racing.h"
 
+#include <array>
 #include <set>
 
 #include "core/scene/camera_move_smooth.h"
@@ -120,6 +121,17 @@ TEST_F(RaceTest, ReadySpendsATicketAndSwitchesToTheRaceView) {
     EXPECT_EQ(race->cameras[1]->GetComponent<ObstacleCheck>()->_player.get(), alter);
     // The window's close edge during a race keeps the course.
     EXPECT_EQ(ModelsOnCourse(), 4);
+    // The keeper's window button is still up: opening the screen mid-race changes nothing.
+    const int barrels = BarrelsOnCourse();
+    const std::array<int, 4> lanes = race->racingLine;
+    race->racingWindow->SetActive(true);
+    engine.Step();
+    engine.Step();
+    EXPECT_FALSE(race->racingWindow->activeSelf());
+    EXPECT_EQ(ModelsOnCourse(), 4);
+    EXPECT_EQ(BarrelsOnCourse(), barrels);
+    EXPECT_EQ(race->racingLine, lanes);
+    EXPECT_EQ(player().racingTicket, 4);
 }
 
 TEST_F(RaceTest, AWholeRaceEndsWithFourArrivalsAndTheEndPaysAndRestoresTheVillage) {

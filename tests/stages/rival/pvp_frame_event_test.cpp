@@ -192,9 +192,12 @@ TEST(PVPFrameEvent, TheStageRivalsDeathStopsItsPetsAndDropsItsLoot) {
     GameObject* dog = Find("PVPDog_Root");
     ASSERT_TRUE(golem && magicmon && dog);
     GameObject& top = s.rival->transform().root().gameObject();
+    s.player->targetEnemy = &s.rival->gameObject();
+    s.record->target = s.hero;
     s.record->currentHp = 0;
     s.engine.Step();
     EXPECT_TRUE(s.record->isDie);
+    EXPECT_EQ(s.player->targetEnemy.get(), nullptr) << "the hero lets go of it";
     EXPECT_TRUE(s.rivalAni->IsPlaying("Die"));
     EXPECT_TRUE(s.Pickups().empty());
     s.Run(1.3f);  // the death clip's event

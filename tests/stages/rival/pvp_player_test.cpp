@@ -77,6 +77,27 @@ TEST(PVPPlayer, StageRivalTakesItsLevelNameHpAndGearAndBringsItsPets) {
     EXPECT_NE(Find(kRivalMagicmonName), nullptr);
 }
 
+TEST(PVPPlayer, RemountingReplacesTheBodyAndTakesTheNewBodysHands) {
+    RivalStage s;
+    s.SpawnRival({0, 0, 30}, RivalStage::Plain());
+    GameObject* first = s.gear->Mesh();
+    s.gear->MountingCharacter(3);
+    GameObject* second = s.gear->Mesh();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->destroyPending());
+    EXPECT_EQ(s.gear->weaponPoint->transform().parent(), &second->transform());
+    s.gear->MountingWeapon(1, 4);
+    EXPECT_EQ(ChildModel(s.gear->weaponPoint), "Axe04");
+    s.gear->MountingWeapon(1, 10);
+    EXPECT_EQ(ChildModel(s.gear->weaponPoint), "StartingSword")
+        << "grade 10 is bare-handed, whatever the kind";
+    s.gear->MountingWeapon(3, 4);
+    EXPECT_EQ(ChildModel(s.gear->weaponPoint), "(none)") << "no fourth kind";
+    s.gear->MountingShield(6);
+    EXPECT_EQ(ChildModel(s.gear->shieldPoint), "Shield06");
+}
+
 TEST(PVPPlayer, RankedRivalIsTheStoredOpponentAndBadValuesFallBack) {
     struct Case {
         int level, armour, weapon, golem, magicmon;
