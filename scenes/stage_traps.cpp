@@ -10,8 +10,10 @@
 #include "engine/ui/text.h"
 #include "prefabs/battle_fighters.h"
 #include "prefabs/ranged_enemies.h"
+#include "prefabs/see_through_scenery.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_loot.h"
+#include "scenes/scene_point.h"
 #include "stages/props/dungeon_doors.h"
 #include "stages/props/traps.h"
 #include "stages/quests/quest_check_process.h"
@@ -22,9 +24,7 @@ namespace {
 using W = AnimationWrapMode;
 
 GameObject& At(const std::string& name, Vector3 at, Transform* parent = nullptr) {
-    GameObject* o = NewObject(name, parent);
-    o->transform().SetPosition(at);
-    return *o;
+    return *NewPoint(name, at, parent);
 }
 
 BoxCollider& Trigger(GameObject& o, Vector3 size) {
@@ -33,6 +33,16 @@ BoxCollider& Trigger(GameObject& o, Vector3 size) {
     box.size = size;
     box.center = {0, size.y / 2, 0};
     return box;
+}
+
+// The walls either side of a door's 6-wide way; they turn see-through when they hide the hero.
+void DoorWalls(GameObject& door, Vector3 at) {
+    constexpr Vector3 kWall{3, 4, 1};
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& wall = At(side < 0 ? "DoorWallLeft" : "DoorWallRight", at + Vector3(side * 4.5f, 0, 0),
+                              &door.transform());
+        AddSeeThroughBody(wall, wall.name() + "Body", kWall);
+    }
 }
 
 }  // namespace
@@ -118,6 +128,7 @@ GameObject& PlaceKeyDoor(Vector3 at, Vector3 key) {
     process.door = &At("DoorBody", at, &door.transform());
     process.key = &At("DoorKey", key);
     process.key->SetTag("Landmark");  // on the front end's map
+    DoorWalls(door, at);
     return door;
 }
 
@@ -142,6 +153,7 @@ GameObject& PlaceLeverDoor(Vector3 at, const Vector3 (&levers)[3]) {
         pull.lockText = &text;
         pull.markImage = &At("LeverMark", levers[i] + Vector3(0, 3, 0), &lever.transform());
     }
+    DoorWalls(door, at);
     return door;
 }
 
