@@ -24,7 +24,7 @@ void BuildBattleHero(GameObject& hero, const Prefab& damageNumber);
 
 // What every enemy fighter's template holds under its spawn anchor: the fighter tagged "Enemy"
 // with its agent, the clips "Idle", "Run", "Hit", "BackJump" and "Die" with their events, the
-// health record, the damage point and the name plate. The caller adds the brain and its
+// health record, a body collider, the damage point and the name plate. The caller adds the brain and its
 // attack clips to the returned fighter.
 GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber);
 

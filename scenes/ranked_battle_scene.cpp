@@ -75,6 +75,10 @@ void BuildRankedBattleScene() {
     BuildSoundManager("HexagonBattle").SetName("BGMManager");
     GameObject& ui = BuildBattleHud();
     ui.GetComponent<UI_InterFaceManager>()->isNotUseFoodTime = true;
+    // A ranked battle has no quest: the status bar's quest line stays off.
+    if (Transform* bar = ui.transform().Find("StatusBar"))
+        for (const char* line : {"QuestText", "QuestGauge"})
+            if (Transform* t = bar->Find(line)) t->gameObject().SetActive(false);
 
     GameObject* start = NewObject("PlayerPosition");
     start->transform().SetPosition(kPartyStart);
