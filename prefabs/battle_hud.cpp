@@ -13,8 +13,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "prefabs/field_quest_npc.h"
 #include "prefabs/found_weapon_window.h"
 #include "prefabs/party_allies.h"
+#include "prefabs/potion_buttons.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/stage_loot.h"
 #include "prefabs/stage_party.h"
@@ -192,6 +194,8 @@ GameObject& BuildBattleHud() {
     BuildLines(ui, hud);
     BuildSkillButtons(ui, hud);
     BuildWindows(ui, hud);
+    BuildPotionButtons(ui, hud);
+    BuildNpcDialog(ui);
     auto& items = ui.AddComponent<Item_Manager>();
     FillLootTemplates(items);
     BuildFoundWeaponWindow(ui, items);

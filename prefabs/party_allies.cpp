@@ -213,6 +213,7 @@ GameObject& BuildStageDog(GameObject& party) {
 void BuildFollowPoints(GameObject& party, GameObject& hero) {
     Child(hero, "Golem_PointBase", {-2.5f, 0, -2});
     Child(hero, "Dog_PointBase", {2, 0, -2});
+    Child(hero, "NPC_PointBase", {2.5f, 0, 1});
     Child(hero, "Player_BackPoint", {0, 0, -3});
     Child(hero, "Magicmon_AttackPoint", {0, 0, 6});
     Child(hero, "Magicmon_MeteorPoint", {0, 6, 6});
@@ -240,6 +241,7 @@ void BuildFollowPoints(GameObject& party, GameObject& hero) {
     point("MagicMon_Point", {0, 0, -3}, &BasePontMove::isMagicmonPoint);
     point("Dog_Point", {2, 0, -2}, &BasePontMove::isDogPoint);
     point("Alter_Point", {0, 0, -3}, &BasePontMove::isAlterPoint);
+    point("NPC_Point", {2.5f, 0, 1}, &BasePontMove::isNPCPoint);
 }
 
 Prefab HiddenItemPrefab() {

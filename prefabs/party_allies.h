@@ -30,7 +30,7 @@ Prefab MagicmonShotPrefab();
 GameObject& BuildStageDog(GameObject& party);
 
 // The allies' follow points under `party` ("Golem_Point", "MagicMon_Point", "Dog_Point",
-// "Alter_Point"), each walking after its base under the hero, and the hero's aim points for
+// "Alter_Point", "NPC_Point"), each walking after its base under the hero, and the hero's aim points for
 // the magicmon's skills. The points' agents start switched off.
 void BuildFollowPoints(GameObject& party, GameObject& hero);
 

@@ -1,5 +1,6 @@
 #include "scenes/final_stage.h"
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "prefabs/stage_props.h"
@@ -23,9 +24,10 @@ void AddFinalStage(GameObject& battleHud) {
     GameObject* holder = NewObject("FinalStageDialog");
     auto& finale = holder->AddComponent<FinalStageDialog>();
     finale.dialogPoint = NewPoint("FinalDialogPoint", kDialogPoint);
+    finale.dialogPoint->SetTag(kLandmarkTag);  // where the player is to go, on the map
     finale.exitPoint = NewPoint("FinalExitPoint", kExitPoint);
     GameObject* marker = NewObject("ExitPointMarker", &finale.exitPoint->transform());
-    marker->SetTag("Landmark");  // on the front end's map once shown
+    marker->SetTag(kLandmarkTag);  // on the front end's map once shown
     marker->SetActive(false);
     finale.exitPointObj = marker;
 

@@ -1,8 +1,10 @@
 #include "scenes/stage_scene.h"
 
+#include <map>
 #include <string>
 
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/tables/content_tables.h"
 #include "engine/core/engine.h"
@@ -11,6 +13,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_fighters.h"
 #include "prefabs/battle_hud.h"
+#include "prefabs/field_quest_npc.h"
 #include "prefabs/party_allies.h"
 #include "prefabs/quest_groups.h"
 #include "prefabs/ranged_enemies.h"
@@ -63,7 +66,7 @@ void AddMonsterGroups(StageManager& stage) {
 
 // The group of one quest row, or none when its target is no melee or ranged kind nor supplies
 // (a boss is placed by the stage set-up).
-Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) {
+Prefab QuestGroupOf(const QuestDataList::Param& quest, const StageInfo& stage) {
     if (quest.TargetID.rfind("Supply", 0) == 0) {
         const MeleeKind* guard = FindMeleeKind(stage.kinds.front());
         return guard ? SupplyQuestGroup(quest.TargetID, quest.TargetAmount + 1, *guard) : nullptr;
@@ -73,6 +76,21 @@ Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) 
     if (const RangedKind* kind = FindRangedKind(quest.TargetID))
         return HuntQuestGroup(RangedEnemyPrefab(*kind), quest.TargetID, quest.TargetAmount + kSpareTargets);
     return nullptr;
+}
+
+// The hunts that start at the stage's second spawn point bring the stage's field-quest NPC.
+constexpr int kNpcSpawnPoint = 1;
+
+Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) {
+    Prefab group = QuestGroupOf(quest, stage);
+    if (!group || quest.SpawnPoint != kNpcSpawnPoint || quest.TargetID.rfind("Supply", 0) == 0) return group;
+    static const auto npcs = [] {
+        std::map<int, Prefab> made;
+        for (const StageInfo& s : StageCatalogue())
+            made[s.number] = FieldQuestNpcPrefab(FieldQuestNpcOfStage(s.number));
+        return made;
+    }();
+    return WithFieldQuestNpc(group, npcs.at(stage.number));
 }
 
 void AddQuestGroups(QuestManager& quests, const StageInfo& stage) {
@@ -134,6 +152,7 @@ void BuildStageScene(const StageInfo& stage) {
     if (stage.number == kLastStage) AddFinalStage(hud);
     AddStageBoss(manager, stage);
     quests.questPoint = NewPoint("QuestPoint", kQuestPoint);
+    NewObject("NPCQuestRoot")->SetTag(kNpcQuestRootTag);
     AddQuestGroups(quests, stage);
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/health/enemy_die_result.h"
 #include "core/scene/hide_object.h"
+#include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -127,7 +128,7 @@ GameObject& PlaceKeyDoor(Vector3 at, Vector3 key) {
     process.pickUpFx = EffectPrefab("KeyPickUpFx", 1);
     process.door = &At("DoorBody", at, &door.transform());
     process.key = &At("DoorKey", key);
-    process.key->SetTag("Landmark");  // on the front end's map
+    process.key->SetTag(kLandmarkTag);  // on the front end's map
     DoorWalls(door, at);
     return door;
 }
@@ -140,7 +141,7 @@ GameObject& PlaceLeverDoor(Vector3 at, const Vector3 (&levers)[3]) {
     process.doorMesh = &At("LeverDoorBody", at, &door.transform());
     for (int i = 0; i < 3; ++i) {
         GameObject& lever = At("Lever" + std::to_string(i), levers[i]);
-        lever.SetTag("Landmark");
+        lever.SetTag(kLandmarkTag);
         auto& ani = lever.AddComponent<Animation>();
         ani.playAutomatically = false;
         ani.AddClip(MakeClip("Open", 1.0f, W::ClampForever, {{1.0f, "FrameEvent_TextOnOff", {}}}));
