@@ -1,17 +1,22 @@
-// Frame cost of a stage fight: the hero against 30 melee enemies that chase it, swing at it
-// and take its swings, with damage numbers, the enemy list, lock-on and the stage's battle HUD;
-// and against a boss with its skills among 20 ranged enemies and their shots; and the whole
-// party (golem, magicmon and dog beside the hero) against the 30 melee enemies. The party
-// never falls and a fallen enemy is replaced, so every frame has the whole crowd.
+// Frame cost of a stage fight: the hero against a crowd of melee enemies (the argument: 30,
+// 300, 3,000) that chase it, swing at it and take its swings, with damage numbers, the enemy
+// list, lock-on and the stage's battle HUD; and against a boss with its skills among 20 ranged
+// enemies and their shots; and the whole party (golem, magicmon and dog beside the hero)
+// against 30 melee enemies. The party never falls and a fallen enemy is replaced, so every
+// frame has the whole crowd; the crowd stands at one density whatever its size, and the drops
+// the hero never walks to are cleared each frame, so a figure does not depend on how long the
+// benchmark ran.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
@@ -77,8 +82,13 @@ struct BattleBenchStage {
         std::filesystem::remove_all(folder, ignored);
     }
     void Spawn() {
-        float angle = static_cast<float>(spawned++) * 2.39996f;  // spread round the hero
-        float radius = 6 + static_cast<float>(spawned % 5);
+        // A sunflower disc round the hero: place k of the crowd at radius sqrt(36 + 2.13 k), so
+        // 30 fill the ring from 6 to 10 and a larger crowd spreads out at the same density. A
+        // replacement takes a place of the disc again.
+        const int place = spawned % crowd;
+        float angle = static_cast<float>(place) * 2.39996f;
+        float radius = std::sqrt(36 + 2.13f * static_cast<float>(place));
+        ++spawned;
         const Prefab& kind = mix[static_cast<size_t>(spawned) % mix.size()];
         GameObject* anchor = Instantiate(kind, {radius * std::cos(angle), 0, radius * std::sin(angle)},
                                          Quaternion::identity());
@@ -89,26 +99,29 @@ struct BattleBenchStage {
     }
     void KeepTheCrowd() {
         int alive = 0;
-        for (GameObject* enemy : engine.FindGameObjectsWithTag("Enemy"))
+        for (GameObject* enemy : engine.FindGameObjectsWithTag(kEnemyTag))
             if (!enemy->GetComponent<EnemyDieResult>()->isDie) ++alive;
         for (; alive < crowd; ++alive) Spawn();
+        for (GameObject* drop : engine.FindGameObjectsWithTag(kItemTag)) engine.Destroy(drop);
     }
 };
 
 void Fight(benchmark::State& state, std::vector<Prefab> mix, int count, bool withAllies = false) {
     BattleBenchStage stage(std::move(mix), count, withAllies);
+    const int before = stage.spawned;
     for (auto _ : state) {
         stage.engine.Step();
         stage.KeepTheCrowd();
     }
-    state.counters["replaced"] = static_cast<double>(stage.spawned - count);
+    state.counters["replaced"] =
+        benchmark::Counter(static_cast<double>(stage.spawned - before), benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(stage.engine.objectCount());
 }
 
-void BM_BattleFrame_HeroAnd30Melee(benchmark::State& state) {
-    Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies);
+void BM_BattleFrame_HeroAndMelee(benchmark::State& state) {
+    Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_BattleFrame_HeroAnd30Melee)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame_HeroAndMelee)->Arg(kEnemies)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrame_PartyAnd30Melee(benchmark::State& state) {
     Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies, true);
