@@ -258,6 +258,18 @@ std::string GameSession::Type(const std::string& field, const std::string& text)
     return {};
 }
 
+std::string GameSession::ExpectSavedField(const std::string& name, const std::string& field,
+                                          const std::string& value) const {
+    std::string error;
+    if (!DataFileExists(name, error))
+        return error.empty() ? "no file " + name + " in " + options_.dataDir : error;
+    std::string actual;
+    error = ReadSavedField((std::filesystem::path(options_.dataDir) / name).string(), field, actual);
+    if (!error.empty()) return error;
+    if (StateValueMatches(actual, value)) return {};
+    return field + " in " + name + " is \"" + actual + "\"";
+}
+
 bool GameSession::DataFileExists(const std::string& name, std::string& error) const {
     // Only plain file names: a script must not reach outside the data folder.
     if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {

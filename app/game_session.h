@@ -63,6 +63,9 @@ class GameSession {
     [[nodiscard]] std::string ExpectState(const std::string& field, const std::string& value);
 
     [[nodiscard]] bool DataFileExists(const std::string& name, std::string& error) const;
+    // A field of a save file in the data folder, as it is on disk now.
+    [[nodiscard]] std::string ExpectSavedField(const std::string& name, const std::string& field,
+                                               const std::string& value) const;
     FrontView View() { return BuildFrontView(*engine_); }
 
   private:

@@ -113,7 +113,7 @@ void ItemDrapProcess::GetItemProcess() {
         addWeight(2 * n);
         AddStock(p->seeds, seedType, n, "seed");
     } else if (isWood || isTool || isPowder) {
-        int name = isWood ? 225 : isTool ? 198 : 199;
+        int name = isWood ? desc::kWoodLabel : isTool ? desc::kToolsLabel : desc::kPowderLabel;
         text = Obtained(p->GetDescription(name), *p) + p->GetPickItemDialog();
         addWeight(2);
         AddTo(isWood ? p->wood : isTool ? p->mine_Tool : p->mine_Powder, 1);

@@ -8,6 +8,9 @@
 #include "core/state/data_manager.h"
 #include "core/state/hexagon_data.h"
 #include "core/state/player_data.h"
+#include "core/state/record_stream.h"
+#include "core/state/save_system.h"
+#include "engine/io/file_io.h"
 
 namespace vrpg {
 
@@ -191,6 +194,24 @@ std::string ReadStateField(Engine& engine, const std::string& field, std::string
 std::string WriteStateField(Engine& engine, const std::string& field, const std::string& value) {
     std::string v = value;
     return AccessState(engine, field, true, v);
+}
+
+std::string ReadSavedField(const std::string& path, const std::string& field, std::string& value) {
+    FieldName f;
+    std::string error;
+    if (!SplitName(field, f, error)) return error;
+    auto bytes = file_io::ReadFile(path, SaveSystem::kMaxSaveFileBytes);
+    if (!bytes.bytes) return "cannot read " + path + ": " + bytes.error;
+    bool found = false;
+    std::string playerError, hexagonError;
+    if (auto player = DecodeRecord(*bytes.bytes, PlayerDataLayout(), &playerError)) {
+        error = AccessRecord(*player, PlayerDataLayout(), f, false, value, found);
+    } else if (auto hexagon = DecodeRecord(*bytes.bytes, HexagonDataLayout(), &hexagonError)) {
+        error = AccessRecord(*hexagon, HexagonDataLayout(), f, false, value, found);
+    } else {
+        return path + " holds neither save record: " + playerError;
+    }
+    return found ? error : "the save has no field named " + f.name;
 }
 
 bool StateValueMatches(const std::string& actual, const std::string& expected) {

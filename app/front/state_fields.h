@@ -10,6 +10,9 @@ class Engine;
 // Each returns an empty string on success, else what is wrong.
 std::string ReadStateField(Engine& engine, const std::string& field, std::string& value);
 std::string WriteStateField(Engine& engine, const std::string& field, const std::string& value);
+// A field of a save file (either record), read as a load would read it but without touching
+// the file: a file that is not a save is reported, never moved aside.
+std::string ReadSavedField(const std::string& path, const std::string& field, std::string& value);
 // Whether a field's value, as ReadStateField gives it, is what a script expects: numbers
 // compare as numbers (so 900 matches 900.0), anything else as text.
 bool StateValueMatches(const std::string& actual, const std::string& expected);

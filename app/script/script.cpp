@@ -7,7 +7,7 @@ namespace vrpg {
 
 namespace {
 
-enum class Shape { None, Seconds, Count, Text, WordText, Stick };
+enum class Shape { None, Seconds, Count, Text, WordText, Stick, File, Until, Loop, End };
 
 struct OpInfo {
     std::string_view name;
@@ -33,8 +33,11 @@ constexpr OpInfo kOps[] = {
     {"expect-scene", ScriptOp::ExpectScene, Shape::Text, "expect-scene NAME|INDEX"},
     {"expect-text", ScriptOp::ExpectText, Shape::Text, "expect-text TEXT"},
     {"expect-state", ScriptOp::ExpectState, Shape::WordText, "expect-state FIELD VALUE"},
-    {"expect-file", ScriptOp::ExpectFile, Shape::Text, "expect-file NAME"},
+    {"expect-file", ScriptOp::ExpectFile, Shape::File, "expect-file NAME [FIELD VALUE]"},
     {"expect-gauge", ScriptOp::ExpectGauge, Shape::WordText, "expect-gauge NAME PERCENT"},
+    {"until", ScriptOp::Until, Shape::Until, "until SECONDS EXPECT-COMMAND"},
+    {"loop", ScriptOp::Loop, Shape::Loop, "loop SECONDS until EXPECT-COMMAND"},
+    {"end", ScriptOp::Loop, Shape::End, "end"},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -90,7 +93,20 @@ bool Number(std::string_view word, double& out) {
     return ec == std::errc{} && p == word.data() + word.size() && std::isfinite(out);
 }
 
-std::string ParseArgs(const OpInfo& info, std::string_view rest, ScriptCommand& cmd) {
+std::string ParseLine(std::string_view body, int lineNo, ScriptCommand& cmd, const OpInfo*& info);
+
+// The expectation an until or loop waits for: one expect-... command on the same line.
+std::string ParseCondition(std::string_view rest, int lineNo, ScriptCommand& cmd) {
+    ScriptCommand condition;
+    const OpInfo* info = nullptr;
+    if (std::string e = ParseLine(Trim(rest), lineNo, condition, info); !e.empty()) return e;
+    if (!IsExpectation(condition.op) || condition.op == ScriptOp::Show)
+        return "waits for an expect-... command";
+    cmd.condition.push_back(std::move(condition));
+    return {};
+}
+
+std::string ParseArgs(const OpInfo& info, std::string_view rest, int lineNo, ScriptCommand& cmd) {
     std::string bad = std::string("expected \"") + std::string(info.usage) + "\"";
     switch (info.shape) {
         case Shape::None:
@@ -128,11 +144,48 @@ std::string ParseArgs(const OpInfo& info, std::string_view rest, ScriptCommand& 
             cmd.words.push_back(std::move(text));
             return {};
         }
+        case Shape::File: {
+            // A file name, then optionally a saved field and its value (free text).
+            std::string_view name = NextWord(rest);
+            if (name.empty()) return bad;
+            cmd.words.emplace_back(name);
+            if (Trim(rest).empty()) return {};
+            return ParseArgs({info.name, info.op, Shape::WordText, info.usage}, rest, lineNo, cmd);
+        }
+        case Shape::Until:
+        case Shape::Loop: {
+            if (!Number(NextWord(rest), cmd.number) || cmd.number <= 0) return bad;
+            if (info.shape == Shape::Loop && NextWord(rest) != "until") return bad;
+            if (Trim(rest).empty()) return bad;
+            return ParseCondition(rest, lineNo, cmd);
+        }
+        case Shape::End:
+            return Trim(rest).empty() ? "" : bad;
     }
     return bad;
 }
 
+// One line without its comment or blanks: the command and its arguments.
+std::string ParseLine(std::string_view body, int lineNo, ScriptCommand& cmd, const OpInfo*& info) {
+    std::string_view rest = body;
+    std::string_view word = NextWord(rest);
+    info = nullptr;
+    for (const OpInfo& i : kOps)
+        if (i.name == word) info = &i;
+    if (!info) return "unknown command \"" + std::string(word) + "\"";
+    cmd.line = lineNo;
+    cmd.source = std::string(body);
+    cmd.op = info->op;
+    if (std::string e = ParseArgs(*info, rest, lineNo, cmd); !e.empty()) return e + ": " + std::string(body);
+    return {};
+}
+
 }  // namespace
+
+bool IsExpectation(ScriptOp op) {
+    return op == ScriptOp::Show || op == ScriptOp::ExpectScene || op == ScriptOp::ExpectText ||
+           op == ScriptOp::ExpectState || op == ScriptOp::ExpectFile || op == ScriptOp::ExpectGauge;
+}
 
 std::string_view ScriptOpName(ScriptOp op) {
     for (const OpInfo& i : kOps)
@@ -140,8 +193,50 @@ std::string_view ScriptOpName(ScriptOp op) {
     return "?";
 }
 
-ScriptParseResult ParseScript(std::string_view text) {
+namespace {
+
+constexpr int kMaxIncludeDepth = 8;  // an include that includes itself stops here
+
+ScriptParseResult Parse(std::string_view text, const ScriptOpener& open, int depth);
+
+// The commands of an included script, as if written at the include's line.
+std::string Include(std::string_view body, int lineNo, const ScriptOpener& open, int depth,
+                    std::vector<ScriptCommand>& into) {
+    std::string_view rest = body;
+    NextWord(rest);
+    std::string name, error;
+    if (!FreeText(rest, name, error)) return error;
+    if (name.empty()) return "expected \"include NAME\"";
+    if (!open) return "include is not available here";
+    if (depth >= kMaxIncludeDepth) return "includes nest deeper than " + std::to_string(kMaxIncludeDepth);
+    std::optional<std::string> text = open(name, &error);
+    if (!text) return "cannot include " + name + ": " + error;
+    ScriptParseResult inner = Parse(*text, open, depth + 1);
+    if (!inner.error.empty()) return "in " + name + ": " + inner.error;
+    for (ScriptCommand& c : inner.commands) {
+        c.source = name + ":" + std::to_string(c.line) + ": " + c.source;
+        c.line = lineNo;
+        into.push_back(std::move(c));
+    }
+    return {};
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(std::string_view text, const ScriptOpener& open) {
+    return Parse(text, open, 0);
+}
+
+namespace {
+
+ScriptParseResult Parse(std::string_view text, const ScriptOpener& open, int depth) {
     ScriptParseResult r;
+    std::vector<ScriptCommand> loops;  // the loops whose end is still to come, innermost last
+    auto fail = [&r](int lineNo, const std::string& what) {
+        r.commands.clear();
+        r.error = "line " + std::to_string(lineNo) + ": " + what;
+        return r;
+    };
     int lineNo = 0;
     while (!text.empty()) {
         size_t end = text.find('\n');
@@ -150,26 +245,29 @@ ScriptParseResult ParseScript(std::string_view text) {
         ++lineNo;
         std::string_view body = Trim(line);
         if (body.empty() || body.front() == '#') continue;
-        std::string_view rest = body;
-        std::string_view word = NextWord(rest);
-        const OpInfo* info = nullptr;
-        for (const OpInfo& i : kOps)
-            if (i.name == word) info = &i;
-        if (!info) {
-            r.error = "line " + std::to_string(lineNo) + ": unknown command \"" + std::string(word) + "\"";
-            return r;
+        std::vector<ScriptCommand>& into = loops.empty() ? r.commands : loops.back().body;
+        if (std::string_view rest = body; NextWord(rest) == "include") {
+            if (std::string e = Include(body, lineNo, open, depth, into); !e.empty()) return fail(lineNo, e);
+            continue;
         }
         ScriptCommand cmd;
-        cmd.line = lineNo;
-        cmd.source = std::string(body);
-        cmd.op = info->op;
-        if (std::string e = ParseArgs(*info, rest, cmd); !e.empty()) {
-            r.error = "line " + std::to_string(lineNo) + ": " + e + ": " + std::string(body);
-            return r;
+        const OpInfo* info = nullptr;
+        if (std::string e = ParseLine(body, lineNo, cmd, info); !e.empty()) return fail(lineNo, e);
+        if (info->shape == Shape::Loop) {
+            loops.push_back(std::move(cmd));
+            continue;
         }
-        r.commands.push_back(std::move(cmd));
+        if (info->shape == Shape::End) {
+            if (loops.empty()) return fail(lineNo, "end without a loop");
+            cmd = std::move(loops.back());
+            loops.pop_back();
+        }
+        (loops.empty() ? r.commands : loops.back().body).push_back(std::move(cmd));
     }
+    if (!loops.empty()) return fail(loops.back().line, "loop without an end: " + loops.back().source);
     return r;
 }
+
+}  // namespace
 
 }  // namespace vrpg

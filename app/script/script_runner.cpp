@@ -1,6 +1,7 @@
 #include "app/script/script_runner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -29,16 +30,47 @@ std::string Quoted(const std::vector<std::string>& texts) {
     return out;
 }
 
-// Looking is all a script may do once the game has quit.
-bool OnlyLooks(ScriptOp op) {
-    return op == ScriptOp::Show || op == ScriptOp::ExpectScene || op == ScriptOp::ExpectText ||
-           op == ScriptOp::ExpectState || op == ScriptOp::ExpectFile || op == ScriptOp::ExpectGauge;
+struct Failure {
+    const ScriptCommand* at = nullptr;  // the innermost line that failed
+    std::string what;
+};
+
+Failure RunLines(GameSession& s, const std::vector<ScriptCommand>& lines, std::ostream& out, int depth);
+std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out, int depth, Failure& inner);
+
+std::string Seconds(double s) {
+    std::ostringstream text;
+    text << s;
+    return text.str();
 }
 
-// Runs one command; returns what went wrong, or an empty string.
-std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
+// until and loop: the expectation is looked at before every frame (until) or every pass of
+// the body (loop), and the wait ends in failure once its seconds of unscaled time are spent.
+std::string RunUntil(GameSession& s, const ScriptCommand& c, std::ostream& out, int depth, Failure& inner) {
+    const Engine& e = s.engine();
+    const double deadline = e.unscaledTime() + c.number;
+    for (;;) {
+        Failure unused;
+        std::string missing = Run(s, c.condition.front(), out, depth, unused);
+        if (missing.empty()) return {};
+        if (s.hasQuit()) return "the game quit before it held: " + missing;
+        if (e.unscaledTime() >= deadline) return "not within " + Seconds(c.number) + " s: " + missing;
+        if (c.op == ScriptOp::Until) {
+            s.Step();
+            continue;
+        }
+        const int64_t frame = e.frameCount();
+        inner = RunLines(s, c.body, out, depth + 1);
+        if (inner.at) return "in the loop";
+        if (e.frameCount() == frame) return "the loop's lines let no game time pass";
+    }
+}
+
+// Runs one command; returns what went wrong, or an empty string. A failure inside a loop's
+// body also names that line in `inner`.
+std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out, int depth, Failure& inner) {
     const auto& w = c.words;
-    if (s.hasQuit() && !OnlyLooks(c.op)) return "the game has quit; only show and expect-... may follow";
+    if (s.hasQuit() && !IsExpectation(c.op)) return "the game has quit; only show and expect-... may follow";
     switch (c.op) {
         case ScriptOp::Wait:
             s.RunSeconds(static_cast<float>(c.number));
@@ -107,31 +139,74 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out) {
             return "no gauge " + w[0] + " at " + w[1] + "%; gauges shown: " + Quoted(shown);
         }
         case ScriptOp::ExpectFile: {
+            if (w.size() == 3) return s.ExpectSavedField(w[0], w[1], w[2]);
             std::string error;
             if (s.DataFileExists(w[0], error)) return {};
             return error.empty() ? "no file " + w[0] + " in " + s.options().dataDir : error;
         }
+        case ScriptOp::Until:
+        case ScriptOp::Loop:
+            return RunUntil(s, c, out, depth, inner);
     }
     return {};
+}
+
+Failure RunLines(GameSession& s, const std::vector<ScriptCommand>& lines, std::ostream& out, int depth) {
+    for (const ScriptCommand& c : lines) {
+        // Flushed: whoever watches the transcript sees how far the script has come.
+        out << std::string(2 * depth, ' ') << "> " << c.source << std::endl;
+        Failure inner;
+        std::string failure = Run(s, c, out, depth, inner);
+        if (QuitSignalReceived()) return {&c, {}};
+        if (inner.at) return inner;
+        if (!failure.empty()) return {&c, failure};
+    }
+    return {};
+}
+
+// Included scripts are looked up beside the script, then in its parent folder (so that the
+// later starts in NAME/ share the openings of NAME.vrs); only relative names that stay
+// inside those folders.
+ScriptOpener ScriptFileOpener(const std::string& scriptPath) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(scriptPath).parent_path();
+    return [folder](const std::string& name, std::string* error) -> std::optional<std::string> {
+        const fs::path relative(name);
+        bool inside = !relative.empty() && relative.is_relative();
+        for (const fs::path& part : relative)
+            if (part == "..") inside = false;
+        if (!inside) {
+            *error = "an include names a relative path without \"..\"";
+            return std::nullopt;
+        }
+        for (const fs::path& base : {folder, folder.parent_path()}) {
+            std::error_code ec;
+            if (!fs::is_regular_file(base / relative, ec)) continue;
+            std::ifstream in(base / relative, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (in.bad()) break;
+            return text.str();
+        }
+        *error = "no such script beside " + folder.string() + " or in its parent folder";
+        return std::nullopt;
+    };
 }
 
 }  // namespace
 
 int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands, std::ostream& out) {
-    for (const ScriptCommand& c : commands) {
-        // Flushed: whoever watches the transcript sees how far the script has come.
-        out << "> " << c.source << std::endl;
-        std::string failure = Run(session, c, out);
-        if (int signal = QuitSignalReceived()) {
-            session.Quit();  // a signal between frames has not quit the game yet
-            out << "STOPPED at line " << c.line << " by signal " << signal
-                << ": the game quit, as a player's quit does, before the script finished\n";
-            return 1;
-        }
-        if (!failure.empty()) {
-            out << "FAILED at line " << c.line << ": " << c.source << "\n  " << failure << "\n";
-            return 1;
-        }
+    Failure failure = RunLines(session, commands, out, 0);
+    if (int signal = QuitSignalReceived()) {
+        session.Quit();  // a signal between frames has not quit the game yet
+        out << "STOPPED at line " << (failure.at ? failure.at->line : 0) << " by signal " << signal
+            << ": the game quit, as a player's quit does, before the script finished\n";
+        return 1;
+    }
+    if (failure.at) {
+        out << "FAILED at line " << failure.at->line << ": " << failure.at->source << "\n  " << failure.what
+            << "\n";
+        return 1;
     }
     out << "script finished: every expectation held\n";
     return 0;
@@ -145,7 +220,7 @@ int RunScriptFile(const GameOptions& options, std::ostream& out) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    ScriptParseResult parsed = ParseScript(text.str());
+    ScriptParseResult parsed = ParseScript(text.str(), ScriptFileOpener(options.scriptPath));
     if (!parsed.error.empty()) {
         out << options.scriptPath << ": " << parsed.error << "\n";
         return 1;

@@ -30,6 +30,19 @@ class Greeter : public Component {
     }
 };
 
+// Shows "Ready" once a second of game time has passed since its first frame.
+class ReadyLater : public Component {
+    VRPG_COMPONENT(ReadyLater)
+    bool shown = false;
+    float begun = -1;
+    void Update() override {
+        if (begun < 0) begun = Time::time();
+        if (shown || Time::time() - begun < 1.0f) return;
+        shown = true;
+        UiLabel(gameObject(), "ReadyLabel", "Ready", {640, 600}, {200, 40});
+    }
+};
+
 struct ScriptRunnerTest : ::testing::Test {
     fs::path data =
         fs::temp_directory_path() /
@@ -61,6 +74,7 @@ struct ScriptRunnerTest : ::testing::Test {
                 greeter.cover = &UiCover(ui, "BlockWindow");
                 greeter.cover->SetActive(false);
             });
+            scenes.Register(6, "Later", [] { UiRoot("Canvas").AddComponent<ReadyLater>(); });
             scenes.Register(5, "StickField", [] {
                 GameObject* hero = NewObject("Hero");
                 hero->SetTag("Player");
@@ -126,6 +140,77 @@ TEST_F(ScriptRunnerTest, TheStickWalksTheHeroForItsSecondsAndLetsGo) {
     session->engine().LoadSceneNow(0);
     EXPECT_EQ(Run("stick 0 1 1\n"), 1);
     EXPECT_NE(out.str().find("there is no joystick in this scene"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, UntilAndLoopWaitForWhatTheGameDecides) {
+    const Engine& e = session->engine();
+    const float step = e.frameStep();
+    // until steps single frames: it stops on the frame the label appears.
+    session->engine().LoadSceneNow(6);
+    float start = e.time();
+    EXPECT_EQ(Run("until 5 expect-text Ready\n"), 0) << out.str();
+    EXPECT_NEAR(e.time() - start, 1.0f, 2 * step);
+    // A loop looks before each pass: whole passes of 25 frames until it holds.
+    session->engine().LoadSceneNow(6);
+    start = e.time();
+    EXPECT_EQ(Run("loop 5 until expect-text Ready\nframes 25\nend\nexpect-text Ready\n"), 0) << out.str();
+    EXPECT_GE(e.time() - start, 1.0f - 1e-4f);
+    EXPECT_LE(e.time() - start, 1.0f + 26 * step);
+
+    const struct {
+        const char* script;
+        const char* seen;
+        float seconds;  // game time the failure took
+    } failures[] = {
+        {"until 0.5 expect-text Never\nexpect-scene Later\n",
+         "FAILED at line 1: until 0.5 expect-text Never\n  not within 0.5 s: no visible text contains it",
+         0.5f},
+        {"loop 2 until expect-text Never\nwait 1\nend\nexpect-scene Later\n",
+         "FAILED at line 1: loop 2 until expect-text Never\n  not within 2 s", 2},
+        {"loop 2 until expect-text Never\nshow\nend\n", "the loop's lines let no game time pass", 0},
+        {"loop 2 until expect-text Never\nwait 0.25\npress Fly\nend\nexpect-scene Later\n",
+         "FAILED at line 3: press Fly\n  no such button: Fly", 0.25f},
+    };
+    for (auto c : failures) {
+        session->engine().LoadSceneNow(6);
+        start = e.time();
+        out.str("");
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_NE(out.str().find(c.seen), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("> expect-scene Later"),
+                  std::string::npos);  // nothing after the failure ran
+        EXPECT_NEAR(e.time() - start, c.seconds, step + 1e-4f) << c.script;
+    }
+}
+
+TEST_F(ScriptRunnerTest, ExpectFileReadsAFieldOfEitherSaveWithoutTouchingTheFile) {
+    fs::copy_file(fs::path(VRPG_FIXTURES_DIR) / "saves/player-seed1.sav", data / "playersave.sav");
+    fs::copy_file(fs::path(VRPG_FIXTURES_DIR) / "saves/hexagon-seed1.sav", data / "hexagonsave.sav");
+    std::ofstream(data / "notes.txt") << "not a save";
+    EXPECT_EQ(Run("expect-file playersave.sav currentGold 2\n"
+                  "expect-file playersave.sav currentShieldDefence 0.55\n"
+                  "expect-file playersave.sav dogName ポチ犬1\n"
+                  "expect-file hexagonsave.sav hexagonAdsitemIndex 3\n"
+                  "expect-file hexagonsave.sav hexagonSoldierAmount[3] 51\n"),
+              0)
+        << out.str();
+    const struct {
+        const char* script;
+        const char* seen;
+    } cases[] = {
+        {"expect-file playersave.sav currentGold 3\n", "currentGold in playersave.sav is \"2\""},
+        {"expect-file playersave.sav hexagonAdsitemIndex 3\n",
+         "the save has no field named hexagonAdsitemIndex"},
+        {"expect-file notes.txt currentGold 2\n", "holds neither save record"},
+        {"expect-file missing.sav currentGold 2\n", "no file missing.sav in"},
+        {"expect-file ../playersave.sav currentGold 2\n", "plain file name"},
+    };
+    for (auto c : cases) {
+        out.str("");
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_NE(out.str().find(c.seen), std::string::npos) << out.str();
+    }
+    EXPECT_TRUE(fs::exists(data / "notes.txt"));  // a file that is no save stays where it is
 }
 
 TEST_F(ScriptRunnerTest, AfterQuitOnlyLookingIsLeft) {

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "content/tables/row_ids.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/stage_loot.h"
 #include "skills/hud/ui_interface_manager.h"
@@ -152,17 +153,45 @@ TEST_F(PickupTest, OutfitsChangeGoldAndTheCarryLimit) {
 
 TEST_F(PickupTest, FruitAddsTenSecondsOfFoodTimeUpToTheDishsLimit) {
     auto& hud = AddItemManager().gameObject().AddComponent<UI_InterFaceManager>();
-    Ref<GameObject> fruit = Drop([](ItemDrapProcess& p) { p.isFruit = true; });
     engine.Step();
     hud.maxTime = 60;
-    hud.coolTime = 55;
-    Visit(fruit);
-    EXPECT_TRUE(Gone(fruit));
-    EXPECT_NEAR(hud.coolTime, 60, 0.05f);
-    EXPECT_EQ(
-        HeroBubble().rfind(
-            "<color=#FEC544>" + pdata->GetDescription(286) + "</color> " + pdata->GetDescription(287), 0),
-        0u);
+    // Far enough below the limit that the amount shows, then at it so the cap does.
+    for (auto [before, after] : {std::pair{30.0f, 40.0f}, std::pair{55.0f, 60.0f}}) {
+        Ref<GameObject> fruit = Drop([](ItemDrapProcess& p) { p.isFruit = true; });
+        engine.Step();
+        hud.coolTime = before;
+        Visit(fruit);
+        EXPECT_TRUE(Gone(fruit));
+        EXPECT_NEAR(hud.coolTime, after, 0.05f) << before;
+    }
+    EXPECT_EQ(HeroBubble().rfind("<color=#FEC544>" + pdata->GetDescription(desc::kFruitLabel) + "</color> " +
+                                     pdata->GetDescription(desc::kFruitEaten),
+                                 0),
+              0u);
+}
+
+TEST_F(PickupTest, WoodToolAndPowderEachGoToTheirOwnStockWithTwoOfWeight) {
+    struct Good {
+        void (*mark)(ItemDrapProcess&);
+        int PlayerState::*stock;
+        int label;
+    } goods[] = {
+        {[](ItemDrapProcess& p) { p.isWood = true; }, &PlayerState::wood, desc::kWoodLabel},
+        {[](ItemDrapProcess& p) { p.isTool = true; }, &PlayerState::mine_Tool, desc::kToolsLabel},
+        {[](ItemDrapProcess& p) { p.isPowder = true; }, &PlayerState::mine_Powder, desc::kPowderLabel},
+    };
+    for (const Good& g : goods) {
+        SCOPED_TRACE(g.label);
+        for (const Good& other : goods) pdata->*other.stock = 5;
+        pdata->currentWeight = 0;
+        Ref<GameObject> good = Drop(g.mark);
+        engine.Step();
+        Visit(good);
+        EXPECT_TRUE(Gone(good));
+        for (const Good& other : goods) EXPECT_EQ(pdata->*other.stock, other.label == g.label ? 6 : 5);
+        EXPECT_EQ(pdata->currentWeight, 2);
+        EXPECT_NE(HeroBubble().find(pdata->GetDescription(g.label)), std::string::npos) << HeroBubble();
+    }
 }
 
 TEST_F(PickupTest, ADroppedPickupSlidesForAMomentThenLiesStill) {

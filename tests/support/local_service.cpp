@@ -130,4 +130,47 @@ SilentListener::SilentListener() {
 
 SilentListener::~SilentListener() { close(fd_); }
 
+CannedReplyServer::CannedReplyServer(std::string reply) : reply_(std::move(reply)) {
+    fd_ = BoundLoopbackSocket(port_);
+    listen(fd_, 8);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+CannedReplyServer::~CannedReplyServer() {
+    stop_ = true;
+    thread_.join();
+    close(fd_);
+}
+
+ServiceHost CannedReplyServer::host() const {
+    ServiceHost h;
+    h.port = port_;
+    return h;
+}
+
+void CannedReplyServer::Serve() {
+    while (!stop_) {
+        pollfd waiting{fd_, POLLIN, 0};
+        if (poll(&waiting, 1, 20) <= 0) continue;  // looks at stop_ every 20 ms
+        int client = accept(fd_, nullptr, nullptr);
+        if (client < 0) continue;
+        // The request's head, then the reply, then the connection closes.
+        std::string head;
+        char buffer[1024];
+        while (head.find("\r\n\r\n") == std::string::npos) {
+            pollfd readable{client, POLLIN, 0};
+            if (poll(&readable, 1, 2000) <= 0) break;
+            ssize_t n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            head.append(buffer, static_cast<size_t>(n));
+        }
+        for (size_t sent = 0; sent < reply_.size();) {
+            ssize_t n = send(client, reply_.data() + sent, reply_.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
+        }
+        close(client);
+    }
+}
+
 }  // namespace vrpg::testing

@@ -3,8 +3,10 @@
 // fresh database in a temporary folder; stopped and cleaned up when the object goes.
 #include <sys/types.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/web_settings.h"
@@ -49,6 +51,25 @@ class SilentListener {
   private:
     int fd_ = -1;
     int port_ = 0;
+};
+
+// A loopback socket that answers every request with the same raw HTTP reply, for replies
+// the real service never sends (redirects and the like); stopped when it goes.
+class CannedReplyServer {
+  public:
+    explicit CannedReplyServer(std::string reply);
+    ~CannedReplyServer();
+    CannedReplyServer(const CannedReplyServer&) = delete;
+    CannedReplyServer& operator=(const CannedReplyServer&) = delete;
+    ServiceHost host() const;
+
+  private:
+    void Serve();
+    std::string reply_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
 }  // namespace vrpg::testing

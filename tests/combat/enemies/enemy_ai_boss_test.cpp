@@ -14,6 +14,8 @@
 #include "prefabs/boss_enemies.h"
 #include "skills/projectiles/bullet_point_rotation.h"
 #include "skills/projectiles/enemy_skill_damage_to_player.h"
+#include "skills/projectiles/enemy_skill_parabola_to_player.h"
+#include "skills/projectiles/enemy_skill_straight_to_player.h"
 #include "stages/enemy_spawn.h"
 #include "stages/quests/quest_check_process.h"
 #include "tests/combat/battle_stage.h"
@@ -159,6 +161,117 @@ TEST(BossEnemy, TheAttackTableByKindSkillAndRoll) {
             EXPECT_EQ(shown[0]->transform().position(), s.ai->warningAreaPoint->transform().position());
         }
         EXPECT_EQ(s.ai->isSkillOn, c.skill) << "the choice does not spend the skill";
+    }
+}
+
+// Every skill a boss's attack clip spawns: which template, where, and the level and stun kind
+// it carries. The stun kinds are all different so that passing the wrong one shows.
+TEST(BossEnemy, EachSkillEventSpawnsItsTemplateWithTheLevelAndStunKindItNames) {
+    enum class Shape { Area, Straight, Lob };
+    enum class Place { Boss, Point1, Muzzle };
+    struct Case {
+        const char* event;
+        bool boss;  // a boss (not a middle boss): the area skills take the third stun kind
+        void (*fire)(EnemyAI_Boss&);
+        size_t templateIndex;
+        Shape shape;
+        Place place;
+        int stunType;
+    } cases[] = {
+        {"Attack03Damage", true, [](EnemyAI_Boss& b) { b.FrameEvent_Attack03Damage(); }, 0, Shape::Area,
+         Place::Boss, 2},
+        {"Attack03Damage02 boss", true, [](EnemyAI_Boss& b) { b.FrameEvent_Attack03Damage02(); }, 1,
+         Shape::Area, Place::Boss, 3},
+        {"Attack03Damage02 middle", false, [](EnemyAI_Boss& b) { b.FrameEvent_Attack03Damage02(); }, 1,
+         Shape::Area, Place::Boss, 2},
+        {"Attack04Damage", true, [](EnemyAI_Boss& b) { b.FrameEvent_Attack04Damage(1); }, 1, Shape::Area,
+         Place::Point1, 3},
+        {"AttackStraightDamage", true, [](EnemyAI_Boss& b) { b.FrameEvent_AttackStraightDamage(1); }, 0,
+         Shape::Straight, Place::Point1, 2},
+        {"MultiAttack", true, [](EnemyAI_Boss& b) { b.FrameEvent_MultiAttack(1); }, 0, Shape::Lob,
+         Place::Muzzle, 2},
+        {"RandomMultiAttack", true, [](EnemyAI_Boss& b) { b.FrameEvent_RandomMultiAttack(); }, 0, Shape::Lob,
+         Place::Muzzle, 4},
+        {"RandomMultiAttack02", true, [](EnemyAI_Boss& b) { b.FrameEvent_RandomMultiAttack02(); }, 1,
+         Shape::Lob, Place::Muzzle, 4},
+        {"FinalBossAttackStraightDamage first", true,
+         [](EnemyAI_Boss& b) {
+             b.finalBossBulletSelect = 0;
+             b.FrameEvent_FinalBossAttackStraightDamage(1);
+         },
+         2, Shape::Straight, Place::Point1, 6},
+        {"FinalBossAttackStraightDamage second", true,
+         [](EnemyAI_Boss& b) {
+             b.finalBossBulletSelect = 1;
+             b.FrameEvent_FinalBossAttackStraightDamage(1);
+         },
+         3, Shape::Straight, Place::Point1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        BossStage s(BossStage::Kind("KingSlime"));
+        s.engine.Step();
+        s.record->isBoss = c.boss;
+        s.record->isMiddleBoss = !c.boss;
+        s.record->currentLevel = 17;
+        s.record->stunSpecialType02 = 2, s.record->stunSpecialType03 = 3, s.record->stunSpecialType04 = 4;
+        // Four templates, each named by its place in the list, of the shape this event spawns.
+        s.ai->bulletSkills.clear();
+        for (int i = 0; i < 4; ++i)
+            s.ai->bulletSkills.push_back(MakePrefab("Skill" + std::to_string(i), [&](GameObject& root) {
+                if (c.shape == Shape::Area) root.AddComponent<EnemySkillDamageToPlayer>();
+                if (c.shape == Shape::Straight) root.AddComponent<EnemySkillStraightToPlayer>();
+                if (c.shape == Shape::Lob) root.AddComponent<EnemySkillParabolaToPlayer>();
+            }));
+        GameObject* p0 = NewObject("Point0");
+        GameObject* p1 = NewObject("Point1");
+        p1->transform().SetPosition({3, 0, 4});
+        p1->transform().SetRotation(Quaternion::Euler({0, 90, 0}));
+        GameObject* muzzle = NewObject("Muzzle");
+        muzzle->transform().SetPosition({-2, 1, 0});
+        s.ai->bulletPoints = {p0, p1};
+        s.ai->attackPoint = muzzle;
+        s.ai->isSkillOn = true;
+
+        c.fire(*s.ai);
+        EXPECT_FALSE(s.ai->isSkillOn) << "the event spends the skill";
+        GameObject* spawned = Find("Skill" + std::to_string(c.templateIndex));
+        ASSERT_NE(spawned, nullptr);
+        for (size_t other = 0; other < 4; ++other) {
+            if (other == c.templateIndex) continue;
+            EXPECT_EQ(Find("Skill" + std::to_string(other)), nullptr);
+        }
+        int level = 0, stun = -1;
+        if (auto* area = spawned->GetComponent<EnemySkillDamageToPlayer>())
+            level = area->enemyLevel, stun = area->stunType;
+        if (auto* shot = spawned->GetComponent<EnemySkillStraightToPlayer>())
+            level = shot->enemyLevel, stun = shot->stunType;
+        if (auto* lob = spawned->GetComponent<EnemySkillParabolaToPlayer>()) {
+            level = lob->enemyLevel, stun = lob->stunType;
+            EXPECT_EQ(lob->StartPos.get(), muzzle);
+            if (std::string(c.event) == "MultiAttack") {
+                EXPECT_EQ(lob->DestPos.get(), p1);
+            } else {
+                EXPECT_EQ(lob->DestPos.get(), s.ai->randomPoint.get());
+            }
+        }
+        EXPECT_EQ(level, 17);
+        EXPECT_EQ(stun, c.stunType);
+        const Transform& at = spawned->transform();
+        switch (c.place) {
+            case Place::Boss:
+                EXPECT_EQ(at.position(), s.boss->transform().position());
+                break;
+            case Place::Point1:
+                EXPECT_EQ(at.position(), p1->transform().position());
+                if (c.shape == Shape::Straight) {
+                    EXPECT_EQ(at.rotation(), p1->transform().rotation()) << "a shot flies the point's way";
+                }
+                break;
+            case Place::Muzzle:
+                EXPECT_EQ(at.position(), muzzle->transform().position());
+                break;
+        }
     }
 }
 

@@ -145,6 +145,10 @@ TEST(BattleAllyState, GolemHpFromItsFactorAndTheOutfit) {
         AllyStage s;
         s.pdata->golem_SelectNumber = 3;
         s.pdata->golem_Level[2] = 4;
+        // Neighbouring kinds and level rows differ, so reading the wrong one shows.
+        s.pdata->golem_Level[1] = 7, s.pdata->golem_Level[3] = 9;
+        auto& rows = s.tables().golemData.sheets[0].list;
+        rows[2].MaxHp = 1.2f, rows[4].MaxHp = 1.8f;
         s.pdata->smithy_SelectArmor = c.armour;
         s.tables().smithyData.sheets[0].list[c.armour].Defence = 0;
         BattleAllyState* golem = nullptr;

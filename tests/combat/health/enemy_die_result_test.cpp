@@ -171,21 +171,23 @@ TEST(EnemyDieResult, DeathClipCountsTheKillAndDropsByKind) {
         std::function<void(EnemyDieResult&)> editor;
         bool npcQuest;
         int ordinaryFx, bossFx, weapons;
+        int fewestGems, mostGems;  // over many deaths; -1: not this table's to say
     } cases[] = {
-        {"ordinary", {}, false, 1, 0, 0},
-        {"boss", [](EnemyDieResult& r) { r.isBoss = true; }, false, 0, 1, 1},
-        {"middle boss", [](EnemyDieResult& r) { r.isMiddleBoss = true; }, false, 0, 1, 1},
-        {"castle attacker", [](EnemyDieResult& r) { r.isCastleBattle = true; }, false, 0, 0, 0},
-        {"field quest kill", {}, true, 0, 0, 0},
+        {"ordinary", {}, false, 1, 0, 0, 1, 2},
+        {"boss", [](EnemyDieResult& r) { r.isBoss = true; }, false, 0, 1, 1, 5, 12},
+        {"middle boss", [](EnemyDieResult& r) { r.isMiddleBoss = true; }, false, 0, 1, 1, 4, 7},
+        {"castle attacker", [](EnemyDieResult& r) { r.isCastleBattle = true; }, false, 0, 0, 0, -1, -1},
+        {"field quest kill", {}, true, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordStage s;
-        int fx[2] = {0, 0}, weapons = 0;
+        int fx[2] = {0, 0}, weapons = 0, gems = 0;
         auto& drops = s.ui->AddComponent<Item_Manager>();
         for (int i = 0; i < 2; ++i)
             drops.dieFxs.push_back(MakePrefab("DieFx", [&fx, i](GameObject&) { ++fx[i]; }));
         drops.weaponItem = MakePrefab("Weapon", [&](GameObject&) { ++weapons; });
+        for (int i = 0; i < 3; ++i) drops.gemItems.push_back(MakePrefab("Gem", [&](GameObject&) { ++gems; }));
         GameObject* enemy = s.SpawnMelee({20, 0, 0});
         auto& quest = *enemy->GetComponent<QuestCheckProcess>();  // a goblin, the running quest's target
         quest.isNpcQuest = c.npcQuest;
@@ -198,6 +200,17 @@ TEST(EnemyDieResult, DeathClipCountsTheKillAndDropsByKind) {
         EXPECT_EQ(fx[1], c.bossFx);
         EXPECT_EQ(weapons, c.weapons);
         EXPECT_FALSE(enemy->transform().parent()->gameObject().activeSelf());
+        if (c.fewestGems < 0) continue;
+        // The same death again and again: the gem count ranges over exactly this rank's band.
+        int fewest = gems, most = gems;
+        for (int i = 0; i < 400; ++i) {
+            gems = 0;
+            r.FrameEvent_Result();
+            fewest = std::min(fewest, gems);
+            most = std::max(most, gems);
+        }
+        EXPECT_EQ(fewest, c.fewestGems);
+        EXPECT_EQ(most, c.mostGems);
     }
 }
 

@@ -80,13 +80,18 @@ TEST_F(LoadingTest, AStageQuestShowsItsAreaAndLoadsItsStage) {
 }
 
 TEST_F(LoadingTest, AQuestOutsideTheTableGoesToTheVillageWithALogLine) {
-    player().quest_goVillageCheck = 0;
-    player().quest_SelectNumber = 100000;
-    LogCapture log;
-    Open();
-    EXPECT_TRUE(log.Contains("not in the quest table"));
-    engine.RunFrames(4);
-    EXPECT_EQ(engine.activeSceneIndex(), 2);
+    // Just past the last row, below the first, and far off.
+    const int rows = DataManager::Tables().questData.RowCount();
+    for (int quest : {rows, -1, 100000}) {
+        SCOPED_TRACE(quest);
+        player().quest_goVillageCheck = 0;
+        player().quest_SelectNumber = quest;
+        LogCapture log;
+        Open();
+        EXPECT_TRUE(log.Contains("not in the quest table"));
+        engine.RunFrames(4);
+        EXPECT_EQ(engine.activeSceneIndex(), 2);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/state/save_system.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "scenes/game_scenes.h"
 #include "tests/support/game_fixture.h"
@@ -166,6 +167,29 @@ TEST_F(TitleTest, ChoosingALanguageSavesThePlayerRecordOnlyAndRedraws) {
     EXPECT_EQ(title->buttonText[1]->text, "게임 시작");
     EXPECT_TRUE(title->titeTextImage[0]->gameObject().activeSelf());
     EXPECT_FALSE(title->titeTextImage[1]->gameObject().activeSelf());
+}
+
+// Pressed by the buttons' own names, as a player picks them by their captions: each button
+// shows its language's name and selects that language.
+TEST_F(TitleTest, EachLanguageButtonSelectsTheLanguageItNames) {
+    OpenTitle();
+    Type("Hong", "Bori", "Oakvale");
+    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    const struct {
+        const char* button;
+        const char* caption;
+        int code;
+    } cases[] = {
+        {"JapaneseButton", "日本語", 3}, {"KoreanButton", "한국어", 1}, {"EnglishButton", "English", 2}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(Press("ButtonEvent_SelectLanguage"));
+        GameObject* button = Find(c.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetComponentInChildren<Text>()->text, c.caption);
+        ASSERT_TRUE(Press(c.button));
+        EXPECT_EQ(player().selectLanguage, c.code);
+    }
 }
 
 TEST_F(TitleTest, StartLeadsToTheOpeningThenThroughTheLoadingSceneToTheVillageWithoutSaving) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/state/hexagon_data.h"
 #include "core/state/player_data.h"
+#include "core/state/record_json.h"
 #include "engine/core/log.h"
 #include "tests/core/state/state_fixtures.h"
+#include "tests/support/test_files.h"
 
 namespace vrpg {
 namespace {
@@ -43,6 +47,28 @@ TEST(PlayerFirstRun, SetsEveryArrayOverItsWholeLength) {
     EXPECT_EQ(p.magicmon_CurrentMp, (std::array<int, 8>{35, 35, 35, 35, 35, 35, 35, 35}));
     EXPECT_EQ(p.gameInfoCheck, 0);
     EXPECT_EQ(p.currentShieldDefence, 0.55f);
+}
+
+// Every one of the fields' first-run values, pinned whole: a changed default anywhere fails
+// here with the field's name. Regenerate the file only for a deliberate change:
+//   VRPG_WRITE_FIRST_RUN=1 build/village-rpg-tests --gtest_filter='PlayerFirstRun.*'
+TEST(PlayerFirstRun, EveryFieldTakesItsDefault) {
+    PlayerState p;
+    ApplyFirstRunDefaults(p, SystemLanguage::English);
+    const std::string actual = RecordToJson(MakePlayerData(p), PlayerDataLayout());
+    const std::string file = "state/first-run-english.json";
+    if (std::getenv("VRPG_WRITE_FIRST_RUN"))
+        testing::WriteBytes(std::string(VRPG_FIXTURES_DIR) + "/" + file,
+                            std::vector<uint8_t>(actual.begin(), actual.end()));
+    std::string error;
+    auto expected = RecordFromJson(testing::ReadFixtureText(file), PlayerDataLayout(), &error);
+    ASSERT_TRUE(expected) << error;
+    PlayerData got = MakePlayerData(p);
+    for (const auto& m : PlayerDataLayout().members) {
+        const bool same = std::visit([&](auto field) { return got.*field == (*expected).*field; }, m.field);
+        EXPECT_TRUE(same) << m.name << " differs from its first-run value";
+    }
+    EXPECT_EQ(PlayerDataLayout().members.size(), 121u);
 }
 
 TEST(PlayerRecordCopy, EveryFieldSurvivesARecordAndBack) {

@@ -88,6 +88,23 @@ TEST_F(SaveFiles, AnUnreadableFileIsMovedAsideNotLost) {
     EXPECT_EQ(SaveSystem::LoadData(folder.path()), MakePlayerData(player));
 }
 
+// The ranked save takes the same path as the player's: set aside, logged, nothing lost, and
+// a save after it writes a fresh file beside what was set aside.
+TEST_F(SaveFiles, AnUnreadableRankedSaveIsMovedAsideToo) {
+    auto damaged = testing::ReadFixtureBytes("saves/truncated.sav");
+    testing::WriteBytes(HexagonFile(), damaged);
+    LogCapture log;
+    EXPECT_FALSE(SaveSystem::HexagonLoadData(folder.path()));
+    EXPECT_TRUE(log.Contains("moved it to " + HexagonFile().string() + ".damaged-"));
+    EXPECT_FALSE(fs::exists(HexagonFile()));
+    EXPECT_TRUE(SomeFileHolds(damaged));
+    HexagonState hexagon;
+    CopyHexagonData(testing::FixtureHexagon(), hexagon);
+    ASSERT_TRUE(SaveSystem::HexagonSaveData(hexagon, folder.path()));
+    EXPECT_EQ(SaveSystem::HexagonLoadData(folder.path()), testing::FixtureHexagon());
+    EXPECT_TRUE(SomeFileHolds(damaged));
+}
+
 // However many damaged files earlier runs set aside, a new one never takes the place of the
 // first-run defaults written after it.
 TEST_F(SaveFiles, ADamagedFileIsKeptHoweverManyWereSetAsideBefore) {

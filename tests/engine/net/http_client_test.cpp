@@ -135,6 +135,27 @@ TEST_F(HttpClientTest, FailuresCarryNoBodyAndALogLine) {
     }
 }
 
+// Only a 2xx reply is an answer: a redirect or "not modified" carries no body the game could
+// read, and the client follows no redirect to another host.
+TEST(HttpClientStatus, ARedirectIsAFailureWhateverItsBody) {
+    for (int status : {301, 302, 304, 307, 199}) {
+        SCOPED_TRACE(status);
+        testing::CannedReplyServer server("HTTP/1.1 " + std::to_string(status) +
+                                          " Moved\r\nLocation: http://127.0.0.1:1/elsewhere\r\n"
+                                          "Content-Length: 9\r\nConnection: close\r\n\r\n1.3|a|b|c");
+        WebSettings settings;
+        settings.host = server.host();
+        HttpClient client(settings);
+        LogCapture log;
+        auto request = client.Get("NoticeLoad.php");
+        ASSERT_TRUE(PumpUntilDone(client, *request));
+        EXPECT_TRUE(request->failed());
+        EXPECT_TRUE(request->text().empty());
+        EXPECT_EQ(request->status(), status);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    }
+}
+
 TEST_F(HttpClientTest, BodyLimitIsInclusive) {
     HttpClient probe = Client();
     size_t size = Fetch(probe, "FishingLoad.php")->text().size();

@@ -102,6 +102,36 @@ TEST(NrbfWriter, WritesNullRunsAsShortAsTheFormatAllows) {
               (std::vector<std::pair<int32_t, ObjectId>>{{1, 4}, {299, 4}}));
 }
 
+// The run lengths where the record changes: one null, a one-byte count up to 255, then four.
+TEST(NrbfWriter, NullRunsChangeRecordAtTheirBoundaries) {
+    for (int32_t run : {1, 2, 255, 256, 257}) {
+        SCOPED_TRACE(run);
+        Graph g;
+        g.rootId = 1;
+        g.libraries.push_back({2, "L"});
+        g.Add(1, ClassObject{"C", 2, {{"list", MemberKind::StringArray, Reference{3}}}});
+        g.Add(3, StringArray{run + 1, {{run, 4}}});
+        g.Add(4, StringObject{"s"});
+        auto w = Write(g);
+        ASSERT_TRUE(w.bytes) << w.error;
+        StreamBytes tail;
+        tail.U8(17).I32(3).I32(run + 1);
+        if (run == 1)
+            tail.Null();
+        else if (run < 256)
+            tail.U8(13).U8(uint8_t(run));
+        else
+            tail.U8(14).I32(run);
+        tail.String(4, "s").End();
+        ASSERT_GE(w.bytes->size(), tail.bytes.size());
+        EXPECT_TRUE(std::equal(tail.bytes.rbegin(), tail.bytes.rend(), w.bytes->rbegin()));
+        auto back = Read(*w.bytes);
+        ASSERT_TRUE(back.graph) << back.error;
+        EXPECT_EQ(back.graph->FindAs<StringArray>(3)->items,
+                  (std::vector<std::pair<int32_t, ObjectId>>{{run, 4}}));
+    }
+}
+
 struct BadStream {
     const char* name;
     StreamBytes stream;
@@ -147,6 +177,10 @@ std::vector<BadStream> BadStreams() {
     s = StreamBytes{}.Header().Library();
     s.ClassHead(1, "C", {"s"}).U8(1).I32(2).U8(6).I32(3).Raw({0x80, 0x80, 0x80, 0x80, 0x10}).End();
     add("length prefix beyond 31 bits", s, "out of range");
+
+    s = StreamBytes{}.Header().Library();
+    s.ClassHead(1, "C", {"s"}).U8(1).I32(2).U8(6).I32(3).Raw({0x80, 0x80, 0x80, 0x80, 0x08}).End();
+    add("length prefix of exactly 2^31", s, "out of range");
 
     s = StreamBytes{}.Header().Library();
     s.ClassHead(1, "C", {"v"}).U8(7).U8(8).I32(2).Ref(3).U8(15).I32(3).I32(0x7FFFFFFF).U8(8).End();

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "content/tables/row_ids.h"
 #include "core/state/save_system.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -142,6 +143,48 @@ TEST(BattleHud, PaysTheQuestOnceAtTheTargetAndReturns) {
     ASSERT_TRUE(s.Saved());
     EXPECT_EQ(s.Saved()->quest_goVillageCheck, 1);
     EXPECT_EQ(s.Saved()->currentGold, 110);
+}
+
+TEST(BattleHud, EveryGoodsColumnPaysIntoItsOwnStock) {
+    using Row = QuestDataList::Param;
+    struct Column {
+        int Row::*amount;
+        int PlayerState::*stock;
+        int label;  // the description naming the goods in the result line
+    } columns[] = {
+        {&Row::Leather, &PlayerState::leather, desc::kLeatherLabel},
+        {&Row::Powder, &PlayerState::mine_Powder, desc::kPowderLabel},
+        {&Row::Wood, &PlayerState::wood, desc::kWoodLabel},
+        {&Row::Tool, &PlayerState::mine_Tool, desc::kToolsLabel},
+        {&Row::Bait, &PlayerState::fishBait, desc::kBaitLabel},
+    };
+    // One column at a time: its stock gains the amount, no other stock moves, the line names it.
+    for (const Column& paid : columns) {
+        SCOPED_TRACE(paid.label);
+        HudStage s;
+        Row& quest = s.tables().questData.sheets[0].list[3];
+        quest.*paid.amount = 3;
+        for (const Column& c : columns) s.pdata->*c.stock = 10;
+        s.engine.Step();
+        s.pdata->quest_ProcessCount = 3;
+        s.engine.Step();
+        ASSERT_TRUE(s.hud->isQuestComplete);
+        for (const Column& c : columns)
+            EXPECT_EQ(s.pdata->*c.stock, c.label == paid.label ? 13 : 10) << c.label;
+        EXPECT_EQ(s.hud->resultText[4]->text, "d" + std::to_string(paid.label) + " X 3");
+    }
+    // Every column at once, each its own amount: nothing lands in a neighbour's stock.
+    HudStage s;
+    Row& quest = s.tables().questData.sheets[0].list[3];
+    int amount = 1;
+    for (const Column& c : columns) quest.*c.amount = amount++;
+    quest.Seed = 6, quest.SeedType = 2;
+    s.engine.Step();
+    s.pdata->quest_ProcessCount = 3;
+    s.engine.Step();
+    amount = 1;
+    for (const Column& c : columns) EXPECT_EQ(s.pdata->*c.stock, amount++) << c.label;
+    EXPECT_EQ(s.pdata->seeds[2], 6);
 }
 
 TEST(BattleHud, QuestNumbersAbove94HaveNoClockAndNoPayment) {

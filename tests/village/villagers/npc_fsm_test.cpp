@@ -80,6 +80,36 @@ TEST_F(VillagerTest, ARoamingVillagerPacesBetweenPointsOneAndEight) {
     EXPECT_GT(arrivals, 20);
 }
 
+// A free villager's next leg: run on a 1 or 4 of 0..5 (one in three), rest 2..6 s; a call
+// to the shop always runs and a call home always walks.
+TEST_F(VillagerTest, EachLegRunsOnItsRollAndCallsDecideTheGait) {
+    NPCFSM& v = Villager();
+    RandomStream& stream = Random::Stream();
+    int runs = 0;
+    const int n = 3000;
+    for (int i = 0; i < n; ++i) {
+        RandomStream copy = stream;
+        const int k = copy.Range(0, 6);
+        v.MoveTypeSelection();
+        ASSERT_EQ(v.isRun, k == 1 || k == 4) << "roll " << k;
+        ASSERT_GE(v.restTime, 2.0f);
+        ASSERT_LE(v.restTime, 6.0f);
+        runs += v.isRun;
+    }
+    EXPECT_NEAR(runs / double(n), 1 / 3.0, 0.03);
+    CallToShop(v);
+    for (int i = 0; i < 20; ++i) {
+        v.MoveTypeSelection();
+        ASSERT_TRUE(v.isRun);
+    }
+    SendHome(v);
+    v.isRun = true;
+    for (int i = 0; i < 20; ++i) {
+        v.MoveTypeSelection();
+        ASSERT_FALSE(v.isRun);
+    }
+}
+
 TEST_F(VillagerTest, AMasterNeverCalledWandersBetweenPointsOneAndFiveAndStaysOpen) {
     NPCFSM& v = Villager(true);
     EXPECT_TRUE(v.isTrafficMode);
