@@ -22,6 +22,7 @@
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_hud.h"
 #include "prefabs/boss_enemies.h"
@@ -72,7 +73,8 @@ struct BattleBenchStage {
         for (NavMeshAgent* agent : party.GetComponentsInChildren<NavMeshAgent>(true)) agent->SetEnabled(true);
         hero->GetComponent<BattleAllyState>()->isInfinite = true;
         BuildBattleHud().GetComponent<UI_InterFaceManager>()->isInfinite = true;
-        while (spawned < crowd) Spawn();
+        places.resize(static_cast<size_t>(crowd));
+        for (int place = 0; place < crowd; ++place) Spawn(place);
         engine.RunFrames(120);  // everyone has closed in, the golem and magicmon are in
         if (GameObject* golem = engine.FindWithTag("Golem"))
             golem->GetComponent<BattleAllyState>()->isInfinite = true;
@@ -81,11 +83,12 @@ struct BattleBenchStage {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    void Spawn() {
-        // A sunflower disc round the hero: place k of the crowd at radius sqrt(36 + 2.13 k), so
-        // 30 fill the ring from 6 to 10 and a larger crowd spreads out at the same density. A
-        // replacement takes a place of the disc again.
-        const int place = spawned % crowd;
+    // One place of the crowd each, filled again when its enemy falls.
+    std::vector<Ref<EnemyDieResult>> places;
+
+    // A sunflower disc round the hero: place k at radius sqrt(36 + 2.13 k), so 30 fill the
+    // ring from 6 to 10 and a larger crowd spreads out at the same density.
+    void Spawn(int place) {
         float angle = static_cast<float>(place) * 2.39996f;
         float radius = std::sqrt(36 + 2.13f * static_cast<float>(place));
         ++spawned;
@@ -96,19 +99,20 @@ struct BattleBenchStage {
         auto* record = anchor->GetComponentInChildren<EnemyDieResult>();
         record->currentLevel = 20;
         record->hpValue = 1.5f;
+        places[static_cast<size_t>(place)] = record;
     }
     void KeepTheCrowd() {
-        int alive = 0;
-        for (GameObject* enemy : engine.FindGameObjectsWithTag(kEnemyTag))
-            if (!enemy->GetComponent<EnemyDieResult>()->isDie) ++alive;
-        for (; alive < crowd; ++alive) Spawn();
+        for (int place = 0; place < crowd; ++place) {
+            EnemyDieResult* record = places[static_cast<size_t>(place)].get();
+            if (!record || record->isDie) Spawn(place);
+        }
         for (GameObject* drop : engine.FindGameObjectsWithTag(kItemTag)) engine.Destroy(drop);
     }
 };
 
 void Fight(benchmark::State& state, std::vector<Prefab> mix, int count, bool withAllies = false) {
     BattleBenchStage stage(std::move(mix), count, withAllies);
-    const int before = stage.spawned;
+    const int before = stage.spawned;  // replacements counted from here
     for (auto _ : state) {
         stage.engine.Step();
         stage.KeepTheCrowd();
