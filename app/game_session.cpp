@@ -102,9 +102,20 @@ std::string GameSession::ExpectState(const std::string& field, const std::string
     return field + " is \"" + actual + "\"";
 }
 
+void GameSession::StepFrame() {
+    if (waitsForReplies_)
+        if (WebService* web = engine_->FindService<WebService>()) {
+            // A local service answers within milliseconds; the bound keeps a silent one from
+            // holding the script up for long.
+            for (int round = 0; round < kReplyWaitRounds && web->client().inFlight() > 0; ++round)
+                web->client().WaitForActivity(kReplyWaitMilliseconds);
+        }
+    engine_->Step();
+}
+
 void GameSession::Step() {
     if (QuitSignalReceived()) Quit();
-    if (!hasQuit()) engine_->Step();
+    if (!hasQuit()) StepFrame();
 }
 
 void GameSession::RunSeconds(float seconds) {
@@ -216,7 +227,8 @@ std::string GameSession::Goto(const std::string& name) {
     Vector3 side = hero->transform().position() - at;
     side.y = 0;
     side = side.sqrMagnitude() > 1e-6f ? side.normalized() : Vector3::right();
-    Vector3 place = StandBeside(*engine_, *target, side);
+    // A pick-up is walked onto, as a player takes one; anything else is stood beside.
+    Vector3 place = target->CompareTag(kItemTag) ? at : StandBeside(*engine_, *target, side);
     place.y = hero->transform().position().y;
     if (auto* agent = hero->GetComponent<NavMeshAgent>(); agent && agent->isActiveAndEnabled())
         agent->Warp(place);

@@ -34,6 +34,10 @@ class GameSession {
     void Step();
     void RunSeconds(float seconds);
     void RunFrames(int frames);
+    // Scripts: before each frame, wait (a little real time at most) for the replies under way,
+    // so a reply from a local service reaches the game in the frame after its request and a
+    // script's outcome does not depend on the machine's speed.
+    void WaitForRepliesEachFrame(bool on) { waitsForReplies_ = on; }
     // Frames until every web request under way has been answered and the routines waiting
     // for the answers went on; waits on the network between frames, at most about 10 s.
     // Returns what went wrong, or an empty string.
@@ -53,6 +57,7 @@ class GameSession {
     bool holdingStick() const { return stickHeld_; }
 
     // Each returns an empty string on success, else what went wrong, for the player to read.
+    // The hero walks up to the nearest object of that name (or tag), onto it for a pick-up.
     [[nodiscard]] std::string Goto(const std::string& name);
     // The visible, interactable button named `name` or bound to a handler of that name.
     [[nodiscard]] std::string Press(const std::string& name);
@@ -69,11 +74,14 @@ class GameSession {
     FrontView View() { return BuildFrontView(*engine_); }
 
   private:
+    void StepFrame();
     void ApplySettings();
 
     GameOptions options_;
     std::unique_ptr<Engine> engine_;
     bool stickHeld_ = false;
+    bool waitsForReplies_ = false;
+    static constexpr int kReplyWaitRounds = 40, kReplyWaitMilliseconds = 50;
     Vector2 stickDown_{};
 };
 

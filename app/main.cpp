@@ -8,6 +8,7 @@
 
 #include "app/options/data_folder.h"
 #include "app/options/game_options.h"
+#include "app/options/install_paths.h"
 #include "app/quit_signal.h"
 #include "app/script/script_runner.h"
 #include "app/terminal/terminal_play.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     // The save tool reads its own words and needs no data folder.
     if (!args.empty() && args[0] == "save")
         return RunSaveTool(std::span<const std::string>(args).subspan(1), std::cout, std::cerr);
-    OptionsResult parsed = ParseGameOptions(args, ProcessEnv, VRPG_CONTENT_DIR);
+    OptionsResult parsed =
+        ParseGameOptions(args, ProcessEnv, ContentFolder(ExecutableFolder(), VRPG_CONTENT_DIR));
     if (!parsed.error.empty()) {
         std::cerr << "village-rpg: " << parsed.error << "\n" << UsageText();
         return 2;

@@ -11,14 +11,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/set_shown.h"
 #include "engine/ui/text.h"
-#include "village/economy/currency_change.h"
-#include "village/economy/money_ui_animation.h"
+#include "village/economy/currency_route.h"
 
 namespace vrpg {
 
 void FacilityScreen::Awake() {
     pdata = FindOnTag<PlayerBaseData>(kDataManagerTag, typeName());
-    if (GameObject* o = Find("SoundManager")) sManager = o->GetComponent<SoundClipManager>();
+    sManager = SceneSoundPlayer();
 }
 
 void FacilityScreen::Update() {
@@ -89,23 +88,20 @@ void FacilityScreen::Refuse(int description) {
     ShowCaution();
 }
 
-void FacilityScreen::Charge(int price, void (MoneyUIAnimation::*display)(int, bool),
-                            int PlayerState::*field) {
-    if (MoneyUIAnimation* m = mAni.get()) {
-        (m->*display)(price, false);
-    } else if (PlayerBaseData* p = pdata.get()) {
-        // Without the display the charge still counts; it just is not animated.
-        Log::Error(std::string(typeName()) + ": no currency display linked");
-        ApplyCurrencyChange(p->*field, price, false, true);
-    }
-}
-
 void FacilityScreen::ChargeGold(int price) {
-    Charge(price, &MoneyUIAnimation::MoneyCalculation, &PlayerState::currentGold);
+    ChangeCurrency(mAni.get(), pdata.get(), CurrencySlot::Gold, price, false, typeName());
 }
 
 void FacilityScreen::ChargeSpiritExp(int price) {
-    Charge(price, &MoneyUIAnimation::ExpCalculation, &PlayerState::currentSpiritExp);
+    ChangeCurrency(mAni.get(), pdata.get(), CurrencySlot::SpiritExp, price, false, typeName());
+}
+
+void FacilityScreen::PayGold(int amount) {
+    ChangeCurrency(mAni.get(), pdata.get(), CurrencySlot::Gold, amount, true, typeName());
+}
+
+void FacilityScreen::PaySpiritExp(int amount) {
+    ChangeCurrency(mAni.get(), pdata.get(), CurrencySlot::SpiritExp, amount, true, typeName());
 }
 
 void FacilityScreen::PlaySound(int index) {

@@ -80,6 +80,9 @@ class FacilityScreen : public Component {
     void ShowCaution();
     void ChargeGold(int price);
     void ChargeSpiritExp(int price);
+    // Prizes added through the currency display.
+    void PayGold(int amount);
+    void PaySpiritExp(int amount);
     // An effect of the scene's sound player (none when the scene has no sound player).
     void PlaySound(int index);
     // Sets the job running under the block window; the success text is written now and
@@ -87,7 +90,6 @@ class FacilityScreen : public Component {
     void StartJob(int successDescription);
 
   private:
-    void Charge(int price, void (MoneyUIAnimation::*display)(int, bool), int PlayerState::*field);
     void PollWindow();
     void StepJob();
     float Fill() const;

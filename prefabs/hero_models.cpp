@@ -29,6 +29,10 @@ AnimatorControllerRef HeroController() {
         base.AddState("Run", MakeClip("Run", 0.6f, AnimationWrapMode::Loop));
         base.AddTransition("Idle", "Run", {{"isRun", AnimatorConditionMode::IfTrue}});
         base.AddTransition("Run", "Idle", {{"isIdle", AnimatorConditionMode::IfTrue}});
+        // The ending's walk.
+        c->AddParameter("isWalk", AnimatorParameterType::Bool);
+        base.AddState("Walk", MakeClip("Walk", 1.0f, AnimationWrapMode::Loop));
+        base.AddTransition("Idle", "Walk", {{"isWalk", AnimatorConditionMode::IfTrue}});
         return AnimatorControllerRef(c);
     }();
     return controller;

@@ -1,6 +1,6 @@
 #pragma once
 // The hero's models for the equipment mounter: a body per outfit (with its weapon and
-// shield points and an animator with "isIdle" and "isRun"), a model per weapon of each
+// shield points and an animator with "isIdle", "isRun" and the ending's "isWalk"), a model per weapon of each
 // kind and per shield, and the two starting models.
 #include <vector>
 

@@ -13,7 +13,6 @@
 #include "combat/party/battle_magicmon.h"
 #include "combat/party/battle_magicmon_event.h"
 #include "combat/party/beset_target_rotate.h"
-#include "core/scene/delete_object.h"
 #include "core/scene/hide_object.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "prefabs/battle_fighters.h"
+#include "prefabs/stage_loot.h"
 #include "skills/projectiles/bullet_magicmon.h"
 
 namespace vrpg {
@@ -70,12 +70,8 @@ void AddGolemPlate(GameObject& golem) {
     hud.hpText = &Child(plate, "HpText").AddComponent<Text>();
 }
 
-Prefab EffectPrefab(const std::string& name, float seconds) {
-    return MakePrefab(
-        name, [seconds](GameObject& root) { root.AddComponent<DeleteObject>().deleteTime = seconds; });
-}
+}  // namespace
 
-// A pet's clips by the animator's integer "state"; the first is the default.
 AnimatorControllerRef PetController(const std::string& name,
                                     const std::vector<std::pair<int, ClipRef>>& clips) {
     auto c = std::make_shared<AnimatorController>();
@@ -90,8 +86,6 @@ AnimatorControllerRef PetController(const std::string& name,
     AddIntStateRules(base, "state", rules);
     return c;
 }
-
-}  // namespace
 
 Prefab GolemPrefab(int kind, bool alter) {
     return MakePrefab(alter ? "AlterGolem" : "Golem" + std::to_string(kind), [kind,

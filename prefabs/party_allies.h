@@ -3,6 +3,12 @@
 // magicmon of each kind with its normal shot, the dog, and the follow points and bases that
 // keep the allies' homes beside the hero. Clip lengths and event times are the templates'
 // own.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/prefab.h"
 
 namespace vrpg {
@@ -28,6 +34,10 @@ GameObject& BuildStageDog(GameObject& party);
 // "Alter_Point"), each walking after its base under the hero, and the hero's aim points for
 // the magicmon's skills. The points' agents start switched off.
 void BuildFollowPoints(GameObject& party, GameObject& hero);
+
+// A pet's animator: its clips picked by the integer "state"; the first is the default.
+AnimatorControllerRef PetController(const std::string& name,
+                                    const std::vector<std::pair<int, ClipRef>>& clips);
 
 // A hidden item the dog digs up (tag "HideItem").
 Prefab HiddenItemPrefab();

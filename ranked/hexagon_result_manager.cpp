@@ -46,6 +46,7 @@ void HexagonResultManager::RegisterMethods(MethodTable& t) {
     t.Add("ButtonEvent_GoLobby", &HexagonResultManager::ButtonEvent_GoLobby);
     t.Add("ButtonEvent_ShowAds", &HexagonResultManager::ButtonEvent_ShowAds);
     t.Add("PlayerDieWindowOpen", &HexagonResultManager::PlayerDieWindowOpen);
+    t.Add("ScoreProcess", &HexagonResultManager::ScoreProcess);
 }
 
 void HexagonResultManager::Start() {

@@ -3,6 +3,7 @@
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/camera_shake.h"
 #include "core/scene/tags.h"
+#include "core/shell/bgm_manager.h"
 #include "core/shell/sound_clip_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -31,7 +32,11 @@ GameObject& BuildSoundManager(const std::string& music) {
     auto& sound = o->AddComponent<SoundClipManager>();
     sound.bgmSource = &o->AddComponent<AudioSource>();
     sound.sfxSource = &o->AddComponent<AudioSource>();
-    sound.stageBGM = {MakeAudioClip(music, 90)};
+    // The music is the plain player's, which the final boss's fall switches to clip 1.
+    GameObject* bgm = NewObject("BGMManager");
+    bgm->AddComponent<AudioSource>().playOnAwake = false;
+    bgm->AddComponent<BGMManager>().aClips = {MakeAudioClip(music, 90),
+                                              MakeAudioClip(music + "_Victory", 90)};
     return *o;
 }
 

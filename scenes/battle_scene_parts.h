@@ -1,6 +1,6 @@
 #pragma once
 // Pieces every battle scene has besides its own content: the camera rig that follows the
-// hero (with its shake), and the scene's sound player with its music.
+// hero (with its shake), and the scene's sound player and music player.
 #include <string>
 
 namespace vrpg {
@@ -8,7 +8,8 @@ namespace vrpg {
 class GameObject;
 
 GameObject& BuildBattleCamera(GameObject& hero);
-// "SoundManager" playing `music` in a loop.
+// "SoundManager" for the effects, and "BGMManager" looping `music` (clip 0), with its
+// victory tune as clip 1.
 GameObject& BuildSoundManager(const std::string& music);
 
 }  // namespace vrpg

@@ -1,6 +1,9 @@
 #include "scenes/game_scenes.h"
 
+#include "core/scene/game_layers.h"
 #include "engine/core/scene.h"
+#include "scenes/castle_front_scene.h"
+#include "scenes/ending_scene.h"
 #include "scenes/load_scene.h"
 #include "scenes/not_built_scene.h"
 #include "scenes/opening_scene.h"
@@ -13,11 +16,14 @@
 namespace vrpg {
 
 void RegisterGameScenes(SceneRegistry& scenes) {
+    DefineGameLayers();
     scenes.Register(0, "TitleScene", BuildTitleScene);
     scenes.Register(-1, "LoadScene", BuildLoadScene);
     scenes.Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
     scenes.Register(1, "OpeningScene", BuildOpeningScene);
     RegisterStageScenes(scenes);
+    scenes.Register(kEndingSceneIndex, kEndingSceneName, BuildEndingScene);
+    scenes.Register(kCastleFrontSceneIndex, kCastleFrontSceneName, BuildCastleFrontScene);
     scenes.Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
     RegisterTripScenes(scenes);
     scenes.SetFallback(BuildNotBuiltScene);

@@ -9,15 +9,19 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "prefabs/battle_fighters.h"
 #include "prefabs/battle_hud.h"
 #include "prefabs/party_allies.h"
 #include "prefabs/quest_groups.h"
 #include "prefabs/ranged_enemies.h"
+#include "prefabs/rival.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
 #include "scenes/battle_scene_parts.h"
+#include "scenes/final_stage.h"
 #include "scenes/stage_boss.h"
 #include "scenes/stage_catalogue.h"
+#include "scenes/stage_props.h"
 #include "stages/quests/quest_manager.h"
 #include "stages/spawn_monster.h"
 #include "stages/stage_manager.h"
@@ -39,6 +43,8 @@ constexpr Vector3 kHiddenItemSpots[] = {{-4, 0, 2},  {4, 0, 2},   {-8, 0, 8},  {
                                         {0, 0, 6},   {-16, 0, 6}, {16, 0, 6},  {-10, 0, -4},
                                         {10, 0, -4}, {0, 0, -6},  {-6, 0, 12}, {6, 0, 12}};
 constexpr int kHiddenItems = 6;
+// Where the rival may come in: beyond the quest point, in chase range of the spawn points.
+constexpr Vector3 kRivalPoints[] = {{0, 0, 30}, {-20, 0, 26}, {20, 0, 26}};
 
 GameObject* Point(const std::string& name, Vector3 at, Transform* parent = nullptr) {
     GameObject* p = NewObject(name, parent);
@@ -97,7 +103,7 @@ void BuildStageScene(const StageInfo& stage) {
     GameObject& hero = party.transform().Find("Player")->gameObject();
     BuildBattleCamera(hero);
     BuildSoundManager("Stage_" + stage.name);
-    BuildBattleHud();
+    GameObject& hud = BuildBattleHud();
 
     GameObject* root = NewObject("StageManager");
     auto& manager = root->AddComponent<StageManager>();
@@ -122,8 +128,14 @@ void BuildStageScene(const StageInfo& stage) {
         Log::Error("Stage " + stage.name + " has fewer than two monster kinds");
         return;
     }
-    // Trees, boxes, hidden items and the rival come with their own templates.
+    if (stage.rival) {
+        manager.pvpAllRoot = RivalPrefab(DamageNumberPrefab(false));
+        for (size_t i = 0; i < std::size(kRivalPoints); ++i)
+            manager.pvpPoints.push_back(Point("PVPPoint" + std::to_string(i), kRivalPoints[i]));
+    }
     AddMonsterGroups(manager);
+    AddStageProps(manager, stage);
+    if (stage.number == kLastStage) AddFinalStage(hud);
     AddStageBoss(manager, stage);
     quests.questPoint = Point("QuestPoint", kQuestPoint);
     AddQuestGroups(quests, stage);

@@ -6,6 +6,7 @@
 #include "core/equipment/equipment_manager.h"
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/joystick.h"
+#include "core/scene/obstacle_check.h"
 #include "core/scene/tags.h"
 #include "core/scene/touch_sensitivity.h"
 #include "core/state/data_manager.h"
@@ -15,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "facilities/fishing/manager_fishing.h"
 #include "facilities/manager_carriage.h"
 #include "facilities/manager_castle.h"
 #include "facilities/manager_dog.h"
@@ -30,6 +32,7 @@
 #include "facilities/manager_shop.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
+#include "facilities/racing/manager_racing.h"
 #include "prefabs/ad_window.h"
 #include "prefabs/castle_screen.h"
 #include "prefabs/crop_field.h"
@@ -37,6 +40,7 @@
 #include "prefabs/dog_trainer_screen.h"
 #include "prefabs/event_windows.h"
 #include "prefabs/farm_screen.h"
+#include "prefabs/fishing_spot.h"
 #include "prefabs/golem_workshop_screen.h"
 #include "prefabs/goods_list_screen.h"
 #include "prefabs/hero_models.h"
@@ -45,7 +49,9 @@
 #include "prefabs/potion_workshop_screen.h"
 #include "prefabs/quest_board_screen.h"
 #include "prefabs/quit_dialog.h"
+#include "prefabs/race_course.h"
 #include "prefabs/restaurant_screen.h"
+#include "prefabs/see_through_scenery.h"
 #include "prefabs/shop_keeper.h"
 #include "prefabs/smithy_screen.h"
 #include "prefabs/sound_manager_prefab.h"
@@ -76,6 +82,11 @@ constexpr Vector3 kGate{0, 0, -20};
 constexpr Vector3 kQuestBoard{5, 0, -15};
 constexpr Vector3 kMagicmonPen{-14, 0, 6};
 constexpr Vector3 kCameraOffset{0, 14, 12};
+// The race runs along the street, east and back; the pond lies past the west end.
+constexpr Vector3 kRaceStart{-20, 0, 0.2f};
+constexpr Vector3 kFishingShore{-34, 0, 2};
+constexpr int kRaceKeeperId = 12;
+constexpr Vector3 kHouseBody{3, 4, 3};
 // The shop keeper behind her counter, her wandering points east of it, so that only a walk
 // to the counter passes its start trigger; point 2 carries the finish trigger.
 constexpr ShopKeeperLayout kShopKeeper{
@@ -147,6 +158,8 @@ struct Hub {
     GameObject* ui = nullptr;
     UI_NpcStateWindow* windows = nullptr;
     Manager_Quest* quest = nullptr;
+    Manager_Racing* race = nullptr;
+    Manager_Fishing* fishing = nullptr;
     MoneyUIAnimation* money = nullptr;
     Manager_Port* port = nullptr;
     Manager_Carriage* carriage = nullptr;
@@ -215,6 +228,17 @@ Hub BuildHub() {
     money.eventWindow = EventMessageTemplate();
     money.eventWindow02 = RaidAlarmTemplate();
     h.money = &money;
+    h.race = &BuildRaceCourse(ui, money, kRaceStart);
+    LinkFacilityScreen(*h.windows, kRaceKeeperId, *h.race->racingWindow, "AnimalRaceButton");
+    h.race->stateWindow = h.windows->npcStateWindow;
+    h.fishing = &BuildFishingSpot(ui, money, kFishingShore);
+    money.fishingWindow = h.fishing->fishingUIRoot;
+    money.mRacing = h.race;
+    // The ad corner stays out of the way while a race or fishing runs.
+    if (Transform* corner = ui.transform().Find("AdsCorner")) {
+        h.race->saleIconWindow = &corner->gameObject();
+        h.fishing->saleIconWindow = &corner->gameObject();
+    }
     BuildQuitDialog(ui);
     return h;
 }
@@ -231,17 +255,27 @@ void BuildHero(Hub& hub) {
     camera.AddComponent<Camera>();
     camera.transform().LookAt(kHeroStart);
     camera.AddComponent<CameraMoveSmooth>();
+    camera.AddComponent<ObstacleCheck>();
+    hub.race->cameras[0] = &camera;
+    hub.fishing->cameras[0] = &camera;
 }
 
-void BuildResidents(GameObject& shopKeeper) {
+void BuildResidents(GameObject& shopKeeper, Hub& hub) {
     int i = 0;
     for (const Resident& r : kResidents) {
         const HousePlace place = PlaceOf(i++);
         GameObject& house =
             BuildHouse(std::string(r.name) + "House", place.house, place.door, r.master ? 10.0f : 20.0f);
+        AddSeeThroughBody(house, std::string(r.name) + "HouseWalls", kHouseBody);
         VillagerLayout villager{r.name,   r.npcID,  r.dialogFirst, r.dialogEnd,
                                 r.master, r.noHome, RouteOf(place)};
-        BuildVillager(&house.transform(), villager).laraPosition = &shopKeeper;
+        NPCFSM& v = BuildVillager(&house.transform(), villager);
+        v.laraPosition = &shopKeeper;
+        if (r.npcID == kRaceKeeperId) {
+            hub.race->daveFSM = &v;
+            if (Transform* bubble = v.transform().Find("SpeechBubble_Canvas"))
+                hub.race->daveSpeechBubble = &bubble->gameObject();
+        }
     }
 }
 
@@ -252,7 +286,7 @@ void BuildShop(Hub& hub) {
     hub.money->lara = &lara;
     LinkFacilityScreen(*hub.windows, kShopKeeperNpcId, BuildLaraLevelScreen(*hub.ui, *hub.money, lara),
                        "LaraLevelButton", {300, 470});
-    BuildResidents(lara.gameObject());
+    BuildResidents(lara.gameObject(), hub);
 }
 
 void BuildVentureProps(Hub& hub) {

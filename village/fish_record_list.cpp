@@ -41,4 +41,19 @@ std::optional<FishRecordList> ReadFishRecordList(std::string_view body) {
     return list;
 }
 
+std::string ListedHolderName(std::string_view name) {
+    std::string out;
+    for (char ch : SafeOutsideName(name)) {
+        if (ch == ',')
+            out += "\xEF\xBC\x8C";
+        else
+            out.push_back(ch);
+    }
+    return out;
+}
+
+bool IsPlayersRecord(std::string_view holder, std::string_view playerName) {
+    return holder == playerName || holder == ListedHolderName(playerName);
+}
+
 }  // namespace vrpg

@@ -27,4 +27,11 @@ const FishRecordLimit& FishRecordLimitOf(int kind);
 // players and are made safe to show.
 std::optional<FishRecordList> ReadFishRecordList(std::string_view body);
 
+// A holder's name as the shared list can carry it: the list separates its items with ",",
+// so a "," in the name becomes the full-width "，"; tags cannot form, as in every name the
+// list brings (SafeOutsideName).
+std::string ListedHolderName(std::string_view name);
+// Whether a record's holder is the player, as typed or as the list carries the name.
+bool IsPlayersRecord(std::string_view holder, std::string_view playerName);
+
 }  // namespace vrpg

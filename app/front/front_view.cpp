@@ -1,10 +1,17 @@
 #include "app/front/front_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
+#include "app/front/captions.h"
+#include "core/scene/camera_move_smooth.h"
 #include "core/scene/tags.h"
+#include "core/state/player_base_data.h"
 #include "core/state/save_status.h"
+#include "core/tables/content_tables.h"
+#include "engine/animation/animation.h"
+#include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -14,6 +21,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "village/door_event.h"
+#include "village/opening/sign_board_controller.h"
+#include "village/villagers/npc_fsm.h"
+#include "village/villagers/stay_house_time.h"
 
 namespace vrpg {
 
@@ -25,14 +36,16 @@ struct TagKind {
 };
 // What the map marks, by the tags the game gives its objects.
 constexpr TagKind kMapTags[] = {
-    {"NPC", MapKind::Villager},   {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
-    {"Dog", MapKind::Villager},   {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
-    {"Enemy", MapKind::Enemy},    {"Castle", MapKind::Place},   {"QuestRoot", MapKind::Place},
-    {"Landmark", MapKind::Place}, {"Acre", MapKind::Place},
+    {"NPC", MapKind::Villager},    {"Caley", MapKind::Villager}, {"Albert", MapKind::Villager},
+    {"Dog", MapKind::Villager},    {"Golem", MapKind::Ally},     {"Friendly", MapKind::Ally},
+    {"Enemy", MapKind::Enemy},     {"Castle", MapKind::Place},   {"QuestRoot", MapKind::QuestPoint},
+    {"Landmark", MapKind::Place},  {"Acre", MapKind::Place},     {"Alter", MapKind::Ally},
+    {"Bullet", MapKind::Villager}, {"Barrel", MapKind::Item},    {"Item", MapKind::Item},
 };
 
 // Keys for buttons on the terminal: digits first, then letters that do not move the hero.
-constexpr std::string_view kButtonKeys = "1234567890bcefghijklmnoprtuvxyz";
+// (n and g belong to the go-to aid.)
+constexpr std::string_view kButtonKeys = "1234567890bcefhijklmoprtuvxyz";
 
 // The ground directions that point right and up on the screen, as the main camera sees the
 // scene (the sticks drive the hero the same way); world x and z without a camera.
@@ -51,24 +64,82 @@ ScreenAxes GroundAxesOfCamera() {
     return {right.normalized(), up.normalized()};
 }
 
-void AddMap(Engine& engine, FrontView& view) {
-    GameObject* hero = engine.FindWithTag(kPlayerTag);
-    view.hasHero = hero != nullptr;
-    if (!hero) return;
-    Vector3 at = hero->transform().position();
-    view.heroAt = at;
-    ScreenAxes axes = GroundAxesOfCamera();
-    for (const TagKind& t : kMapTags) {
-        for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) {
-            Vector3 d = o->transform().position() - at;
-            d.y = 0;
-            if (d.magnitude() > kMapRadius) continue;
-            view.map.push_back({o->name(), t.kind, Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up)});
+// Where the camera's line of sight meets the ground, for a camera that looks down.
+std::optional<Vector3> GroundInView(const Camera& cam) {
+    Vector3 from = cam.transform().position(), toward = cam.transform().forward();
+    if (toward.y > -1e-3f) return std::nullopt;
+    return from + toward * (-from.y / toward.y);
+}
+
+// The clips an object's animation plays besides its default one (a float's dip, not its
+// bobbing), comma separated.
+std::string PlayingClips(const GameObject& o) {
+    std::string doing;
+    if (const Animation* ani = o.GetComponent<Animation>())
+        for (const auto& s : ani->states()) {
+            if (!s->enabled() || s->waiting() || (ani->clip && s->clip() == ani->clip)) continue;
+            if (doing == s->name() || doing.ends_with(", " + s->name())) continue;
+            doing += (doing.empty() ? "" : ", ") + s->name();
         }
+    return doing;
+}
+
+struct MapCentre {
+    Vector3 at;
+    std::string name;
+    bool ofTheView = false;  // shown only when something is near
+};
+
+std::optional<MapCentre> FindMapCentre(Engine& engine) {
+    if (GameObject* hero = engine.FindWithTag(kPlayerTag))
+        return MapCentre{hero->transform().position(), "the hero"};
+    const Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    if (const auto* follow = cam->gameObject().GetComponent<CameraMoveSmooth>())
+        if (GameObject* followed = follow->target.get(); followed && followed->activeInHierarchy())
+            return MapCentre{followed->transform().position(), followed->name()};
+    if (std::optional<Vector3> seen = GroundInView(*cam)) return MapCentre{*seen, "the view", true};
+    return std::nullopt;
+}
+
+void AddMap(Engine& engine, FrontView& view, const Captions& captions) {
+    std::optional<MapCentre> centre = FindMapCentre(engine);
+    if (!centre) return;
+    const Vector3 at = centre->at;
+    ScreenAxes axes = GroundAxesOfCamera();
+    std::vector<MapMark> marks;
+    auto add = [&](GameObject& o, MapKind kind) {
+        Vector3 d = o.transform().position() - at;
+        d.y = 0;
+        bool far = d.magnitude() > kMapRadius;
+        // Beyond the map's reach only the ways on: the gates and the quest point.
+        bool wayOn = kind == MapKind::GateOpen || kind == MapKind::GateClosed || kind == MapKind::QuestPoint;
+        if (far && !wayOn) return;
+        marks.push_back({o.name(), captions.Of(o, kind), kind, Vector3::Dot(d, axes.right),
+                         Vector3::Dot(d, axes.up), far, PlayingClips(o)});
+    };
+    for (const TagKind& t : kMapTags)
+        for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) add(*o, t.kind);
+    // The places a player walks to that carry no tag of their own.
+    for (SignBoardController* sign : engine.FindObjectsOfType<SignBoardController>())
+        add(sign->gameObject(), MapKind::Sign);
+    for (StayHouseTime* house : engine.FindObjectsOfType<StayHouseTime>())
+        add(house->gameObject(), MapKind::House);
+    // A gate is open while its light shows, in the village and in the opening alike.
+    for (GameObject* o : engine.AllObjects()) {
+        if (o->name() != "GateFx" || o->destroyPending()) continue;
+        Transform* parent = o->transform().parent();
+        if (parent && !parent->gameObject().activeInHierarchy()) continue;
+        add(*o, o->activeSelf() ? MapKind::GateOpen : MapKind::GateClosed);
     }
-    std::stable_sort(view.map.begin(), view.map.end(), [](const MapMark& a, const MapMark& b) {
+    if (centre->ofTheView && marks.empty()) return;
+    std::stable_sort(marks.begin(), marks.end(), [](const MapMark& a, const MapMark& b) {
         return a.right * a.right + a.up * a.up < b.right * b.right + b.up * b.up;
     });
+    view.hasHero = true;
+    view.heroAt = at;
+    view.mapCentre = centre->name;
+    view.map = std::move(marks);
 }
 
 // The top-level object under a root screen canvas that holds `o`; null for world objects.
@@ -101,6 +172,7 @@ struct WindowBuild {
     std::vector<std::pair<float, ViewButton>> buttons;
     std::vector<std::pair<float, ViewField>> fields;
     std::vector<std::pair<float, ViewGauge>> gauges;
+    std::vector<std::pair<float, ViewPicture>> pictures;
 };
 
 template <class T>
@@ -113,13 +185,13 @@ std::vector<T> TopToBottom(std::vector<std::pair<float, T>>& items) {
     return out;
 }
 
-void AddWindows(Engine& engine, FrontView& view) {
+void AddWindows(Engine& engine, FrontView& view, const Captions& captions) {
     std::vector<WindowBuild> builds;
     auto windowFor = [&](GameObject& element) -> WindowBuild& {
         GameObject* key = WindowOf(element);
         for (WindowBuild& b : builds)
             if (b.key == key) return b;
-        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}});
+        builds.push_back({key, key ? key->name() : kWorldWindow, {}, {}, {}, {}, {}});
         return builds.back();
     };
 
@@ -143,7 +215,7 @@ void AddWindows(Engine& engine, FrontView& view) {
         // Texts in the world have no screen place: one row each, in hierarchy order.
         ScreenSpot at = WindowOf(*t.object) ? SpotOf(*t.object)
                                             : ScreenSpot{-100.0f * static_cast<float>(worldTexts++), 0};
-        windowFor(*t.object).texts.push_back({at.top, {t.plain, at}});
+        windowFor(*t.object).texts.push_back({at.top, {captions.InLanguage(t.plain), at}});
     }
     const auto images = VisibleImages(engine);
     for (const UiButtonView& b : buttons) {
@@ -151,7 +223,7 @@ void AddWindows(Engine& engine, FrontView& view) {
         std::string label;
         for (const UiTextView& t : texts)
             if (Under(*t.object, o) && !t.plain.empty()) {
-                label = t.plain;
+                label = captions.InLanguage(t.plain);
                 break;
             }
         // A picture button without a caption (an army socket) is named by its picture.
@@ -164,19 +236,24 @@ void AddWindows(Engine& engine, FrontView& view) {
         std::string handlers;
         for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
         ScreenSpot at = SpotOf(o);
+        // A button without a caption of its own (a picture) gets one from the game's texts.
+        std::string caption = label.empty() ? captions.OfButton(b.name) : label;
         windowFor(o).buttons.push_back(
-            {at.top, {b.button, b.name, label, handlers, 0, b.interactable, b.covered, at}});
+            {at.top, {b.button, b.name, label, caption, handlers, 0, b.interactable, b.covered, at}});
     }
     for (const UiInputFieldView& f : fields) {
         GameObject& o = f.field->gameObject();
         ScreenSpot at = SpotOf(o);
         windowFor(o).fields.push_back({at.top, {f.field, f.name, f.text, f.placeholder, at}});
     }
-    for (const UiImageView& i : images)
-        if (i.filled) {
-            ScreenSpot at = SpotOf(*i.object);
-            windowFor(*i.object).gauges.push_back({at.top, {i.object->name(), i.fillAmount, at}});
-        }
+    for (const UiImageView& i : images) {
+        ScreenSpot at = SpotOf(*i.object);
+        if (i.filled)
+            windowFor(*i.object).gauges.push_back(
+                {at.top, {i.object->name(), captions.OfGauge(i.object->name()), i.fillAmount, at}});
+        else if (!i.sprite.empty() && WindowOf(*i.object))
+            windowFor(*i.object).pictures.push_back({at.top, {i.object->name(), i.sprite, at}});
+    }
 
     // Windows in hierarchy order (later drawn on top), world texts last.
     std::stable_sort(builds.begin(), builds.end(), [](const WindowBuild& a, const WindowBuild& b) {
@@ -191,11 +268,14 @@ void AddWindows(Engine& engine, FrontView& view) {
         w.buttons = TopToBottom(b.buttons);
         w.fields = TopToBottom(b.fields);
         w.gauges = TopToBottom(b.gauges);
+        w.pictures = TopToBottom(b.pictures);
         // Only what a tap would reach gets a key.
         for (ViewButton& button : w.buttons)
             if (button.interactable && !button.covered && key < kButtonKeys.size())
                 button.key = kButtonKeys[key++];
-        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty()) continue;
+        if (w.texts.empty() && w.buttons.empty() && w.fields.empty() && w.gauges.empty() &&
+            w.pictures.empty())
+            continue;
         view.windows.push_back(std::move(w));
     }
 }
@@ -226,17 +306,51 @@ std::vector<const ViewButton*> FrontView::Buttons() const {
     return out;
 }
 
+std::vector<std::string> FrontView::ShownTexts() const {
+    std::vector<std::string> out;
+    for (const ViewWindow& w : windows) {
+        for (const ViewText& t : w.texts) out.push_back(t.text);
+        for (const ViewButton& b : w.buttons) out.push_back(b.caption);
+        for (const ViewField& f : w.fields) out.push_back(f.text.empty() ? f.placeholder : f.text);
+        for (const ViewGauge& g : w.gauges) out.push_back(g.label);
+    }
+    for (const MapMark& m : map) out.push_back(m.caption);
+    return out;
+}
+
+std::vector<std::string> NamesShownAsCaptions(const FrontView& view) {
+    std::vector<std::string> names{view.sceneName};
+    for (const ViewWindow& w : view.windows) {
+        names.push_back(w.name);
+        for (const ViewButton& b : w.buttons) names.push_back(b.name);
+        for (const ViewField& f : w.fields) names.push_back(f.name);
+        for (const ViewGauge& g : w.gauges) names.push_back(g.name);
+    }
+    // In English a villager's name on the map is their object's name too; in Korean and
+    // Japanese it must not be.
+    if (view.languageCode != 2)
+        for (const MapMark& m : view.map) names.push_back(m.name);
+    std::vector<std::string> out;
+    for (const std::string& shown : view.ShownTexts())
+        if (!shown.empty() && std::find(names.begin(), names.end(), shown) != names.end() &&
+            std::find(out.begin(), out.end(), shown) == out.end())
+            out.push_back(shown);
+    return out;
+}
+
 FrontView BuildFrontView(Engine& engine) {
     FrontView view;
     view.sceneIndex = engine.activeSceneIndex();
     view.sceneName = engine.activeSceneName();
-    AddWindows(engine, view);
+    Captions captions(engine);
+    view.languageCode = captions.languageCode();
+    AddWindows(engine, view, captions);
     // Over every scene's own windows: the player must know when progress is not kept.
     if (const SaveStatus* saves = engine.FindService<SaveStatus>())
         if (std::string notice = SaveNoticeText(*saves, engine.preciseUnscaledTime()); !notice.empty())
             view.windows.insert(view.windows.begin(),
                                 ViewWindow{kSaveNoticeWindow, {{notice, {}}}, {}, {}, {}});
-    AddMap(engine, view);
+    AddMap(engine, view, captions);
     return view;
 }
 

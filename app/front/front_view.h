@@ -29,6 +29,7 @@ struct ViewButton {
     Ref<Button> button;
     std::string name;     // object name
     std::string label;    // its caption, tags stripped
+    std::string caption;  // what the screen shows: the caption, else a text the game has for it
     std::string handler;  // bound handler names, comma separated
     char key = 0;         // the key that presses it on the terminal; 0 when it cannot be pressed
     bool interactable = true;
@@ -44,9 +45,17 @@ struct ViewField {
     ScreenSpot at;
 };
 
+// An image showing a named picture (a portrait, an icon), by the picture's name.
+struct ViewPicture {
+    std::string name;    // object name
+    std::string sprite;  // the picture
+    ScreenSpot at;
+};
+
 struct ViewGauge {
     std::string name;
-    float fill = 0;  // 0..1
+    std::string label;  // what it measures, in the player's language
+    float fill = 0;     // 0..1
     ScreenSpot at;
 };
 
@@ -59,28 +68,54 @@ struct ViewWindow {
     std::vector<ViewButton> buttons;
     std::vector<ViewField> fields;
     std::vector<ViewGauge> gauges;
+    std::vector<ViewPicture> pictures;
 };
 
 inline constexpr const char* kWorldWindow = "(in the world)";
 // Shown first while saves fail, and for a moment after they work again.
 inline constexpr const char* kSaveNoticeWindow = "(saving)";
 
-enum class MapKind { Hero, Villager, Ally, Enemy, Item, Place };
+enum class MapKind {
+    Hero,
+    Villager,
+    Ally,
+    Enemy,
+    Item,
+    Place,
+    GateOpen,
+    GateClosed,
+    Sign,
+    House,
+    QuestPoint
+};
 
 struct MapMark {
     std::string name;
+    std::string caption;  // as the player reads it (a villager's name in their language)
     MapKind kind = MapKind::Place;
     // Offset from the hero as the player sees it from the camera: right and up on screen.
     float right = 0, up = 0;
+    bool far = false;  // beyond the map's reach, shown at its edge in its direction
+    // The clips its animation plays besides its default one (a fishing float's dip).
+    std::string doing;
 };
 
 struct FrontView {
     int sceneIndex = -1;
     std::string sceneName;
     std::vector<ViewWindow> windows;  // top to bottom
-    bool hasHero = false;
-    Vector3 heroAt{};          // world position, so a player sees the hero move
+    bool hasHero = false;             // a map is shown: around the hero, or what stands in for it
+    Vector3 heroAt{};                 // world position, so a player sees the hero move
+    // What the map is centred on: "the hero", or what the camera follows while the hero is
+    // hidden (the player's animal in a race), or else "the view": the ground the camera looks
+    // at (the pond while fishing).
+    std::string mapCentre = "the hero";
     std::vector<MapMark> map;  // nearest first, the hero excluded
+    int languageCode = 2;      // the player's: 1 Korean, 2 English, 3 Japanese
+
+    // What the terminal shows as the game's words: texts, button captions, field texts and
+    // placeholders, gauge labels and map captions (object names only in its debug view).
+    std::vector<std::string> ShownTexts() const;
 
     // Every visible text, button caption, field text and shown placeholder, for `expect-text`.
     std::vector<std::string> AllTexts() const;
@@ -89,10 +124,15 @@ struct FrontView {
     std::vector<const ViewButton*> Buttons() const;
 };
 
-// The map shows what lies within this distance of the hero.
+// The map shows what lies within this distance of the hero, and the gates and the quest point
+// at any distance, at its edge.
 inline constexpr float kMapRadius = 16.0f;
 
 FrontView BuildFrontView(Engine& engine);
+
+// The shown texts (debug view off) that are the name of the scene, a window, a control, a
+// gauge or a mark on the map, the names a player must never read in place of a caption.
+std::vector<std::string> NamesShownAsCaptions(const FrontView& view);
 
 // Where the hero is placed by `goto`: next to the object, on the hero's side of it.
 inline constexpr float kGotoDistance = 1.5f;

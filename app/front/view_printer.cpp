@@ -46,6 +46,16 @@ const char* MapKindName(MapKind kind) {
             return "item";
         case MapKind::Place:
             return "place";
+        case MapKind::GateOpen:
+            return "gate-open";
+        case MapKind::GateClosed:
+            return "gate-closed";
+        case MapKind::Sign:
+            return "sign";
+        case MapKind::House:
+            return "house";
+        case MapKind::QuestPoint:
+            return "quest-point";
     }
     return "thing";
 }
@@ -77,6 +87,7 @@ void PrintLines(const FrontView& view, std::ostream& out) {
         }
         for (const ViewGauge& g : w.gauges)
             out << "    gauge " << g.name << " " << GaugeBar(g.fill, 10) << "\n";
+        for (const ViewPicture& p : w.pictures) out << "    picture " << p.name << " [" << p.sprite << "]\n";
         for (const ViewButton& b : w.buttons) {
             out << "    button " << b.name << " \"" << b.label << "\"";
             if (!b.handler.empty()) out << " -> " << b.handler;
@@ -87,13 +98,15 @@ void PrintLines(const FrontView& view, std::ostream& out) {
     if (view.hasHero) {
         char at[64];
         std::snprintf(at, sizeof at, " (at x %.1f, z %.1f)", view.heroAt.x, view.heroAt.z);
-        out << "  map around the hero" << at << ":";
+        out << "  map around " << view.mapCentre << at << ":";
         if (view.map.empty()) out << " nothing near";
         out << "\n";
         for (const MapMark& m : view.map) {
             char buf[64];
             std::snprintf(buf, sizeof buf, " %+.1f right %+.1f up", m.right, m.up);
-            out << "    " << MapKindName(m.kind) << " " << m.name << buf << "\n";
+            out << "    " << MapKindName(m.kind) << " " << m.name << buf;
+            if (!m.doing.empty()) out << " (" << m.doing << ")";
+            out << "\n";
         }
     }
 }

@@ -218,6 +218,7 @@ OptionsResult ParseGameOptions(const std::vector<std::string>& args, const EnvLo
     for (auto& [k, v] : cli) merged[k] = v;
 
     o.systemLanguage = SystemLanguageFromLocale(env);
+    o.serviceHostChosen = cli.count("service-host") > 0 || player.count("service-host") > 0;
     r.error = Check(merged, o);
     return r;
 }
@@ -231,7 +232,8 @@ std::string UsageText() {
            "  --data-dir DIR           the player's data folder (default: $XDG_DATA_HOME/village-rpg)\n"
            "  --content DIR            the game's content folder (default: the shipped content)\n"
            "  --system-language CODE   the phone's language: ko, en, ja, fr, ... (default: the locale)\n"
-           "  --service-host URL       the game's web service\n"
+           "  --service-host URL       the game's web service (default: play starts its own on this "
+           "machine)\n"
            "  --reachability MODE      none, carrier or lan\n"
            "  --seed N                 the random seed\n"
            "  --frame-step SECONDS     the length of one frame (default 1/60)\n"

@@ -25,6 +25,7 @@ struct GameOptions {
     std::string contentDir;
     std::string systemLanguage;        // primary language subtag, lower case: "ko", "en", "fr"
     std::string serviceHost;           // base URL of the web service
+    bool serviceHostChosen = false;    // set by the player (command line or their settings)
     std::string reachability = "lan";  // none | carrier | lan
     std::optional<uint64_t> seed;      // unset: play draws one, scripts use 1
     float frameStep = 1.0f / 60.0f;

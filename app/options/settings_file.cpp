@@ -17,13 +17,18 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 void ParseSettingsText(std::string_view text, std::string_view origin, SettingMap& out) {
+    // Editors on other systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     int lineNo = 0;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = Trim(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNo;
-        if (line.empty() || line.front() == '#') continue;
+        if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+        // An INI file's "[section]" lines group settings; every key here lives in one space.
+        if (line.front() == '[' && line.back() == ']') continue;
         size_t eq = line.find('=');
         std::string_view key = eq == std::string_view::npos ? line : Trim(line.substr(0, eq));
         if (eq == std::string_view::npos || key.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
-// "key = value" settings files: one setting a line, '#' starts a comment line.
+// "key = value" settings files: one setting a line, '#' or ';' starts a comment line; a
+// UTF-8 byte-order mark and "[section]" lines (as INI files have them) are skipped.
 #include <map>
 #include <string>
 #include <string_view>

@@ -38,6 +38,7 @@ enum class ScriptOp {
     ExpectState,
     ExpectFile,
     ExpectGauge,
+    ExpectCaptions,
     Until,
     Loop,
 };

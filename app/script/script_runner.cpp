@@ -144,6 +144,11 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out, int d
             if (s.DataFileExists(w[0], error)) return {};
             return error.empty() ? "no file " + w[0] + " in " + s.options().dataDir : error;
         }
+        case ScriptOp::ExpectCaptions: {
+            std::vector<std::string> named = NamesShownAsCaptions(s.View());
+            if (named.empty()) return {};
+            return "object names shown as texts: " + Quoted(named);
+        }
         case ScriptOp::Until:
         case ScriptOp::Loop:
             return RunUntil(s, c, out, depth, inner);
@@ -228,6 +233,7 @@ int RunScriptFile(const GameOptions& options, std::ostream& out) {
     GameOptions opts = options;
     if (!opts.seed) opts.seed = 1;  // scripts replay the same game
     GameSession session(opts);
+    session.WaitForRepliesEachFrame(true);
     if (std::string error = session.Start(); !error.empty()) {
         out << error << "\n";
         return 1;

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/front/view_printer.h"
@@ -14,7 +12,6 @@
 #include "app/quit_signal.h"
 #include "app/terminal/text_width.h"
 #include "app/terminal/utf8_locale.h"
-#include "engine/core/log.h"
 
 namespace vrpg {
 
@@ -23,11 +20,10 @@ constexpr unsigned kCtrlQ = 'q' & 0x1f;
 constexpr unsigned kCtrlC = 'c' & 0x1f;
 constexpr unsigned kEsc = 27;
 constexpr unsigned kTab = '\t';
-// Elements whose tops are closer than this (screen pixels) share a terminal row.
-constexpr float kRowPixels = 24;
-constexpr float kScreenWidth = 1280;  // the interface's reference screen
-// Longer than a terminal's key-repeat delay, so a held key walks without a stop.
-constexpr int kStickHoldMs = 550;
+// One short step a press; the terminal's key repeat (every ~30 ms) keeps a held key walking.
+constexpr int kStepMs = 120;
+
+bool Code(bool isCode, unsigned key, int code) { return isCode && key == static_cast<unsigned>(code); }
 
 // Arrows and WASD as stick directions (right, up on screen).
 bool StickDirection(bool isCode, unsigned key, Vector2& out) {
@@ -65,11 +61,59 @@ bool StickDirection(bool isCode, unsigned key, Vector2& out) {
             return false;
     }
 }
+
+// Colour pairs by ink; without colours the screen falls back to bold, dim and reverse.
+struct InkLook {
+    short fg;
+    unsigned mono;
+};
+InkLook LookOf(Ink ink) {
+    switch (ink) {
+        case Ink::Plain:
+            return {-1, A_NORMAL};
+        case Ink::Title:
+            return {COLOR_CYAN, A_BOLD};
+        case Ink::Dim:
+            return {-1, A_DIM};
+        case Ink::Button:
+            return {COLOR_YELLOW, A_BOLD};
+        case Ink::Disabled:
+            return {-1, A_DIM};
+        case Ink::Caution:
+            return {COLOR_RED, A_BOLD | A_REVERSE};
+        case Ink::Field:
+            return {COLOR_CYAN, A_UNDERLINE};
+        case Ink::FieldFocused:
+            return {-1, A_REVERSE};
+        case Ink::GaugeHigh:
+            return {COLOR_GREEN, A_NORMAL};
+        case Ink::GaugeMid:
+            return {COLOR_YELLOW, A_NORMAL};
+        case Ink::GaugeLow:
+            return {COLOR_RED, A_BOLD};
+        case Ink::Hero:
+            return {COLOR_WHITE, A_BOLD | A_REVERSE};
+        case Ink::Villager:
+            return {COLOR_GREEN, A_BOLD};
+        case Ink::Ally:
+            return {COLOR_BLUE, A_BOLD};
+        case Ink::Enemy:
+            return {COLOR_RED, A_BOLD};
+        case Ink::Item:
+            return {COLOR_YELLOW, A_BOLD};
+        case Ink::Place:
+            return {COLOR_MAGENTA, A_BOLD};
+        case Ink::Notice:
+            return {COLOR_YELLOW, A_DIM};
+    }
+    return {-1, A_NORMAL};
+}
+constexpr int kInks = static_cast<int>(Ink::Notice) + 1;
 }  // namespace
 
 TerminalScreen::TerminalScreen(GameSession& session) : session_(session) {
     std::setlocale(LC_ALL, "");
-    utf8_ = EnsureUtf8Characters();
+    state_.utf8 = EnsureUtf8Characters();
     setenv("ESCDELAY", "25", 0);  // Esc is the back key: no long wait for a key sequence
     initscr();
     // Raw: Ctrl-Q and Ctrl-C reach the game (as quit) instead of the terminal's flow control
@@ -79,26 +123,25 @@ TerminalScreen::TerminalScreen(GameSession& session) : session_(session) {
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     curs_set(0);
-    // Log lines would tear the screen; the latest few stand at its foot.
-    Log::SetSink([this](const LogLine& line) {
-        Note((line.level == LogLevel::Error     ? "error: "
-              : line.level == LogLevel::Warning ? "warning: "
-                                                : "") +
-             line.text);
-    });
+    // NO_COLOR (no-color.org) asks for the monochrome screen.
+    colours_ = has_colors() && std::getenv("NO_COLOR") == nullptr;
+    if (colours_) {
+        start_color();
+        use_default_colors();
+        for (int i = 0; i < kInks; ++i)
+            init_pair(static_cast<short>(i + 1), LookOf(static_cast<Ink>(i)).fg, -1);
+    }
 }
 
-TerminalScreen::~TerminalScreen() {
-    Log::SetSink(nullptr);
-    endwin();
-}
+TerminalScreen::~TerminalScreen() { endwin(); }
 
-void TerminalScreen::Note(std::string line) {
-    log_.push_back(std::move(line));
-    if (log_.size() > 3) log_.pop_front();
-}
+void TerminalScreen::Notice(std::string line) { state_.notice = std::move(line); }
 
 bool TerminalScreen::wantsQuit() const { return session_.hasQuit(); }
+
+void TerminalScreen::Report(const std::string& error) {
+    if (!error.empty()) Notice(error);
+}
 
 void TerminalScreen::HandleInput() {
     view_ = session_.View();
@@ -106,35 +149,39 @@ void TerminalScreen::HandleInput() {
     int kind;
     while ((kind = get_wch(&key)) != ERR) HandleKey(kind == KEY_CODE_YES, static_cast<unsigned>(key));
     if (QuitSignalReceived()) QuitGame();
-    if (session_.holdingStick() && std::chrono::steady_clock::now() > stickUntil_) session_.ReleaseStick();
+    if (std::optional<Vector2> toward = goTo_.Steer(view_)) {
+        // A dialog that takes the stick away ends the walk; the dialog says why.
+        if (!session_.HoldStick(*toward).empty()) goTo_.Stop();
+        stickUntil_ = std::chrono::steady_clock::now();
+    } else if (session_.holdingStick() && std::chrono::steady_clock::now() > stickUntil_) {
+        session_.ReleaseStick();
+    }
 }
 
-void TerminalScreen::Steer(Vector2 direction) {
+void TerminalScreen::Step(Vector2 direction) {
+    goTo_.Stop();
     std::string error = session_.HoldStick(direction);
     if (!error.empty()) {
-        Note(error);
+        Notice(error);
         return;
     }
-    stickUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStickHoldMs);
+    stickUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
 }
 
 void TerminalScreen::FocusField(int index) {
     auto fields = view_.Fields();
     if (fields.empty()) return;
     int n = static_cast<int>(fields.size());
-    focused_ = ((index % n) + n) % n;
-    edit_ = fields[static_cast<size_t>(focused_)]->text;
+    state_.focusedField = ((index % n) + n) % n;
+    state_.edit = fields[static_cast<size_t>(state_.focusedField)]->text;
 }
 
 void TerminalScreen::LeaveField(bool keep) {
-    if (focused_ < 0) return;
-    if (keep) {
-        std::string error = session_.Type(std::to_string(focused_ + 1), edit_);
-        if (!error.empty()) Note(error);
-    }
-    lastFocused_ = focused_;
-    focused_ = -1;
-    edit_.clear();
+    if (state_.focusedField < 0) return;
+    if (keep) Report(session_.Type(std::to_string(state_.focusedField + 1), state_.edit));
+    lastFocused_ = state_.focusedField;
+    state_.focusedField = -1;
+    state_.edit.clear();
 }
 
 void TerminalScreen::QuitGame() {
@@ -143,180 +190,101 @@ void TerminalScreen::QuitGame() {
 }
 
 void TerminalScreen::HandleKey(bool isCode, unsigned key) {
-    if ((!isCode && (key == kCtrlQ || key == kCtrlC)) ||
-        (isCode && key == static_cast<unsigned>(KEY_F(10)))) {
+    if ((!isCode && (key == kCtrlQ || key == kCtrlC)) || Code(isCode, key, KEY_F(10))) {
         QuitGame();
         return;
     }
-    bool tab = !isCode && key == kTab, backTab = isCode && key == static_cast<unsigned>(KEY_BTAB);
+    if (Code(isCode, key, KEY_RESIZE)) return;  // the next draw lays out to the new size
+    bool tab = !isCode && key == kTab, backTab = Code(isCode, key, KEY_BTAB);
     if (tab || backTab) {
         // After Enter, Tab goes on to the field after the one just left.
-        int from = focused_ >= 0 ? focused_ : lastFocused_;
+        int from = state_.focusedField >= 0 ? state_.focusedField : lastFocused_;
         LeaveField(true);
         view_ = session_.View();
         FocusField(from < 0 ? (tab ? 0 : -1) : from + (tab ? 1 : -1));
         return;
     }
-    if (focused_ >= 0) {
+    if (state_.focusedField >= 0) {
         if (!isCode && (key == '\n' || key == '\r')) {
             LeaveField(true);
         } else if (!isCode && key == kEsc) {
             LeaveField(false);
-        } else if ((isCode && key == static_cast<unsigned>(KEY_BACKSPACE)) ||
-                   (!isCode && (key == 127 || key == 8))) {
-            PopLetter(edit_);
+        } else if (Code(isCode, key, KEY_BACKSPACE) || (!isCode && (key == 127 || key == 8))) {
+            PopLetter(state_.edit);
         } else if (!isCode && key >= 0x20) {
-            edit_ += EncodeUtf8(static_cast<char32_t>(key));
+            state_.edit += EncodeUtf8(static_cast<char32_t>(key));
         }
         return;
     }
+    if ((!isCode && key == '?') || Code(isCode, key, KEY_F(1))) {
+        state_.help = !state_.help;
+        return;
+    }
+    if (state_.help && !isCode && key == kEsc) {
+        state_.help = false;
+        return;
+    }
+    if (Code(isCode, key, KEY_F(2))) {
+        state_.debug = !state_.debug;
+        return;
+    }
+    if (Code(isCode, key, KEY_NPAGE) || Code(isCode, key, KEY_PPAGE)) {
+        int by = Code(isCode, key, KEY_NPAGE) ? layout_.page : -layout_.page;
+        state_.scroll = std::max(0, std::min(layout_.scrollMax, state_.scroll + by));
+        return;
+    }
     if (Vector2 dir; StickDirection(isCode, key, dir)) {
-        Steer(dir);
+        Step(dir);
+        return;
+    }
+    if (!isCode && (key == 'n' || key == 'N')) {
+        goTo_.Choose(view_, key == 'n' ? 1 : -1);
+        return;
+    }
+    if (!isCode && (key == 'g' || key == 'G')) {
+        goTo_.Go();
         return;
     }
     if (!isCode && key == kEsc) {
+        goTo_.Stop();
         session_.TapBack();
         return;
     }
     if (isCode || key >= 0x80) return;
     for (const ViewButton* b : view_.Buttons()) {
         if (b->key != static_cast<char>(key)) continue;
-        std::string error = session_.Press(b->name);
-        if (!error.empty()) Note(error);
+        Report(session_.Press(b->name));
         return;
-    }
-}
-
-void TerminalScreen::Put(int row, int col, const std::string& utf8, int maxColumns, unsigned attributes) {
-    if (row < 0 || row >= LINES || col >= COLS || maxColumns <= 0) return;
-    if (attributes) attron(static_cast<int>(attributes));
-    mvaddstr(row, col, FitColumns(EscapeControls(utf8), std::min(maxColumns, COLS - col)).c_str());
-    if (attributes) attroff(static_cast<int>(attributes));
-}
-
-int TerminalScreen::DrawWindow(const ViewWindow& w, int row, int width, int& fieldNumber) {
-    // Everything of the window as cells placed as on the screen: one terminal row for the
-    // things side by side (a label and its field), top to bottom.
-    struct Cell {
-        ScreenSpot at;
-        std::string text;
-        unsigned attributes = 0;
-    };
-    std::vector<Cell> cells;
-    for (const ViewText& t : w.texts) {
-        // Each line of a text gets a row of its own.
-        size_t start = 0;
-        float top = t.at.top;
-        for (;;) {
-            size_t end = t.text.find('\n', start);
-            std::string line =
-                t.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            cells.push_back({{top, t.at.left}, line});
-            if (end == std::string::npos) break;
-            start = end + 1;
-            top -= kRowPixels;
-        }
-    }
-    for (size_t i = 0; i < w.fields.size(); ++i) {
-        const ViewField& f = w.fields[i];
-        int number = fieldNumber + static_cast<int>(i);
-        bool focused = number == focused_;
-        std::string shown = focused ? edit_ + "_" : (f.text.empty() ? "(" + f.placeholder + ")" : f.text);
-        cells.push_back(
-            {f.at, "[Tab " + std::to_string(number + 1) + ": " + shown + "]", focused ? A_REVERSE : 0});
-    }
-    fieldNumber += static_cast<int>(w.fields.size());
-    for (const ViewGauge& g : w.gauges) cells.push_back({g.at, g.name + " " + GaugeBar(g.fill, 20)});
-    for (const ViewButton& b : w.buttons) {
-        std::string key = b.key ? std::string(1, b.key) : "-";
-        cells.push_back({b.at, "[" + key + "] " + (b.label.empty() ? b.name : b.label), b.key ? 0u : A_DIM});
-    }
-    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
-        if (std::fabs(a.at.top - b.at.top) >= kRowPixels) return a.at.top > b.at.top;
-        return a.at.left < b.at.left;
-    });
-
-    Put(row++, 0, "+ " + w.name, width, A_BOLD);
-    for (size_t i = 0; i < cells.size();) {
-        size_t j = i;
-        int col = 2;
-        while (j < cells.size() && std::fabs(cells[j].at.top - cells[i].at.top) < kRowPixels) {
-            // Where it stands across the screen, so the fields of a window line up.
-            int across =
-                2 + static_cast<int>(cells[j].at.left / kScreenWidth * static_cast<float>(width - 2));
-            col = std::max(col, std::min(across, width - 1));
-            Put(row, col, cells[j].text, width - col, cells[j].attributes);
-            col += TextColumns(cells[j].text) + 3;
-            ++j;
-        }
-        ++row;
-        i = j;
-    }
-    return row;
-}
-
-void TerminalScreen::DrawMap(const FrontView& view, int top, int left, int height, int width) {
-    if (height < 5 || width < 12) return;
-    char title[80];
-    std::snprintf(title, sizeof title, "map (@ the hero, at x %.1f z %.1f)", view.heroAt.x, view.heroAt.z);
-    Put(top, left, title, width, A_BOLD);
-    ++top;
-    --height;
-    int cx = width / 2, cy = height / 2;
-    // Terminal cells are about twice as tall as wide.
-    float sx = static_cast<float>(width / 2) / kMapRadius, sy = static_cast<float>(height / 2) / kMapRadius;
-    // Nearest first: a name is written only into free cells, so nothing overwrites a mark.
-    std::vector<std::string> used(static_cast<size_t>(height), std::string(static_cast<size_t>(width), ' '));
-    auto free = [&](int x, int y) {
-        return x >= 0 && x < width && y >= 0 && y < height && used[y][x] == ' ';
-    };
-    used[cy][cx] = '@';
-    Put(top + cy, left + cx, "@", 1, A_BOLD);
-    for (const MapMark& m : view.map) {
-        int x = cx + static_cast<int>(std::lround(m.right * sx));
-        int y = cy - static_cast<int>(std::lround(m.up * sy));
-        if (!free(x, y)) continue;
-        used[y][x] = '#';
-        Put(top + y, left + x, std::string(1, MapKindName(m.kind)[0]), 1, A_BOLD);
-        // The name after a blank, as far as the cells are free (one cell per letter, wide
-        // letters counted twice).
-        int room = 0;
-        while (free(x + 1 + room, y) && room < 16) ++room;
-        std::string name = FitColumns(m.name, room - 1);
-        int cols = TextColumns(name);
-        if (cols == 0) continue;
-        for (int i = 1; i <= cols + 1; ++i) used[y][x + i] = '#';
-        Put(top + y, left + x + 2, name, cols);
     }
 }
 
 void TerminalScreen::Draw() {
     view_ = session_.View();
-    if (focused_ >= static_cast<int>(view_.Fields().size())) LeaveField(false);
-    erase();
-    std::string scene =
-        view_.sceneName.empty() ? "scene " + std::to_string(view_.sceneIndex) : view_.sceneName;
-    Put(0, 0, " village-rpg  " + scene + std::string(static_cast<size_t>(COLS), ' '), COLS, A_REVERSE);
-    Put(1, 0, "keys beside buttons | Tab: fields, Enter: done | arrows/WASD: move | Esc: back | Ctrl-Q: quit",
-        COLS, A_DIM);
-    if (!utf8_ && view_.sceneIndex == 0)
-        Put(2, 0,
-            "This locale is not UTF-8 and the system has no UTF-8 locale: Korean and Japanese "
-            "texts cannot show.",
-            COLS, A_BOLD);
-    int windowsWidth = view_.hasHero ? COLS / 2 : COLS;
-    int row = 3, fieldNumber = 0;
-    for (const ViewWindow& w : view_.windows) {
-        if (row >= LINES - 4) {
-            Put(row, 0, "...", windowsWidth);
-            break;
-        }
-        row = DrawWindow(w, row, windowsWidth, fieldNumber) + 1;
+    if (state_.focusedField >= static_cast<int>(view_.Fields().size())) LeaveField(false);
+    state_.cols = COLS;
+    state_.rows = LINES;
+    state_.target = goTo_.ChosenCaption(view_);
+    layout_ = LayoutScreen(view_, state_);
+    // A scroll belongs to one window: another window paging starts at its top.
+    if (layout_.pagedWindow != pagedWindow_) {
+        pagedWindow_ = layout_.pagedWindow;
+        state_.scroll = 0;
+        layout_ = LayoutScreen(view_, state_);
     }
-    if (view_.hasHero) DrawMap(view_, 3, windowsWidth + 1, LINES - 7, COLS - windowsWidth - 1);
-    int logRow = LINES - static_cast<int>(log_.size());
-    for (const std::string& l : log_) Put(logRow++, 0, l, COLS, A_DIM);
+    erase();
+    for (int row = 0; row < static_cast<int>(layout_.lines.size()) && row < LINES; ++row) {
+        for (const Span& s : layout_.lines[static_cast<size_t>(row)]) {
+            if (s.col >= COLS) continue;
+            InkLook look = LookOf(s.ink);
+            attr_t attributes = colours_ ? static_cast<attr_t>(COLOR_PAIR(static_cast<int>(s.ink) + 1)) |
+                                               (look.mono & (A_BOLD | A_REVERSE | A_UNDERLINE))
+                                         : look.mono;
+            if (colours_ && s.ink == Ink::Dim) attributes |= A_DIM;
+            attron(attributes);
+            mvaddstr(row, s.col, FitColumns(EscapeControls(s.text), COLS - s.col).c_str());
+            attroff(attributes);
+        }
+    }
     refresh();
 }
 

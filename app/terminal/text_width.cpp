@@ -1,6 +1,8 @@
 #include "app/terminal/text_width.h"
 
-#include <cwchar>
+#include <utf8proc.h>
+
+#include <algorithm>
 
 namespace vrpg {
 
@@ -31,15 +33,11 @@ char32_t Decode(std::string_view s, size_t& i) {
     return cp;
 }
 
+// From the Unicode tables rather than the C library's wcwidth, whose answer depends on the
+// locale: combining marks and zero-width letters take none, East Asian wide letters and emoji two.
 int Width(char32_t cp) {
     if (cp < 0x20) return 0;
-    int w = ::wcwidth(static_cast<wchar_t>(cp));
-    if (w >= 0) return w;
-    // Without a UTF-8 locale wcwidth knows nothing; the wide ranges the game uses.
-    if ((cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
-        (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6))
-        return 2;
-    return 1;
+    return std::max(0, utf8proc_charwidth(static_cast<utf8proc_int32_t>(cp)));
 }
 
 }  // namespace
@@ -60,6 +58,57 @@ std::string FitColumns(std::string_view utf8, int columns) {
         cols += w;
     }
     return std::string(utf8);
+}
+
+std::vector<std::string> WrapColumns(std::string_view utf8, int columns) {
+    constexpr size_t npos = std::string_view::npos;
+    if (columns < 1) columns = 1;
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        size_t newline = utf8.find('\n', start);
+        std::string_view para = utf8.substr(start, newline == npos ? npos : newline - start);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        for (size_t from = 0;;) {
+            int cols = 0;
+            size_t i = from, blank = npos, afterBlank = npos, wide = npos;
+            bool full = false;
+            while (i < para.size()) {
+                size_t at = i;
+                char32_t cp = Decode(para, i);
+                int w = Width(cp);
+                if (cols + w > columns) {
+                    full = true;
+                    if (cp == U' ') blank = at, afterBlank = i;  // the line ends right at a blank
+                    i = at;
+                    break;
+                }
+                if (cp == U' ' && at > from) blank = at, afterBlank = i;
+                if (w == 2) wide = i;  // a line may break after a wide letter
+                cols += w;
+            }
+            if (!full) {
+                lines.emplace_back(para.substr(from));
+                break;
+            }
+            // At the last blank, else after the last wide letter, else cut the word.
+            size_t cut = blank != npos ? blank : wide != npos ? wide : i;
+            size_t resume = blank != npos ? afterBlank : cut;
+            if (cut <= from) {  // not one letter fits: it takes a line of its own
+                size_t j = from;
+                Decode(para, j);
+                cut = resume = j;
+            }
+            std::string_view line = para.substr(from, cut - from);
+            while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+            lines.emplace_back(line);
+            from = resume;
+            while (from < para.size() && para[from] == ' ') ++from;
+            if (from >= para.size()) break;
+        }
+        if (newline == npos) break;
+        start = newline + 1;
+    }
+    return lines;
 }
 
 void PopLetter(std::string& utf8) {

@@ -1,5 +1,7 @@
 #include "combat/health/battle_ally_state.h"
 
+#include <algorithm>
+
 #include "combat/health/armor_bonus.h"
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_hud.h"
@@ -13,6 +15,7 @@
 #include "skills/hud/damage_text_process.h"
 #include "skills/hud/ui_interface_manager.h"
 #include "skills/hud/ui_special_attack_manager.h"
+#include "stages/castle/defence_battle_manager.h"
 
 namespace vrpg {
 
@@ -117,8 +120,16 @@ void BattleAllyState::PlayerDamage(int damage, bool critical) {
     SpawnNumber(damage, critical, true);
     if (uManager) uManager->UIUpdateView();
     RefreshPlates();
-    // A castle hit also lowers DefenceBattleManager.castleCurrentHp on "StageManager" and
-    // redraws the castle battle's bar, once the castle defence exists.
+    if (isCastle) HitCastle(damage);
+}
+
+void BattleAllyState::HitCastle(int damage) {
+    // The battle is decided by the castle defence's own count, not by this record's HP.
+    GameObject* stage = Find("StageManager");
+    DefenceBattleManager* defence = stage ? stage->GetComponent<DefenceBattleManager>() : nullptr;
+    if (!defence) return;
+    defence->castleCurrentHp = std::max(0, defence->castleCurrentHp - damage);
+    defence->CastleBattleUIUpdateView();
 }
 
 void BattleAllyState::PlayerStunDamage(int damage) {

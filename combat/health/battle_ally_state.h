@@ -63,6 +63,7 @@ class BattleAllyState : public Component {
     void FindPartners();
     void SpawnNumber(int damage, bool critical, bool setCritical);
     void RefreshPlates();
+    void HitCastle(int damage);
 };
 
 }  // namespace vrpg

@@ -12,6 +12,8 @@
 #include "skills/hud/damage_text_process.h"
 #include "stages/item_manager.h"
 #include "stages/quests/quest_check_process.h"
+#include "stages/rival/pvp_equipment.h"
+#include "stages/rival/pvp_player.h"
 
 namespace vrpg {
 
@@ -32,7 +34,7 @@ void EnemyDieResult::FindPartners() {
 void EnemyDieResult::Start() {
     FindPartners();
     if (isHexagonBattleCharacter) return;
-    // The rival's AI on "PVPPlayer_Root" is found here for `isPvp` once the rival exists.
+    if (isPvp) pPlayer = FindRival();
     if (!target && !isPvp && bplayer) target = &bplayer->gameObject();
     EnemyIni();
     if (isCastleBattle && !isPvp) target = castleTarget;
@@ -77,14 +79,35 @@ void EnemyDieResult::EnemyDamage(int damage) {
 
 void EnemyDieResult::EnemyDamageFromPlayer(int damage, bool critical) {
     if (isNoneDamage) return;
-    // The rival's guard and outfit defence (and its dodge, which takes the hit whole) apply
-    // here for `isPvp` once the rival hero exists.
+    if (isPvp && pPlayer && !RivalTakes(damage)) {
+        RefreshGauge();
+        return;
+    }
     if (bplayer && bplayer->HitFx)
         Instantiate(bplayer->HitFx, transform().position(), Quaternion::identity());
     DamageTextProcess::Spawn(damageTextPrefab, damagePoint ? damagePoint.get() : &gameObject(), critical,
                              damage);
     currentHp = damage::AfterHit(currentHp, damage);
     RefreshGauge();
+}
+
+bool EnemyDieResult::RivalTakes(int& damage) {
+    PVPPlayer& rival = *pPlayer;
+    // The first hit of each hero special may raise the rival's guard, one roll a special.
+    if (bplayer && bplayer->isSpecial && !rival.isDefenceCheck) {
+        rival.isDefenceCheck = true;
+        if (Engine::Current()->random().Range(0, 2) == 1) rival.isShield = true;
+    }
+    if (rival.isgoAround) return false;  // dodging: the hit goes by
+    const PvpEquipment* gear = rival.pEquip.get();
+    const float armour = pdata && gear ? pdata->GetSmithyData(gear->armorIndex).Defence : 0;
+    if (rival.isShield) {
+        rival.isShieldHit = true;
+        damage = damage::GuardReduced(damage, armour, gear ? gear->shieldDefence : 0);
+    } else {
+        damage = damage::ArmourReduced(damage, armour);
+    }
+    return true;
 }
 
 int EnemyDieResult::NomalDamage() { return pdata ? pdata->GetEnemyData(currentLevel).NomalDamage : 0; }
@@ -103,6 +126,12 @@ GameObject& EnemyDieResult::Root() {
 }
 
 void EnemyDieResult::Die() {
+    ReleaseTarget();
+    float delay = (isTree || isBuilding || isGravestone) ? 1.0f : isFinalBoss ? 2.5f : 1.5f;
+    Destroy(&Root(), delay);
+}
+
+void EnemyDieResult::ReleaseTarget() {
     if (target && target->CompareTag(kPlayerTag)) {
         // Only the hero's hold on this fighter is released: an enemy that dies while the
         // hero fights another one must not make the hero drop its own foe.
@@ -117,8 +146,6 @@ void EnemyDieResult::Die() {
     }
     if (target && target->CompareTag("Golem"))
         if (BattleGolem* golem = target->GetComponent<BattleGolem>()) golem->ReleaseTarget();
-    float delay = (isTree || isBuilding || isGravestone) ? 1.0f : isFinalBoss ? 2.5f : 1.5f;
-    Destroy(&Root(), delay);
 }
 
 void EnemyDieResult::FrameEvent_Result() {

@@ -15,6 +15,7 @@ class EnemyHUD;
 class HexagonBaseData;
 class Item_Manager;
 class PlayerBaseData;
+class PVPPlayer;
 class QuestCheckProcess;
 
 class EnemyDieResult : public Component {
@@ -40,6 +41,7 @@ class EnemyDieResult : public Component {
     int stunType = 0;
     int stunSpecialType02 = 0, stunSpecialType03 = 0, stunSpecialType04 = 0;
     int maxDropItemAmount = 0;
+    Ref<PVPPlayer> pPlayer;  // the rival's brain, with `isPvp`
     Prefab damageTextPrefab;
     Ref<EnemyHUD> enemyHud;
     Ref<GameObject> damagePoint;
@@ -71,6 +73,8 @@ class EnemyDieResult : public Component {
     int NormalDamageToPlayer();
     int StrongDamageToPlayer();
     void Die();
+    // Releases the fighter's foe (the hero's or a golem's hold on it), as a death does.
+    void ReleaseTarget();
     void FrameEvent_Result();
     void HexagonBattlecharacterIni(int socket);
     void EnemyHealing();
@@ -78,6 +82,8 @@ class EnemyDieResult : public Component {
   private:
     void FindPartners();
     void RefreshGauge();
+    // The rival's guard roll, dodge and defence on a hero hit; false when the hit goes by.
+    bool RivalTakes(int& damage);
     int NomalDamage();
     GameObject& Root();
 };

@@ -5,7 +5,7 @@
 namespace vrpg {
 
 LeaderRef FindLeader(const AllySide& side) {
-    GameObject* object = FindWithTag(side.leaderTag);
+    GameObject* object = side.leaderName.empty() ? FindWithTag(side.leaderTag) : Find(side.leaderName);
     if (!object) return {};
     auto* leader = object->GetComponent<AllyLeader>();
     return LeaderRef(dynamic_cast<Component*>(leader));

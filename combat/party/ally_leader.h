@@ -19,12 +19,20 @@ class AllyLeader {
     virtual GameObject* LeaderTarget() const = 0;
     virtual bool LeaderDead() const = 0;
     virtual bool LeaderGuarding() const = 0;
+    // Whether the leader fights close enough for the magicmon to shoot: for the hero, any
+    // foe listed; another leader may ask for more.
+    virtual bool LeaderEngaged() const { return LeaderFoeCount() > 0; }
 };
 
-// Which side an ally fights for: the tag of its leader and the tag of the fighters it hits.
+// Which side an ally fights for: its leader (the object of that name, or else the one with
+// that tag) and the tag of the fighters it hits.
 struct AllySide {
     std::string leaderTag = "Player";
     std::string foeTag = "Enemy";
+    std::string leaderName;
+    // The magicmon circles and shoots the foes' hero (the object with the foe tag) rather than
+    // circling its leader and shooting a listed foe: the rival's magicmon harries the hero.
+    bool besetsFoeHero = false;
 };
 
 // A handle on a leader component that reads null once it is gone.

@@ -37,7 +37,7 @@ void BattleDog::Start() {
     if (GameObject* ui = FindWithTag(kUIManagerTag)) bSound = ui->GetComponent<BattlePlayerSound>();
     ani = GetComponentInChildren<Animator>(true);
     agent = GetComponent<NavMeshAgent>();
-    dogPoint = Find("Dog_Point");
+    dogPoint = Find(homePointName);
 }
 
 void BattleDog::SetState(int newState) {
@@ -59,6 +59,11 @@ void BattleDog::IdleOrRun() {
 }
 
 void BattleDog::Update() {
+    if (isDie) {
+        if (dieFx) Instantiate(dieFx, transform().position(), Quaternion::identity());
+        gameObject().SetActive(false);
+        return;
+    }
     AllyLeader* lead = leader.get();
     if (!lead || lead->LeaderDead()) {
         target = nullptr;

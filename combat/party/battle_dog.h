@@ -3,8 +3,11 @@
 // on a cool-down to bite a random listed foe, and while its leader fights nobody sniffs out
 // hidden items ahead of it and digs them up. A slowing stun on the hero slows it too. Its
 // clips' events land on the model below (BattleDog_Event).
+#include <string>
+
 #include "combat/party/ally_leader.h"
 #include "engine/core/component.h"
+#include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 
 namespace vrpg {
@@ -43,12 +46,16 @@ class BattleDog : public Component {
     Ref<BattlePlayerSound> bSound;
     Ref<GameObject> targetItem;
     Ref<GameObject> target;
+    std::string homePointName = "Dog_Point";
+    float runSpeed = 8;
+    bool isDie = false;  // set from outside when its leader falls: it leaves with dieFx
+    Prefab dieFx;
 
     void Start() override;
     void Update() override;
 
     void SetState(int newState);
-    float RunSpeed() const { return isSlow ? 2.0f : 8.0f; }
+    float RunSpeed() const { return isSlow ? 2.0f : runSpeed; }
 
   private:
     void GoHome();

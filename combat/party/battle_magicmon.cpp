@@ -17,16 +17,11 @@ void BattleMagicmon::Start() {
     leader = FindLeader(side);
     ani = GetComponentInChildren<Animator>(true);
     agent = GetComponent<NavMeshAgent>();
-    magicmonPoint = Find("MagicMon_Point");
+    magicmonPoint = Find(homePointName);
 }
 
 void BattleMagicmon::SetState(int newState) {
     if (ani) ani->SetInteger("state", newState);
-}
-
-size_t BattleMagicmon::FoeCount() const {
-    const AllyLeader* lead = leader.get();
-    return lead ? lead->LeaderFoeCount() : 0;
 }
 
 void BattleMagicmon::GoHome() {
@@ -39,12 +34,17 @@ void BattleMagicmon::GoHome() {
 }
 
 void BattleMagicmon::Update() {
+    if (isDie) {
+        if (dieFx) Instantiate(dieFx, transform().position(), Quaternion::identity());
+        gameObject().SetActive(false);
+        return;
+    }
     AllyLeader* lead = leader.get();
     if (!lead || lead->LeaderDead()) {
         GoHome();
         return;
     }
-    if (FoeCount() == 0 || isSkill) {
+    if (!lead->LeaderEngaged() || isSkill) {
         GoHome();
     } else {
         coolTime += Time::deltaTime();
@@ -61,7 +61,11 @@ void BattleMagicmon::Update() {
         if (agent) agent->speed = 0;
         if (target) MoveUtill::RotateToDir(transform(), target->transform(), kTurnSpeed);
     }
-    if (FoeCount() == 0) target = nullptr;
+    if (!lead->LeaderEngaged()) target = nullptr;
+}
+
+GameObject* BattleMagicmon::FoeHero() const {
+    return side.besetsFoeHero ? FindWithTag(side.foeTag) : nullptr;
 }
 
 void BattleMagicmon::RoamStep() {
@@ -74,8 +78,8 @@ void BattleMagicmon::RoamStep() {
             newPathCoolTime = 0;
             const float reach = random.Range(6.0f, 8.0f);
             const float angle = random.Range(0.0f, 360.0f);
-            const GameObject* lead = leader.object();
-            const Vector3 center = lead ? lead->transform().position() : transform().position();
+            const GameObject* around = side.besetsFoeHero ? FoeHero() : leader.object();
+            const Vector3 center = around ? around->transform().position() : transform().position();
             besetPoint = center + Quaternion::Euler(0, angle, 0) * Vector3::forward() * reach;
             if (agent) agent->SetDestination(besetPoint);
             SetState(static_cast<int>(CharacterMotion::Run));
@@ -83,7 +87,10 @@ void BattleMagicmon::RoamStep() {
         return;
     }
     AllyLeader* lead = leader.get();
-    if (!isTarget && lead && lead->LeaderFoeCount() > 0) {
+    if (!isTarget && side.besetsFoeHero && lead && lead->LeaderEngaged()) {
+        isTarget = true;
+        target = FoeHero();
+    } else if (!isTarget && lead && lead->LeaderFoeCount() > 0) {
         isTarget = true;
         selectTargetNumber = random.Range(0, static_cast<int>(lead->LeaderFoeCount()));
         target = lead->LeaderFoe(static_cast<size_t>(selectTargetNumber));

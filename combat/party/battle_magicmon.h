@@ -3,6 +3,8 @@
 // foes, shoots a random listed foe on a cool-down, casts the skill the magicmon gauge
 // ordered where it stands, and otherwise returns to its follow point. Its clips' events land
 // on the model below (BattleMagicmon_Event).
+#include <string>
+
 #include "combat/party/ally_leader.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
@@ -34,6 +36,9 @@ class BattleMagicmon : public Component {
     bool isTarget = false;
     int skillState = 0;
     Ref<GameObject> target;
+    std::string homePointName = "MagicMon_Point";
+    bool isDie = false;  // set from outside when its leader falls: it leaves with dieFx
+    Prefab dieFx;
 
     void Start() override;
     void Update() override;
@@ -43,7 +48,7 @@ class BattleMagicmon : public Component {
   private:
     void GoHome();
     void RoamStep();
-    size_t FoeCount() const;
+    GameObject* FoeHero() const;
 };
 
 }  // namespace vrpg

@@ -43,13 +43,14 @@ void MountModelOn(GameObject& point, const Prefab& model) {
     item->transform().localScale = at.localScale;
 }
 
-FindWeaponPosition* MountBodyUnder(Transform& pos, const std::vector<Prefab>& bodies, int index) {
-    Equipment_Manager::NameChildObjectClear(pos);
+FindWeaponPosition* MountBodyUnder(Transform& pos, const std::vector<Prefab>& bodies, int index,
+                                   std::string_view meshName) {
+    Equipment_Manager::NameChildObjectClear(pos, meshName);
     const Prefab* model = Pick(bodies, index, "body");
     if (!model) return nullptr;
     GameObject* body = Instantiate(*model, pos.position(), pos.rotation(), &pos);
     if (!body) return nullptr;
-    body->SetName(kPlayerMeshName);
+    body->SetName(std::string(meshName));
     body->transform().localPosition = Vector3::zero();
     body->transform().localRotation = Quaternion::identity();
     body->transform().localScale = pos.localScale;
@@ -63,9 +64,9 @@ void Equipment_Manager::ChildObjectClear(Transform& pos) {
     for (Transform* child : std::vector<Transform*>(pos.children())) Destroy(&child->gameObject());
 }
 
-void Equipment_Manager::NameChildObjectClear(Transform& pos) {
+void Equipment_Manager::NameChildObjectClear(Transform& pos, std::string_view meshName) {
     for (Transform* child : std::vector<Transform*>(pos.children()))
-        if (child->gameObject().name() == kPlayerMeshName) Destroy(&child->gameObject());
+        if (child->gameObject().name() == meshName) Destroy(&child->gameObject());
 }
 
 void Equipment_Manager::MountingCharacter(int selectIndex) {

@@ -26,9 +26,11 @@ const Prefab* WeaponModelOf(const std::vector<Prefab>& baseWeapon, const std::ve
 const Prefab* ShieldModelOf(const std::vector<Prefab>& baseWeapon, const std::vector<Prefab>& shields,
                             int shieldIndex);
 class FindWeaponPosition;
-// Replaces the body under `pos` (its children named "PlayerMesh") with body model `index`,
-// placed at `pos` with its scale; the new body's weapon points, or null (logged).
-FindWeaponPosition* MountBodyUnder(Transform& pos, const std::vector<Prefab>& bodies, int index);
+// Replaces the body under `pos` (its children named `meshName`) with body model `index`,
+// placed at `pos` with its scale and named `meshName`; the new body's weapon points, or null
+// (logged).
+FindWeaponPosition* MountBodyUnder(Transform& pos, const std::vector<Prefab>& bodies, int index,
+                                   std::string_view meshName = kPlayerMeshName);
 // Hangs a copy of `model` on `point`, which gives it its own local pose.
 void MountModelOn(GameObject& point, const Prefab& model);
 
@@ -48,7 +50,7 @@ class Equipment_Manager : public Component {
 
     // Remove the children of a point (the removal takes effect at the end of the frame).
     static void ChildObjectClear(Transform& pos);
-    static void NameChildObjectClear(Transform& pos);
+    static void NameChildObjectClear(Transform& pos, std::string_view meshName = kPlayerMeshName);
 };
 
 }  // namespace vrpg

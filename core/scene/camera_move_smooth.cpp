@@ -15,7 +15,8 @@ void CameraMoveSmooth::Start() {
 }
 
 void CameraMoveSmooth::LateUpdate() {
-    if (!isNonePlayerCheck && !FindWithTag(kPlayerTag)) {
+    // The race copy follows the racer the race gives it; the hero is hidden meanwhile.
+    if (!isRacing && !isNonePlayerCheck && !FindWithTag(kPlayerTag)) {
         target = FindWithTag(kCameraMovementTag);
         MeasureOffset();
         isNonePlayerCheck = true;

@@ -7,6 +7,11 @@
 
 namespace vrpg {
 
+SoundClipManager* SceneSoundPlayer() {
+    GameObject* o = Find("SoundManager");
+    return o ? o->GetComponent<SoundClipManager>() : nullptr;
+}
+
 AudioClipRef BankClip(const std::vector<AudioClipRef>& bank, int index, const char* bankName) {
     if (index >= 0 && static_cast<size_t>(index) < bank.size() && bank[static_cast<size_t>(index)])
         return bank[static_cast<size_t>(index)];

@@ -43,6 +43,8 @@ class SoundClipManager : public Component {
 
 // Stops the source (its one-shots too), then loops `clip` on it from the start.
 void LoopClip(AudioSource& source, const AudioClipRef& clip);
+// The scene's sound player (on the object named "SoundManager"); null when the scene has none.
+SoundClipManager* SceneSoundPlayer();
 // A clip of a bank by index; null (with a log line) for an index the bank does not hold.
 AudioClipRef BankClip(const std::vector<AudioClipRef>& bank, int index, const char* bankName);
 

@@ -4,6 +4,7 @@
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "skills/hud/ui_interface_manager.h"
+#include "stages/castle/defence_battle_manager.h"
 #include "stages/story/opening_manager.h"
 
 namespace vrpg {
@@ -50,6 +51,11 @@ void QuestCheckProcess::QuestCheck() {
         if (quest.TargetID == questId && p->quest_ProcessCount < quest.TargetAmount) ++p->quest_ProcessCount;
     }
     if (uManager) uManager->UIUpdateView();
+    if (questId == DefenceBattleManager::kQuestId) {
+        GameObject* stage = Find("StageManager");
+        if (auto* defence = stage ? stage->GetComponent<DefenceBattleManager>() : nullptr)
+            defence->CastleLimitNumberCalcu();
+    }
     if (questId == "Tutorial") {
         GameObject* stage = Find("StageManager");
         if (OpeningManager* opening = stage ? stage->GetComponent<OpeningManager>() : nullptr)

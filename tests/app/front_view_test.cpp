@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "app/front/view_printer.h"
+#include "core/scene/tags.h"
+#include "core/state/player_base_data.h"
 #include "core/state/save_status.h"
+#include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -13,6 +16,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "prefabs/ui_kit.h"
+#include "tests/support/shipped_content.h"
+#include "village/villagers/npc_fsm.h"
 
 namespace vrpg {
 namespace {
@@ -128,6 +133,112 @@ TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {
     view = BuildFrontView(engine);
     EXPECT_NEAR(view.map[0].right, -2, 1e-5f);
     EXPECT_NEAR(view.map[1].up, 4, 1e-5f);
+}
+
+// What has no text of its own is named from the content in the player's language, never by
+// its object's name.
+TEST(FrontView, CaptionsComeFromTheContentInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* villager;  // NpcNameList row 27, found by the object's name
+        const char* tommy;     // row 0, found by the villager's npcID
+        const char* gold;      // DescriptionList row 0, written by a screen in English
+        const char* hp;
+    } cases[] = {
+        {1, "케일리", "토미", "골드", "HP"},
+        {2, "Caley", "Tommy", "Gold", "HP"},
+        {3, "ケイリー", "トミー", "ゴールド", "HP"},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        testing::UseShippedContent(engine);
+        GameObject* state = NewObject("DataManager");
+        state->SetTag(kDataManagerTag);
+        state->AddComponent<PlayerBaseData>().selectLanguage = c.language;
+        GameObject* hero = NewObject("Hero");
+        hero->SetTag(kPlayerTag);
+        GameObject* caley = NewObject("Caley");
+        caley->SetTag("Caley");
+        caley->transform().SetPosition({1, 0, 0});
+        GameObject* villager = NewObject("Villager07");
+        villager->SetTag(kNpcTag);
+        villager->AddComponent<NPCFSM>().npcID = 0;
+        villager->transform().SetPosition({2, 0, 0});
+        GameObject& ui = UiRoot("Canvas");
+        GameObject& bar = UiPanel(ui, "StatusBar", {640, 700}, {1280, 40});
+        UiLabel(bar, "GoldLabel", "Gold", {100, 700}, {100, 30});
+        UiGauge(bar, "HpGauge", {400, 700}, {200, 20}).SetFillAmount(0.5f);
+        UiButton(bar, "DefenceButton", "", {900, 700}, {60, 60});
+
+        FrontView view = BuildFrontView(engine);
+        EXPECT_EQ(view.languageCode, c.language);
+        ASSERT_EQ(view.map.size(), 2u);
+        EXPECT_EQ(view.map[0].caption, c.villager);
+        EXPECT_EQ(view.map[1].caption, c.tommy);
+        ASSERT_EQ(view.windows.size(), 1u);
+        ASSERT_EQ(view.windows[0].texts.size(), 1u);
+        EXPECT_EQ(view.windows[0].texts[0].text, c.gold);
+        ASSERT_EQ(view.windows[0].gauges.size(), 1u);
+        EXPECT_EQ(view.windows[0].gauges[0].label, c.hp);
+        ASSERT_EQ(view.windows[0].buttons.size(), 1u);
+        EXPECT_NE(view.windows[0].buttons[0].caption, "");
+        EXPECT_EQ(NamesShownAsCaptions(view), std::vector<std::string>{}) << c.language;
+    }
+}
+
+TEST(FrontView, NamesShownAsCaptionsCatchesAnObjectNameInPlaceOfAText) {
+    FrontView view;
+    view.languageCode = 1;
+    view.sceneName = "Village";
+    ViewWindow w;
+    w.name = "npcDogWindwow";
+    w.texts.push_back({"npcDogWindwow", {}});
+    ViewButton b;
+    b.name = "Outfit1Button";
+    b.caption = "Outfit1Button";
+    w.buttons.push_back(b);
+    view.windows.push_back(w);
+    view.map.push_back({"Caley", "Caley", MapKind::Villager, 1, 0});
+    EXPECT_EQ(NamesShownAsCaptions(view),
+              (std::vector<std::string>{"npcDogWindwow", "Outfit1Button", "Caley"}));
+    view.languageCode = 2;  // in English her name is her object's name
+    EXPECT_EQ(NamesShownAsCaptions(view), (std::vector<std::string>{"npcDogWindwow", "Outfit1Button"}));
+}
+
+TEST(FrontView, WithoutAHeroTheMapShowsWhatTheCameraLooksAtAndWhatItIsDoing) {
+    Engine engine;
+    GameObject* camera = NewObject("FishingCamera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    camera->transform().SetPosition({0, 5, -6});
+    camera->transform().LookAt({0, 0, 4});
+    FrontView view = BuildFrontView(engine);
+    EXPECT_FALSE(view.hasHero);  // nothing to see: no map
+
+    GameObject* bobber = NewObject("Bobber");
+    bobber->SetTag("Landmark");
+    bobber->transform().SetPosition({1, 0, 4});
+    auto& ani = bobber->AddComponent<Animation>();
+    ani.AddClip(MakeClip("Idle", 1, AnimationWrapMode::Loop));
+    ani.AddClip(MakeClip("True_Down", 1.5f));
+    ani.clip = ani.GetClip("Idle");
+    ani.Play("Idle");
+    view = BuildFrontView(engine);
+    ASSERT_TRUE(view.hasHero);
+    EXPECT_EQ(view.mapCentre, "the view");
+    EXPECT_NEAR(view.heroAt.z, 4, 1e-4f);
+    ASSERT_EQ(view.map.size(), 1u);
+    EXPECT_EQ(view.map[0].doing, "");  // its default clip is no news
+
+    ani["True_Down"]->layer = 2;
+    ani.Play("True_Down");
+    view = BuildFrontView(engine);
+    ASSERT_EQ(view.map.size(), 1u);
+    EXPECT_EQ(view.map[0].doing, "True_Down");
+    std::ostringstream shown;
+    PrintView(view, shown);
+    EXPECT_NE(shown.str().find("place Bobber +1.0 right +0.0 up (True_Down)"), std::string::npos)
+        << shown.str();
 }
 
 }  // namespace

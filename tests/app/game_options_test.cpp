@@ -125,6 +125,20 @@ TEST_F(GameOptionsTest, ThePlayersFileCannotMoveTheDataFolderAndUnknownKeysAreLo
     EXPECT_TRUE(log.Contains(":3:"));
 }
 
+TEST_F(GameOptionsTest, AnIniFileWithAByteOrderMarkAndSectionsReadsAsPlainKeys) {
+    Write(data / "settings.ini",
+          "\xEF\xBB\xBFseed = 9\r\n[game]\r\n; note\r\nsystem-language = ja\r\n[broken\r\n");
+    LogCapture log;
+    OptionsResult r = Parse({"--data-dir", data.string()});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.seed, 9u);
+    EXPECT_EQ(r.options.systemLanguage, "ja");
+    // Only the half-written section line is reported; the mark and "[game]" are not.
+    EXPECT_TRUE(log.Contains(":5:"));
+    EXPECT_FALSE(log.Contains(":1:"));
+    EXPECT_FALSE(log.Contains(":2:"));
+}
+
 TEST_F(GameOptionsTest, AFifoInThePlayersSettingsPlaceDoesNotHoldTheStart) {
     ASSERT_EQ(::mkfifo((data / "settings.ini").c_str(), 0600), 0);
     LogCapture log;

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "prefabs/ui_kit.h"
+#include "tests/support/test_files.h"
 
 namespace vrpg {
 namespace {
@@ -211,6 +212,42 @@ TEST_F(ScriptRunnerTest, ExpectFileReadsAFieldOfEitherSaveWithoutTouchingTheFile
         EXPECT_NE(out.str().find(c.seen), std::string::npos) << out.str();
     }
     EXPECT_TRUE(fs::exists(data / "notes.txt"));  // a file that is no save stays where it is
+}
+
+// expect-state against the game's own state object: numbers compare as numbers, texts exactly,
+// and a wrong value fails saying what the field holds.
+TEST(ScriptStateExpectations, HoldOnlyForTheValueTheFieldHas) {
+    testing::TempFolder data;
+    GameOptions options;
+    options.dataDir = data.path().string();
+    options.seed = 1;
+    options.contentDir = VRPG_CONTENT_DIR;
+    GameSession session(options);
+    ASSERT_EQ(session.Start(), "");
+    const struct {
+        const char* line;
+        bool holds;
+        const char* seen;
+    } cases[] = {
+        {"set currentGold 900\nexpect-state currentGold 900\n", true, ""},
+        {"expect-state currentGold 900.0\n", true, ""},
+        {"expect-state currentGold 901\n", false, "currentGold is \"900\""},
+        {"expect-state currentShieldDefence 0.55\n", true, ""},
+        {"expect-state currentShieldDefence 0.5\n", false, "currentShieldDefence is \"0.55\""},
+        {"set playerName Hong\nexpect-state playerName Hong\n", true, ""},
+        {"expect-state playerName hong\n", false, "playerName is \"Hong\""},
+        {"expect-state seeds[0] 1\n", true, ""},
+        {"expect-state seeds[0] 2\n", false, "seeds[0] is \"1\""},
+        {"expect-state seeds[99] 1\n", false, "there is no [99]"},
+        {"expect-state nothing 1\n", false, "no state field named nothing"},
+    };
+    for (auto c : cases) {
+        std::ostringstream out;
+        ScriptParseResult parsed = ParseScript(c.line);
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(RunScript(session, parsed.commands, out), c.holds ? 0 : 1) << c.line << out.str();
+        EXPECT_NE(out.str().find(c.seen), std::string::npos) << out.str();
+    }
 }
 
 TEST_F(ScriptRunnerTest, AfterQuitOnlyLookingIsLeft) {

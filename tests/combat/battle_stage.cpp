@@ -15,17 +15,6 @@ namespace vrpg::testing {
 
 namespace {
 
-template <class Table, class Fill>
-void Rows(Table& table, int count, Fill fill) {
-    table.sheets.assign(1, {});
-    for (int i = 0; i < count; ++i) {
-        typename Table::Param row{};
-        row.Index = i;
-        fill(row, i);
-        table.sheets[0].list.push_back(row);
-    }
-}
-
 template <class T>
 T& Child(GameObject& parent, const std::string& name) {
     GameObject* o = NewObject(name, &parent.transform());
@@ -36,26 +25,26 @@ T& Child(GameObject& parent, const std::string& name) {
 
 DataTables MakeBattleTables() {
     DataTables t;
-    Rows(t.playerData, 45, [](auto& r, int i) {
+    FillRows(t.playerData, 45, [](auto& r, int i) {
         r.Level = i + 1, r.MaxExp = 100 * (i + 1), r.MaxHp = 200 + 20 * i, r.BaseAttack = 10 + i;
     });
-    Rows(t.enemyData, 47, [](auto& r, int i) {
+    FillRows(t.enemyData, 47, [](auto& r, int i) {
         r.Level = i + 1, r.NomalDamage = 10 + i, r.MaxHp = 100 + 10 * i, r.StunTime = 3, r.StunDamag = 5;
     });
-    Rows(t.smithyData, 11, [](auto& r, int i) {
+    FillRows(t.smithyData, 11, [](auto& r, int i) {
         r.Attack = i == 0 ? 0.0f : 0.1f, r.Defence = i == 0 ? 0.0f : 0.2f, r.SkillPoint = 0.01f;
     });
-    Rows(t.questData, 97, [](auto& r, int i) {
+    FillRows(t.questData, 97, [](auto& r, int i) {
         r.Cost = 100, r.Exp = 50, r.TargetAmount = 3, r.StageNumber = 10;
         r.TargetEng = "Wolves" + std::to_string(i);
         r.TargetID = "Goblin";
     });
-    Rows(t.cookingData, 21, [](auto& r, int i) { r.Level = i, r.StayTime = 120, r.MaxWeight = 25; });
-    Rows(t.golemData, 30,
-         [](auto& r, int i) { r.Level = i + 1, r.MaxHp = 1.5f, r.MinAttack = 0.5f, r.MaxAttack = 1; });
-    Rows(t.descriptionData, 504, [](auto& r, int i) { r.desEng = "d" + std::to_string(i); });
-    Rows(t.enemyNameData, 48, [](auto& r, int i) { r.EnemyNameEng = "Wolf" + std::to_string(i); });
-    Rows(t.plantData, 19, [](auto& r, int i) { r.SeedNameEng = "Seed" + std::to_string(i); });
+    FillRows(t.cookingData, 21, [](auto& r, int i) { r.Level = i, r.StayTime = 120, r.MaxWeight = 25; });
+    FillRows(t.golemData, 30,
+             [](auto& r, int i) { r.Level = i + 1, r.MaxHp = 1.5f, r.MinAttack = 0.5f, r.MaxAttack = 1; });
+    FillRows(t.descriptionData, 504, [](auto& r, int i) { r.desEng = "d" + std::to_string(i); });
+    FillRows(t.enemyNameData, 48, [](auto& r, int i) { r.EnemyNameEng = "Wolf" + std::to_string(i); });
+    FillRows(t.plantData, 19, [](auto& r, int i) { r.SeedNameEng = "Seed" + std::to_string(i); });
     return t;
 }
 

@@ -26,6 +26,18 @@ namespace vrpg::testing {
 // "d<N>" in English.
 DataTables MakeBattleTables();
 
+// Replaces a table's rows with `count` rows, row i given its index and filled by fill(row, i).
+template <class Table, class Fill>
+void FillRows(Table& table, int count, Fill fill) {
+    table.sheets.assign(1, {});
+    for (int i = 0; i < count; ++i) {
+        typename Table::Param row{};
+        row.Index = i;
+        fill(row, i);
+        table.sheets[0].list.push_back(row);
+    }
+}
+
 struct BattleStage {
     explicit BattleStage(uint64_t seed = 1);
 

@@ -24,7 +24,8 @@ class StagePlayTest : public testing::GameFixture {
     std::vector<EnemyDieResult*> Standing(const std::string& id) {
         std::vector<EnemyDieResult*> out;
         for (EnemyDieResult* e : engine.FindObjectsOfType<EnemyDieResult>())
-            if (!e->isDie && e->GetComponent<QuestCheckProcess>()->questId == id) out.push_back(e);
+            if (auto* q = e->GetComponent<QuestCheckProcess>(); !e->isDie && q && q->questId == id)
+                out.push_back(e);
         return out;
     }
     int loads = 0;

@@ -1,12 +1,22 @@
 // The stage scenes: every quest's stage exists; a stage places the party and, 2 s later, the
-// quest's group, whose enemies sleep until the hero comes near.
+// quest's group, whose enemies sleep until the hero comes near; every stage stands its props,
+// traps and doors and plays its music.
 #include "scenes/stage_scene.h"
 
+#include <map>
+
 #include "combat/health/enemy_die_result.h"
+#include "core/shell/bgm_manager.h"
 #include "engine/core/scene.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "scenes/game_scenes.h"
 #include "scenes/stage_catalogue.h"
 #include "stages/item_manager.h"
+#include "stages/props/coffin_process.h"
+#include "stages/props/dungeon_doors.h"
+#include "stages/props/prap_process.h"
+#include "stages/props/traps.h"
+#include "stages/props/tree_process.h"
 #include "stages/quests/quest_check_process.h"
 #include "tests/support/game_fixture.h"
 
@@ -23,7 +33,17 @@ class StageSceneTest : public testing::GameFixture {
         engine.Step();
     }
     GameObject& Hero() { return *FindWithTag("Player"); }
-    std::vector<EnemyDieResult*> Enemies() { return engine.FindObjectsOfType<EnemyDieResult>(true); }
+    template <class T>
+    int Count() {
+        return static_cast<int>(engine.FindObjectsOfType<T>(true).size());
+    }
+    // The fighters: props and traps carry a health record too, but no agent.
+    std::vector<EnemyDieResult*> Enemies() {
+        std::vector<EnemyDieResult*> out;
+        for (EnemyDieResult* e : engine.FindObjectsOfType<EnemyDieResult>(true))
+            if (e->GetComponent<NavMeshAgent>()) out.push_back(e);
+        return out;
+    }
     // The enemies of the quest's group: every stage also has its boss.
     std::vector<EnemyDieResult*> GroupEnemies() {
         std::vector<EnemyDieResult*> out;
@@ -98,6 +118,40 @@ TEST_F(StageSceneTest, ASupplyQuestScattersItsCratesAndABossQuestFindsOnlyTheSta
     engine.RunSeconds(2.1f);
     ASSERT_EQ(Enemies().size(), 1u) << "no group: the stage's boss is the target";
     EXPECT_EQ(Enemies()[0]->GetComponent<QuestCheckProcess>()->questId, "KingSlime");
+}
+
+TEST_F(StageSceneTest, EveryStageStandsItsPropsTrapsAndDoorsAndPlaysItsMusic) {
+    constexpr int kTrees = 6, kBoxes = 3;
+    for (const StageInfo& stage : StageCatalogue()) {
+        SCOPED_TRACE(stage.name);
+        std::map<StageFixture, int> placed;
+        for (const FixturePlace& f : stage.fixtures) ++placed[f.kind];
+        engine.LoadSceneNow(stage.number);
+        engine.RunSeconds(2.1f);
+        EXPECT_EQ(Count<TreeProcess>(),
+                  kTrees + placed[StageFixture::Stone] + placed[StageFixture::OasisDoor]);
+        // Quest crates and the final box are boxes too.
+        EXPECT_GE(Count<PrapProcess>(), kBoxes + placed[StageFixture::StoneBox]);
+        EXPECT_EQ(Count<CoffinProcess>(), placed[StageFixture::Coffin]);
+        EXPECT_EQ(Count<GravestoneProccess>(), placed[StageFixture::Gravestone]);
+        EXPECT_EQ(Count<TrapCannon>(), placed[StageFixture::Cannon]);
+        EXPECT_EQ(Count<TrapGear>(), placed[StageFixture::Gear]);
+        EXPECT_EQ(Count<TrapRolling>(), placed[StageFixture::RollingLog]);
+        EXPECT_EQ(Count<TrapLava>(), placed[StageFixture::Lava]);
+        EXPECT_EQ(Count<TrapStone>(), placed[StageFixture::StoneThrower]);
+        EXPECT_EQ(Count<DungeonDoorProcess>(), placed[StageFixture::KeyDoor]);
+        EXPECT_EQ(Count<DungeonDoorLeverProcess>(), placed[StageFixture::LeverDoor]);
+        EXPECT_EQ(Count<LeverProcess>(), 3 * placed[StageFixture::LeverDoor]);
+
+        // The music player the final boss's fall switches to its clip 1.
+        GameObject* music = engine.Find("BGMManager");
+        ASSERT_NE(music, nullptr);
+        auto* bgm = music->GetComponent<BGMManager>();
+        ASSERT_NE(bgm, nullptr);
+        ASSERT_GE(bgm->aClips.size(), 2u);
+        EXPECT_EQ(bgm->aSource->clip, bgm->aClips[0]);
+        EXPECT_TRUE(bgm->aSource->clipPlaying());
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ is missing or the code's behaviour does not depend on that line.
 """
 
 import argparse
+import fcntl
 import pathlib
 import random
 import re
@@ -87,8 +88,9 @@ def run(cmd, cwd, quiet=True):
 
 def prepare_copy(work, jobs):
     src = work / "src"
-    # rsync keeps the times of unchanged files, so a later run rebuilds only what changed.
-    rc, out = run(["rsync", "-a", "--delete", "--exclude=/build*", "--exclude=.git", "--exclude=__pycache__",
+    # Only files whose content differs are written, and they get the current time, so a later
+    # run rebuilds just what changed (keeping the sources' own times could leave stale objects).
+    rc, out = run(["rsync", "-rlp", "--checksum", "--delete", "--exclude=/build*", "--exclude=.git", "--exclude=__pycache__",
                    f"{ROOT}/", f"{src}/"], cwd=work)
     if rc != 0:
         sys.exit("copying the tree failed:\n" + out)
@@ -132,6 +134,12 @@ def main():
 
     work = pathlib.Path(args.work)
     work.mkdir(parents=True, exist_ok=True)
+    # Two runs planting in one copy would see each other's faults.
+    lock = open(work / ".lock", "w")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        sys.exit(f"another run is using {work}; give this one its own --work")
     print(f"copying and building the tree in {work} ...", flush=True)
     src, build = prepare_copy(work, args.jobs)
     ctest = ["ctest", "--test-dir", str(build), f"-j{args.jobs}", "--stop-on-failure"]

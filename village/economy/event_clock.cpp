@@ -11,6 +11,7 @@
 #include "facilities/manager_mine.h"
 #include "facilities/manager_pet.h"
 #include "facilities/manager_port.h"
+#include "facilities/racing/manager_racing.h"
 #include "facilities/venture_screen.h"
 #include "facilities/venture_tier.h"
 #include "village/economy/currency_change.h"
@@ -57,7 +58,8 @@ struct MoneyUIAnimation::Venture {
 
 bool MoneyUIAnimation::VillageBusy() const {
     auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
-    return shown(cardTableWindow) || shown(fishingWindow);
+    const Manager_Racing* race = mRacing.get();
+    return shown(cardTableWindow) || shown(fishingWindow) || (race && race->isReady);
 }
 
 void MoneyUIAnimation::Update() {

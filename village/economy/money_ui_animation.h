@@ -30,6 +30,7 @@ class LaraFSM;
 class Manager_Carriage;
 class Manager_Mine;
 class Manager_Pet;
+class Manager_Racing;
 class Manager_Port;
 class PlayerBaseData;
 class SoundClipManager;
@@ -58,10 +59,11 @@ class MoneyUIAnimation : public Component {
 
     // The event clock's partners (scene links).
     Ref<LaraFSM> lara;  // whose customer list the clock pays
-    // While the card table or the fishing screen is shown the village is busy: no raid
-    // alarm, no castle count.
+    // While the card table or the fishing screen is shown, or a race is under way, the
+    // village is busy: no raid alarm, no castle count.
     Ref<GameObject> cardTableWindow;
     Ref<GameObject> fishingWindow;
+    Ref<Manager_Racing> mRacing;
     Ref<Manager_Pet> mPet;
     Ref<Manager_Mine> mMine;
     Ref<Manager_Carriage> mCarriage;

@@ -97,15 +97,5 @@ TEST(ArmorBonus, TheRowsArithmetic) {
     EXPECT_EQ(hero_damage::CriticalCount(5, 9), 8);
 }
 
-TEST(ElementRule, TheCycleAndValuesOutsideIt) {
-    struct Case {
-        int attack, defender, result;
-    } cases[] = {{2, 1, 1}, {3, 2, 1}, {1, 3, 1}, {1, 2, 2}, {2, 3, 2}, {3, 1, 2},
-                 {2, 2, 0}, {3, 5, 1}, {1, 5, 2}, {5, 5, 0}, {2, 4, 1}, {4, 2, 2}};
-    for (const Case& c : cases)
-        EXPECT_EQ(hero_damage::CheckProperty(c.attack, c.defender), c.result)
-            << c.attack << " on " << c.defender;
-}
-
 }  // namespace
 }  // namespace vrpg

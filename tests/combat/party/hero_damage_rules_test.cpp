@@ -84,13 +84,14 @@ TEST(HeroDamage, BaseDamageAddsTheOutfitShareOfBaseAttack) {
     for (const Case& c : cases) EXPECT_EQ(BaseDamage(c.weapon, c.base, c.attack), c.expected);
 }
 
+// The cycle 2 > 1 > 3 > 2, and kinds outside it (4 and 5) as the rule's arithmetic takes them.
 TEST(HeroDamage, ElementRule) {
     struct Case {
         int p, e, expected;
     } cases[] = {
         {2, 1, kAdvantage},    {3, 2, kAdvantage},    {1, 3, kAdvantage},   {1, 2, kDisadvantage},
         {2, 3, kDisadvantage}, {3, 1, kDisadvantage}, {2, 2, kSameElement}, {3, 5, kAdvantage},
-        {2, 4, kAdvantage},    {1, 5, kDisadvantage},
+        {2, 4, kAdvantage},    {1, 5, kDisadvantage}, {5, 5, kSameElement}, {4, 2, kDisadvantage},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckProperty(c.p, c.e), c.expected) << c.p << " vs " << c.e;
 }

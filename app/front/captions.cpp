@@ -1,0 +1,167 @@
+#include "app/front/captions.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "app/front/front_words.h"
+#include "core/scene/tags.h"
+#include "core/state/player_base_data.h"
+#include "core/tables/content_tables.h"
+#include "engine/app/application.h"
+#include "engine/core/engine.h"
+#include "village/villagers/npc_fsm.h"
+
+namespace vrpg {
+
+namespace {
+
+template <class Row>
+const std::string& Column(const Row& row, int language, const std::string Row::*ko,
+                          const std::string Row::*en, const std::string Row::*ja) {
+    return language == 1 ? row.*ko : language == 3 ? row.*ja : row.*en;
+}
+
+// The rows of the name and description tables by their English text, built once per tables.
+struct EnglishIndex {
+    const DataTables* tables = nullptr;
+    std::unordered_map<std::string, int> description, npc, enemy;
+};
+const EnglishIndex& IndexOf(const DataTables& tables) {
+    static EnglishIndex index;
+    if (index.tables == &tables) return index;
+    index = {};
+    index.tables = &tables;
+    for (int i = 0; i < tables.descriptionData.RowCount(); ++i)
+        index.description.emplace(tables.descriptionData.Row(i).desEng, i);
+    for (int i = 0; i < tables.npcData.RowCount(); ++i)
+        index.npc.emplace(tables.npcData.Row(i).NpcNameEng, i);
+    for (int i = 0; i < tables.enemyNameData.RowCount(); ++i)
+        index.enemy.emplace(tables.enemyNameData.Row(i).EnemyNameEng, i);
+    return index;
+}
+
+struct GaugeWords {
+    std::string_view name;
+    const char* ko;
+    const char* en;
+    const char* ja;
+};
+// What each gauge of the game measures, by the start of its object's name.
+constexpr GaugeWords kGauges[] = {
+    {"HpGauge", "HP", "HP", "HP"},
+    {"LevelGauge", "경험치", "EXP", "経験値"},
+    {"WeightGauge", "운반 무게", "Carried weight", "運搬重量"},
+    {"FoodGauge", "음식 시간", "Food time", "食事時間"},
+    {"QuestGauge", "퀘스트", "Quest", "クエスト"},
+    {"QuestResultGauge", "퀘스트", "Quest", "クエスト"},
+    {"ProgressGauge", "진행", "Progress", "進行"},
+    {"goVillageGauge", "마을로", "To the village", "村へ"},
+    {"BuildingGauge", "건설", "Building", "建設"},
+    {"SpeedGauge", "속도", "Speed", "速さ"},
+    {"PowerGauge", "힘", "Power", "力"},
+    {"StunGauge", "기절", "Stun", "気絶"},
+    {"AdsGauge", "광고", "Ad", "広告"},
+    {"StageEndGauge", "스테이지 끝", "Stage end", "ステージ終了"},
+    {"RaidAlarmGauge", "습격", "Raid", "襲撃"},
+    {"CastleHpBar", "성 HP", "Castle HP", "城HP"},
+    {"CastleLevelBar", "성 레벨", "Castle level", "城レベル"},
+    {"DogLevelBar", "개 레벨", "Dog level", "犬レベル"},
+    {"LaraLevelBar", "상점 레벨", "Shop level", "ショップレベル"},
+    {"Magicmon", "매직몬", "Magicmon", "マジモン"},
+    {"Golem", "골렘", "Golem", "ゴーレム"},
+    {"Special", "필살기", "Special", "必殺技"},
+    {"Defence", "방어", "Defence", "防御"},
+    {"Shield", "방패", "Shield", "盾"},
+};
+const char* GaugeWord(const GaugeWords& w, int language) {
+    return language == 1 ? w.ko : language == 3 ? w.ja : w.en;
+}
+
+}  // namespace
+
+Captions::Captions(Engine& engine) {
+    if (GameObject* state = engine.FindWithTag(kDataManagerTag))
+        player_ = state->GetComponent<PlayerBaseData>();
+    if (player_ && player_->selectLanguage >= 1 && player_->selectLanguage <= 3) {
+        language_ = player_->selectLanguage;
+    } else if (const Application* app = engine.FindService<Application>()) {
+        language_ = LanguageCodeFor(app->systemLanguage());
+    }
+    if (ContentTables* content = engine.FindService<ContentTables>(); content && content->loaded())
+        tables_ = &content->tables();
+}
+
+std::string Captions::Of(const GameObject& object, MapKind kind) const {
+    switch (kind) {
+        case MapKind::Villager: {
+            if (object.CompareTag("Dog") && player_ && !player_->dogName.empty()) return player_->dogName;
+            if (const auto* villager = object.GetComponent<NPCFSM>(); villager && tables_)
+                return Column(tables_->npcData.Row(villager->npcID), language_,
+                              &NpcNameList::Param::NpcNameKor, &NpcNameList::Param::NpcNameEng,
+                              &NpcNameList::Param::NpcNameJap);
+            if (tables_) {
+                const EnglishIndex& index = IndexOf(*tables_);
+                if (auto it = index.npc.find(object.name()); it != index.npc.end())
+                    return Column(tables_->npcData.Row(it->second), language_,
+                                  &NpcNameList::Param::NpcNameKor, &NpcNameList::Param::NpcNameEng,
+                                  &NpcNameList::Param::NpcNameJap);
+            }
+            return Word(FrontWord::LegendVillager, language_);
+        }
+        case MapKind::Enemy:
+            if (tables_) {
+                const EnglishIndex& index = IndexOf(*tables_);
+                if (auto it = index.enemy.find(object.name()); it != index.enemy.end())
+                    return Column(tables_->enemyNameData.Row(it->second), language_,
+                                  &EnemyNameList::Param::EnemyNameKor, &EnemyNameList::Param::EnemyNameEng,
+                                  &EnemyNameList::Param::EnemyNameJap);
+            }
+            return Word(FrontWord::LegendEnemy, language_);
+        case MapKind::Hero:
+            return Word(FrontWord::LegendYou, language_);
+        case MapKind::Ally:
+            return Word(FrontWord::LegendAlly, language_);
+        case MapKind::Item:
+            return Word(FrontWord::LegendPickUp, language_);
+        case MapKind::GateOpen:
+            return Word(FrontWord::LegendGateOpen, language_);
+        case MapKind::GateClosed:
+            return Word(FrontWord::LegendGateClosed, language_);
+        case MapKind::Sign:
+            return Word(FrontWord::LegendSign, language_);
+        case MapKind::House:
+            return Word(FrontWord::LegendHouse, language_);
+        case MapKind::QuestPoint:
+            return Word(FrontWord::LegendQuestPoint, language_);
+        case MapKind::Place:
+            break;
+    }
+    return Word(FrontWord::LegendPlace, language_);
+}
+
+std::string Captions::OfButton(const std::string& name) const {
+    // The stage's skill buttons are pictures named after what they do.
+    for (const GaugeWords& g : kGauges)
+        if (name.find(g.name) != std::string::npos) return GaugeWord(g, language_);
+    return Word(FrontWord::Button, language_);
+}
+
+std::string Captions::OfGauge(const std::string& name) const {
+    for (const GaugeWords& g : kGauges)
+        if (name.compare(0, g.name.size(), g.name) == 0) return GaugeWord(g, language_);
+    // The party's gauges on a stage are named after the fighter: "GolemGauge".
+    for (const GaugeWords& g : kGauges)
+        if (name.find(g.name) != std::string::npos) return GaugeWord(g, language_);
+    return Word(FrontWord::Gauge, language_);
+}
+
+std::string Captions::InLanguage(const std::string& text) const {
+    if (language_ == 2 || !tables_ || text.empty()) return text;
+    const EnglishIndex& index = IndexOf(*tables_);
+    auto it = index.description.find(text);
+    if (it == index.description.end()) return text;
+    return Column(tables_->descriptionData.Row(it->second), language_, &DescriptionList::Param::desKor,
+                  &DescriptionList::Param::desEng, &DescriptionList::Param::desJap);
+}
+
+}  // namespace vrpg

@@ -1,0 +1,36 @@
+#pragma once
+// What the front end calls a thing on the screen, in the player's language: a villager by
+// their name, a button without a caption, a gauge by what it measures, and the fixed words a
+// screen writes in English where the content has them in every language. Object names never
+// stand in for a caption.
+#include <string>
+
+#include "app/front/front_view.h"
+
+namespace vrpg {
+
+class DataTables;
+class Engine;
+class GameObject;
+class PlayerBaseData;
+
+class Captions {
+  public:
+    explicit Captions(Engine& engine);
+
+    // 1 Korean, 2 English, 3 Japanese: the player's choice, else the phone's language.
+    int languageCode() const { return language_; }
+    std::string Of(const GameObject& object, MapKind kind) const;
+    std::string OfButton(const std::string& name) const;
+    std::string OfGauge(const std::string& name) const;
+    // A text the game writes in English where the content holds it in every language, in
+    // the player's language; any other text as it is.
+    std::string InLanguage(const std::string& text) const;
+
+  private:
+    const DataTables* tables_ = nullptr;
+    const PlayerBaseData* player_ = nullptr;
+    int language_ = 2;
+};
+
+}  // namespace vrpg

@@ -1,0 +1,72 @@
+#include "app/terminal/go_to_aid.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace vrpg {
+
+bool WorthReaching(MapKind kind) {
+    switch (kind) {
+        case MapKind::Villager:
+        case MapKind::Place:
+        case MapKind::GateOpen:
+        case MapKind::GateClosed:
+        case MapKind::Sign:
+        case MapKind::Item:
+        case MapKind::QuestPoint:
+        case MapKind::Enemy:  // to fight it
+            return true;
+        case MapKind::Hero:
+        case MapKind::Ally:
+        case MapKind::House:
+            return false;
+    }
+    return false;
+}
+
+void GoToAid::Choose(const FrontView& view, int step) {
+    std::vector<const MapMark*> near;
+    for (const MapMark& m : view.map)
+        if (WorthReaching(m.kind)) near.push_back(&m);
+    walking_ = false;
+    if (near.empty()) {
+        name_.clear();
+        return;
+    }
+    int n = static_cast<int>(near.size()), at = -1;
+    for (int i = 0; i < n; ++i)
+        if (near[static_cast<size_t>(i)]->name == name_) {
+            at = i;
+            break;
+        }
+    int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
+    name_ = near[static_cast<size_t>(next)]->name;
+}
+
+const MapMark* GoToAid::Chosen(const FrontView& view) const {
+    if (name_.empty()) return nullptr;
+    for (const MapMark& m : view.map)  // nearest first
+        if (m.name == name_ && WorthReaching(m.kind)) return &m;
+    return nullptr;
+}
+
+std::string GoToAid::ChosenCaption(const FrontView& view) const {
+    const MapMark* m = Chosen(view);
+    if (!m) return {};
+    char distance[32];
+    std::snprintf(distance, sizeof distance, " (%.0f m)", std::sqrt(m->right * m->right + m->up * m->up));
+    return m->caption + distance;
+}
+
+std::optional<Vector2> GoToAid::Steer(const FrontView& view) {
+    if (!walking_) return std::nullopt;
+    const MapMark* m = Chosen(view);
+    if (!m || std::sqrt(m->right * m->right + m->up * m->up) <= kGoToArrive) {
+        walking_ = false;
+        return std::nullopt;
+    }
+    return Vector2{m->right, m->up}.normalized();
+}
+
+}  // namespace vrpg
