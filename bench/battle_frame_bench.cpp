@@ -2,10 +2,10 @@
 // 300, 3,000) that chase it, swing at it and take its swings, with damage numbers, the enemy
 // list, lock-on and the stage's battle HUD; and against a boss with its skills among 20 ranged
 // enemies and their shots; and the whole party (golem, magicmon and dog beside the hero)
-// against 30 melee enemies. The party never falls and a fallen enemy is replaced, so every
-// frame has the whole crowd; the crowd stands at one density whatever its size, and the drops
-// the hero never walks to are cleared each frame, so a figure does not depend on how long the
-// benchmark ran.
+// against 30 melee enemies, also with every ally skill object alive at once. The party never falls and a
+// fallen enemy is replaced, so every frame has the whole crowd; the crowd stands at one density whatever its
+// size, and the drops the hero never walks to are cleared each frame, so a figure does not depend on how long
+// the benchmark ran.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -24,12 +24,15 @@
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "prefabs/ally_skills.h"
 #include "prefabs/battle_hud.h"
 #include "prefabs/boss_enemies.h"
 #include "prefabs/ranged_enemies.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_party.h"
+#include "skills/golem/iron_golem_roket.h"
 #include "skills/hud/ui_interface_manager.h"
+#include "skills/projectiles/lobbed_shot.h"
 
 namespace vrpg {
 namespace {
@@ -45,8 +48,10 @@ struct BattleBenchStage {
     GameObject* hero = nullptr;
     int spawned = 0;
 
-    BattleBenchStage(std::vector<Prefab> kinds, int count, bool withAllies = false)
-        : mix(std::move(kinds)), crowd(count) {
+    float enemyHp = 1.5f;  // the enemies' HP factor
+
+    BattleBenchStage(std::vector<Prefab> kinds, int count, bool withAllies = false, float hpValue = 1.5f)
+        : mix(std::move(kinds)), crowd(count), enemyHp(hpValue) {
         std::string pattern = (std::filesystem::temp_directory_path() / "vrpg-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         engine.Service<Application>().SetPersistentDataPath(folder.string());
@@ -98,7 +103,7 @@ struct BattleBenchStage {
         anchor->GetComponentInChildren<NavMeshAgent>(true)->SetEnabled(true);
         auto* record = anchor->GetComponentInChildren<EnemyDieResult>();
         record->currentLevel = 20;
-        record->hpValue = 1.5f;
+        record->hpValue = enemyHp;
         places[static_cast<size_t>(place)] = record;
     }
     void KeepTheCrowd() {
@@ -131,6 +136,67 @@ void BM_BattleFrame_PartyAnd30Melee(benchmark::State& state) {
     Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies, true);
 }
 BENCHMARK(BM_BattleFrame_PartyAnd30Melee)->Unit(benchmark::kMicrosecond);
+
+// Every ally skill object at once: one of each golem skill object and every level of every
+// magicmon kind's skill, each made again as soon as it has gone, so that the lobbed and
+// short-lived ones are always in the air beside the long-lived rings, bombs, tornados and
+// clones.
+struct AllySkillField {
+    std::vector<Prefab> templates;
+    std::vector<Ref<GameObject>> alive;
+    GameObject* launch = nullptr;
+    GameObject* aim = nullptr;
+    Transform* hero = nullptr;
+
+    explicit AllySkillField(GameObject& heroObject) : hero(&heroObject.transform()) {
+        templates = GolemSkillObjectPrefabs();
+        for (int kind = 1; kind <= 8; ++kind)
+            for (const Prefab& p : MagicmonSkillPrefabs(kind)) templates.push_back(p);
+        launch = NewObject("BenchLaunch");
+        aim = NewObject("BenchAim");
+        alive.resize(templates.size());
+    }
+    void Keep() {
+        launch->transform().SetPosition(hero->position() + Vector3{0, 2, 0});
+        aim->transform().SetPosition(hero->position() + Vector3{0, 0, 7});
+        for (size_t i = 0; i < templates.size(); ++i) {
+            if (alive[i]) continue;
+            const float angle = static_cast<float>(i) * 0.9f;
+            GameObject* made = Instantiate(
+                templates[i], hero->position() + Vector3{3 * std::cos(angle), 0.5f, 3 * std::sin(angle)},
+                Quaternion::Euler(0, 20.0f * static_cast<float>(i), 0));
+            if (auto* agent = made->GetComponentInChildren<NavMeshAgent>(true)) agent->SetEnabled(true);
+            if (auto* lob = made->GetComponentInChildren<LobbedShot>(true)) {
+                lob->StartPos = launch;
+                lob->DestPos = aim;
+            }
+            if (auto* rocket = made->GetComponentInChildren<IronGolem_Roket>(true)) {
+                rocket->centerPoint = aim;
+                rocket->attackAreaRadius = 3;
+            }
+            alive[i] = made;
+        }
+    }
+};
+
+void BM_BattleFrame_PartyEveryAllySkillObjectAnd30Melee(benchmark::State& state) {
+    // Enemies tough enough to stand in the storm, so that the frame is the skill objects' and
+    // not that of a field filling with loot.
+    BattleBenchStage stage({MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies, true, 200);
+    AllySkillField field(*stage.hero);
+    field.Keep();
+    stage.engine.RunFrames(60);        // the barrages have made their sub-shots and clones
+    const int before = stage.spawned;  // replacements counted from here
+    for (auto _ : state) {
+        stage.engine.Step();
+        stage.KeepTheCrowd();
+        field.Keep();
+    }
+    state.counters["replaced"] =
+        benchmark::Counter(static_cast<double>(stage.spawned - before), benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = static_cast<double>(stage.engine.objectCount());
+}
+BENCHMARK(BM_BattleFrame_PartyEveryAllySkillObjectAnd30Melee)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrame_HeroBossAnd20Ranged(benchmark::State& state) {
     std::vector<Prefab> mix = {BossEnemyPrefab(*FindBossKind("Lich"))};

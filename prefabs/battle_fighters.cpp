@@ -16,6 +16,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "skills/hud/damage_text_process.h"
@@ -103,14 +104,23 @@ GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber) {
     ani.AddClip(Clip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
     ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
     enemy->AddComponent<EnemyDieResult>().damageTextPrefab = damageNumber;
+    // A body for the party's touching skill objects (the knife ring) to touch.
+    auto& body = enemy->AddComponent<CapsuleCollider>();
+    body.radius = 0.5f;
+    body.height = 2;
+    body.center = {0, 1, 0};
     NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
-    GameObject* plate = NewObject("EnemyHUD_Root", &enemy->transform());
+    BuildNamePlate(*enemy);
+    return *enemy;
+}
+
+void BuildNamePlate(GameObject& fighter) {
+    GameObject* plate = NewObject("EnemyHUD_Root", &fighter.transform());
     auto& hud = plate->AddComponent<EnemyHUD>();
     hud.propertyImages = {"element2", "element1", "element3"};
     hud.baseImage = &Child<Image>(*plate, "Element");
     hud.hpGauge = &Child<Image>(*plate, "Hp");
     hud.nameText = &Child<Text>(*plate, "Name");
-    return *enemy;
 }
 
 Prefab MeleeEnemyPrefab(const Prefab& damageNumber) {

@@ -24,9 +24,12 @@ void BuildBattleHero(GameObject& hero, const Prefab& damageNumber);
 
 // What every enemy fighter's template holds under its spawn anchor: the fighter tagged "Enemy"
 // with its agent, the clips "Idle", "Run", "Hit", "BackJump" and "Die" with their events, the
-// health record, the damage point and the name plate. The caller adds the brain and its
+// health record, a body collider, the damage point and the name plate. The caller adds the brain and its
 // attack clips to the returned fighter.
 GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber);
+
+// The name plate "EnemyHUD_Root" below a fighter: element mark, HP gauge and name.
+void BuildNamePlate(GameObject& fighter);
 
 // A melee enemy: the spawn anchor (the template's root) holding the fighter tagged "Enemy"
 // with its agent, clips and events, health record, brain (chase 12, reach 2.5), damage and

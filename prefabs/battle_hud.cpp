@@ -13,8 +13,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "prefabs/field_quest_npc.h"
 #include "prefabs/found_weapon_window.h"
 #include "prefabs/party_allies.h"
+#include "prefabs/potion_buttons.h"
 #include "prefabs/quit_dialog.h"
 #include "prefabs/stage_loot.h"
 #include "prefabs/stage_party.h"
@@ -44,6 +46,10 @@ void BuildSound(GameObject& ui) {
     sound.monsterClips = Clips("MonsterVoice", 8, 0.5f);
 }
 
+constexpr float kSkillButtonWidth = 360;
+// Button base i from the bottom of the right-hand column.
+Vector2 SkillButtonCenter(int i) { return {1090, 60.0f + 70.0f * static_cast<float>(i)}; }
+
 void BuildLines(GameObject& canvas, UI_InterFaceManager& hud) {
     GameObject& bar = UiPanel(canvas, "StatusBar", {640, 690}, {1280, 60});
     const char* names[] = {"HpText", "WeightText", "LevelText", "QuestText"};
@@ -66,9 +72,11 @@ void BuildLines(GameObject& canvas, UI_InterFaceManager& hud) {
     hud.panal_Contents = &UiPanel(canvas, "StunIcons", {640, 620}, {400, 40});
     hud.stunprefabs = StunIconPrefabs();
     hud.stunSprites = {"Button_Hard", "Button_Illusion", "Button_Curse"};
+    // The battle buttons stand in a column at the right, wide enough for a button and its
+    // gauge side by side.
     for (int i = 0; i < 5; ++i) {
-        GameObject& button = UiPanel(canvas, "SkillButtonBase" + std::to_string(i),
-                                     {900.0f + 80.0f * static_cast<float>(i), 80}, {70, 70});
+        GameObject& button = UiPanel(canvas, "SkillButtonBase" + std::to_string(i), SkillButtonCenter(i),
+                                     {kSkillButtonWidth, 60});
         hud.ButtonBaseImages[static_cast<size_t>(i)] = button.GetComponent<Image>();
         hud.buttonSprites[static_cast<size_t>(i)] = "Button_" + std::to_string(i);
     }
@@ -86,13 +94,15 @@ struct SkillButton {
 SkillButton AddSkillButton(UI_InterFaceManager& hud, int base, const std::string& name, Component& target,
                            const char* handler) {
     GameObject& at = hud.ButtonBaseImages[static_cast<size_t>(base)]->gameObject();
-    const Vector2 center{900.0f + 80.0f * static_cast<float>(base), 80};
-    Button& button = UiButton(at, name, "", center, {66, 66});
+    const Vector2 center = SkillButtonCenter(base);
+    const Vector2 left{center.x - kSkillButtonWidth / 4, center.y};
+    const Vector2 right{center.x + kSkillButtonWidth / 4, center.y};
+    Button& button = UiButton(at, name, "", left, {kSkillButtonWidth / 2 - 4, 50});
     button.onClick.BindMethod(target, handler);
-    Image& mark = *UiPanel(button.gameObject(), name + "Mark", center, {40, 40}).GetComponent<Image>();
+    Image& mark = *UiPanel(button.gameObject(), name + "Mark", left, {40, 40}).GetComponent<Image>();
     mark.color = mark.color.WithAlpha(0.2f);
-    Image& limit = UiGauge(at, name + "Limit", {center.x, center.y + 44}, {66, 8});
-    Image& gauge = UiGauge(at, name + "Gauge", {center.x, center.y + 44}, {66, 8});
+    Image& limit = UiGauge(at, name + "Limit", {right.x, right.y + 12}, {kSkillButtonWidth / 2 - 4, 8});
+    Image& gauge = UiGauge(at, name + "Gauge", {right.x, right.y - 12}, {kSkillButtonWidth / 2 - 4, 8});
     gauge.SetFillAmount(0);
     limit.SetFillAmount(0);  // the managers set the limits
     return {&button, &mark, &gauge, &limit};
@@ -114,7 +124,7 @@ void BuildSkillButtons(GameObject& ui, UI_InterFaceManager& hud) {
         special.skillSprites[static_cast<size_t>(k)] = "Special0" + std::to_string(k + 1);
     for (int i = 0; i < UI_SpecialAttackManager::kSlots; ++i)
         special.skillBaseImages[static_cast<size_t>(i)] =
-            UiPanel(ui, "SpecialSlot" + std::to_string(i), {900.0f + 60.0f * static_cast<float>(i), 170},
+            UiPanel(ui, "SpecialSlot" + std::to_string(i), {700.0f + 60.0f * static_cast<float>(i), 60},
                     {50, 50})
                 .GetComponent<Image>();
 
@@ -184,6 +194,8 @@ GameObject& BuildBattleHud() {
     BuildLines(ui, hud);
     BuildSkillButtons(ui, hud);
     BuildWindows(ui, hud);
+    BuildPotionButtons(ui, hud);
+    BuildNpcDialog(ui);
     auto& items = ui.AddComponent<Item_Manager>();
     FillLootTemplates(items);
     BuildFoundWeaponWindow(ui, items);

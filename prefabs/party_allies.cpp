@@ -14,14 +14,17 @@
 #include "combat/party/battle_magicmon_event.h"
 #include "combat/party/beset_target_rotate.h"
 #include "core/scene/hide_object.h"
+#include "core/scene/rotation_object.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "prefabs/ally_skills.h"
 #include "prefabs/battle_fighters.h"
 #include "prefabs/stage_loot.h"
 #include "skills/projectiles/bullet_magicmon.h"
@@ -43,8 +46,7 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
 // Description rows of the magicmons' names: magicmon kind k at kMagicmonNames + k.
 constexpr int kMagicmonNames = 123;
 constexpr float kMuzzleHeight = 0.5f;  // the magicmon's muzzle above the ground
-
-void AddGolemClips(Animation& ani, bool alter) {
+void AddGolemClips(Animation& ani, int kind, bool alter) {
     for (const char* loop : {"Idle", "Run", "Defence"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
     for (const char* swing : {"Attack01", "Attack02", "Attack03"})
         ani.AddClip(MakeClip(swing, 1.0f, W::Once, {Event(0.5f, "FrameEvent_NormalDamage")}));
@@ -53,12 +55,11 @@ void AddGolemClips(Animation& ani, bool alter) {
     ani.AddClip(MakeClip("Down", 1.0f, W::Once, {Event(1.0f, "FrameEvent_DownFinish")}));
     ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, "FrameEvent_Die")}));
     if (alter) return;
-    static const std::array<const char*, 5> kSkills{
-        "FrameEvent_JumpAttackDamage", "FrameEvent_DoubleJumpAttackDamage", "FrameEvent_CrazyMode",
-        "FrameEvent_SpawnAlter", "FrameEvent_BigGolem"};
-    for (size_t s = 0; s < kSkills.size(); ++s)
-        ani.AddClip(MakeClip("Special0" + std::to_string(s + 1), 1.5f, W::Once,
-                             {Event(0.7f, kSkills[s]), Event(1.5f, "FraneEvent_AttackOffCheck")}));
+    for (int state = 1; state <= 5; ++state) {
+        std::vector<AnimationEvent> events = GolemSkillEvents(kind, state);
+        events.push_back(Event(1.5f, "FraneEvent_AttackOffCheck"));
+        ani.AddClip(MakeClip("Special0" + std::to_string(state), 1.5f, W::Once, events));
+    }
 }
 
 void AddGolemPlate(GameObject& golem) {
@@ -102,7 +103,7 @@ Prefab GolemPrefab(int kind, bool alter) {
         state.damageTextPrefab = number;
         Child(golem, "DamageTextPoint", {0, 2.5f, 0});
         if (!alter) AddGolemPlate(golem);
-        AddGolemClips(golem.AddComponent<Animation>(), alter);
+        AddGolemClips(golem.AddComponent<Animation>(), kind, alter);
         auto& sound = golem.AddComponent<AudioSource>();
         sound.playOnAwake = false;
         auto& brain = golem.AddComponent<BattleGolem>();
@@ -119,12 +120,7 @@ Prefab GolemPrefab(int kind, bool alter) {
         brain.jumpAttackFx = EffectPrefab("GolemJumpFx", 1.5f);
         brain.dieFx = EffectPrefab("GolemDieFx", 2);
         if (alter) return;
-        brain.skillFxs.resize(3);
-        brain.skillFxs[1].prefab = GolemPrefab(kind, true);
-        brain.skillFxs[2].prefab = EffectPrefab("AlterSpawnFx", 1.5f);
-        GameObject& aura = Child(golem, "CrazyAura");
-        aura.SetActive(false);
-        brain.skillFxs[2].object = &aura;
+        AddGolemSkillTemplates(brain, golem, kind);
     });
 }
 
@@ -173,6 +169,7 @@ Prefab MagicmonPrefab(int kind) {
         model.AddComponent<AudioSource>().playOnAwake = false;
         auto& events = model.AddComponent<BattleMagicmon_Event>();
         events.nameIndex = kMagicmonNames + kind;
+        events.skillFxs = MagicmonSkillPrefabs(kind);
         events.normalAttackPoint = &Child(model, "NormalAttackPoint", {0, kMuzzleHeight, 0.6f});
         GameObject& plate = Child(pet, "MagicmonHUD_Root", {0, 2, 0});
         plate.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
@@ -216,9 +213,14 @@ GameObject& BuildStageDog(GameObject& party) {
 void BuildFollowPoints(GameObject& party, GameObject& hero) {
     Child(hero, "Golem_PointBase", {-2.5f, 0, -2});
     Child(hero, "Dog_PointBase", {2, 0, -2});
+    Child(hero, "NPC_PointBase", {2.5f, 0, 1});
     Child(hero, "Player_BackPoint", {0, 0, -3});
     Child(hero, "Magicmon_AttackPoint", {0, 0, 6});
     Child(hero, "Magicmon_MeteorPoint", {0, 6, 6});
+    // The dark magicmon's clones keep their homes round the hero.
+    Child(hero, "AlterPoint01", {-3, 0, 1});
+    Child(hero, "AlterPoint02", {3, 0, 1});
+    Child(hero, "AlterPoint03", {0, 0, -4});
     // The magicmon's base rides a carousel round the hero.
     GameObject& carousel = Child(party, "MagicmonCarousel");
     auto& spin = carousel.AddComponent<BesetTargetRotate>();
@@ -239,6 +241,7 @@ void BuildFollowPoints(GameObject& party, GameObject& hero) {
     point("MagicMon_Point", {0, 0, -3}, &BasePontMove::isMagicmonPoint);
     point("Dog_Point", {2, 0, -2}, &BasePontMove::isDogPoint);
     point("Alter_Point", {0, 0, -3}, &BasePontMove::isAlterPoint);
+    point("NPC_Point", {2.5f, 0, 1}, &BasePontMove::isNPCPoint);
 }
 
 Prefab HiddenItemPrefab() {

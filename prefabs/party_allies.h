@@ -16,8 +16,7 @@ namespace vrpg {
 class GameObject;
 
 // The golem of kind 1..5 (tag "Golem"); with `alter` its copy that fights for 90 s. Its
-// skills by skill state: 1 jump strike, 2 double jump strike, 3 crazy mode, 4 the alter,
-// 5 giant mode.
+// skills by skill state are those of `GolemSkillEvents` (prefabs/ally_skills.h).
 Prefab GolemPrefab(int kind, bool alter = false);
 
 // The magicmon of kind 1..8 (tag "Magicmon"), its model below it carrying the clips and the
@@ -31,7 +30,7 @@ Prefab MagicmonShotPrefab();
 GameObject& BuildStageDog(GameObject& party);
 
 // The allies' follow points under `party` ("Golem_Point", "MagicMon_Point", "Dog_Point",
-// "Alter_Point"), each walking after its base under the hero, and the hero's aim points for
+// "Alter_Point", "NPC_Point"), each walking after its base under the hero, and the hero's aim points for
 // the magicmon's skills. The points' agents start switched off.
 void BuildFollowPoints(GameObject& party, GameObject& hero);
 

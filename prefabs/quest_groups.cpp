@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/math/mathf.h"
 #include "prefabs/stage_enemies.h"
@@ -30,11 +31,33 @@ std::vector<Ref<GameObject>> Ring(GameObject& root, const std::string& name, int
 constexpr float kHuntTargetHp = 0.5f;
 
 QuestGroupProcess& GroupRoot(GameObject& root) {
-    root.SetTag("QuestRoot");
+    root.SetTag(kQuestRootTag);
     return root.AddComponent<QuestGroupProcess>();
 }
 
+constexpr Vector3 kNpcSpot{-14, 0, -8};  // from the group's centre
+// A wide ring far to the west, out of the group's targets' chase: its points lie about 9
+// apart, so the hero meets the field quest's enemies a few at a time.
+constexpr Vector3 kNpcQuestArea{-64, 0, -4};
+constexpr int kNpcQuestPoints = 10;  // the largest count a field quest asks for
+constexpr float kNpcQuestRadius = 14;
+
 }  // namespace
+
+Prefab WithFieldQuestNpc(const Prefab& group, const Prefab& npc) {
+    return MakePrefab(group->name, [group, npc](GameObject& root) {
+        group->build(root);
+        auto* quest = root.GetComponent<QuestGroupProcess>();
+        if (!quest) return;
+        GameObject* spot = root.engine().NewObject("NpcPoint", &root.transform());
+        spot->transform().localPosition = kNpcSpot;
+        quest->npcCharacter = npc;
+        quest->npcCharacterPoint = spot;
+        GameObject* area = root.engine().NewObject("NpcQuestArea", &root.transform());
+        area->transform().localPosition = kNpcQuestArea;
+        quest->npcQuestPoint = Ring(*area, "NpcQuestPoint", kNpcQuestPoints, kNpcQuestRadius);
+    });
+}
 
 Prefab HuntQuestGroup(const MeleeKind& kind, const std::string& questId, int count) {
     return HuntQuestGroup(MeleeEnemyPrefab(kind), questId, count);

@@ -17,6 +17,9 @@ Prefab HuntQuestGroup(const Prefab& enemy, const std::string& questId, int count
 // `count` supply crates in a wider ring, each counting for `questId` when the hero walks
 // into it, watched by three enemies of `guard` that count for nothing but themselves.
 Prefab SupplyQuestGroup(const std::string& questId, int count, const MeleeKind& guard);
+// `group` bringing the field-quest NPC `npc` beside it, with the ten points where the NPC's
+// quest places its things off to the group's west.
+Prefab WithFieldQuestNpc(const Prefab& group, const Prefab& npc);
 // One crate: the hero takes it by walking within 1 unit.
 Prefab SupplyCratePrefab(const std::string& questId);
 

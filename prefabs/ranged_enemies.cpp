@@ -5,6 +5,7 @@
 #include "combat/enemies/enemy_ai_long.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
+#include "prefabs/lob_template.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_loot.h"
 #include "skills/projectiles/bullet_enemy_parabola.h"
@@ -75,20 +76,8 @@ const Prefab& StraightShotPrefab() {
 }
 
 const Prefab& LobbedShotPrefab() {
-    static const Prefab p = MakePrefab("EnemyLob", [](GameObject& root) {
-        GameObject& start = Child(root, "StartPoint");
-        GameObject& dest = Child(root, "DestPoint");
-        GameObject& body = Child(root, "Shot");
-        auto& shot = body.AddComponent<Bullet_EnemyParabola>();
-        shot.arc.speed = 1;
-        shot.arc.height = 7;
-        shot.arc.mht = 0.6f;
-        shot.startPoint = &start;
-        shot.destPoint = &dest;
-        shot.bulletMesh = &Child(body, "Body");
-        shot.hitFx = &Child(body, "HitFx", {}, false);
-        shot.groundFx = &Child(body, "GroundFx", {}, false);
-    });
+    static const Prefab p = MakePrefab(
+        "EnemyLob", [](GameObject& root) { BuildLobTemplate<Bullet_EnemyParabola>(root, 7, 0.6f); });
     return p;
 }
 

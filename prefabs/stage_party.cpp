@@ -33,6 +33,7 @@ GameObject& BuildStageParty(Vector3 at, bool withAllies) {
     hero.AddComponent<CapsuleCollider>();
     Child(hero, "SpeechPosition", {0, 2.6f, 0});
     Child(hero, "BipRoot", {0, 1, 0}).SetTag(kBipRootTag);
+    Child(hero, "Bottle_Point", {0, 1.5f, 0.5f});  // where the attack potion leaves the hand
     if (withAllies) {
         BuildFollowPoints(*root, hero);
         BuildStageDog(*root);

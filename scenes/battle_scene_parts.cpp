@@ -2,6 +2,7 @@
 
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/camera_shake.h"
+#include "core/scene/obstacle_check.h"
 #include "core/scene/tags.h"
 #include "core/shell/bgm_manager.h"
 #include "core/shell/sound_clip_manager.h"
@@ -24,6 +25,7 @@ GameObject& BuildBattleCamera(GameObject& hero) {
     eye->SetTag(kMainCameraTag);
     eye->transform().SetEulerAngles({50, 0, 0});
     eye->AddComponent<Camera>();
+    eye->AddComponent<ObstacleCheck>();  // scenery between it and the hero turns see-through
     return *rig;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces every battle scene has besides its own content: the camera rig that follows the
-// hero (with its shake), and the scene's sound player and music player.
+// hero (with its shake and its occlusion check), and the scene's sound player and music
+// player.
 #include <string>
 
 namespace vrpg {

@@ -14,6 +14,7 @@
 #include "prefabs/stage_party.h"
 #include "prefabs/ui_kit.h"
 #include "scenes/battle_scene_parts.h"
+#include "scenes/scene_point.h"
 #include "skills/hud/ui_interface_manager.h"
 #include "stages/castle/defence_battle_manager.h"
 #include "stages/castle/defence_battle_result.h"
@@ -30,16 +31,10 @@ constexpr int kNormalKinds = 23;
 // The castle's own record only takes the hits; the battle counts its HP in the manager.
 constexpr int kCastleRecordHp = 1000000;
 
-GameObject* Point(const std::string& name, Vector3 at, Transform* parent = nullptr) {
-    GameObject* p = NewObject(name, parent);
-    p->transform().SetPosition(at);
-    return p;
-}
-
 void AddCastle(DefenceBattleManager& defence) {
-    GameObject* castle = Point("VillageCastle", {0, 0, -20});
+    GameObject* castle = NewPoint("VillageCastle", {0, 0, -20});
     for (size_t i = 0; i < std::size(kCastleParts); ++i) {
-        GameObject* part = Point("CastleWall" + std::to_string(i), kCastleParts[i], &castle->transform());
+        GameObject* part = NewPoint("CastleWall" + std::to_string(i), kCastleParts[i], &castle->transform());
         part->SetTag("Castle");
         auto& record = part->AddComponent<BattleAllyState>();
         record.isCastle = true;
@@ -47,8 +42,8 @@ void AddCastle(DefenceBattleManager& defence) {
         defence.castleTarget.push_back(part);
     }
     for (int i = 0; i < 3; ++i) {
-        GameObject* fire = Point("CastleFire" + std::to_string(i), kCastleParts[i % 2] + Vector3(0, 3, 0),
-                                 &castle->transform());
+        GameObject* fire = NewPoint("CastleFire" + std::to_string(i), kCastleParts[i % 2] + Vector3(0, 3, 0),
+                                    &castle->transform());
         defence.fxFire.push_back(fire);
     }
 }
@@ -64,8 +59,8 @@ void AddMonsters(DefenceBattleManager& defence) {
     if (defence.SecondbossMonsters.empty()) defence.SecondbossMonsters = defence.bossMonsters;
     for (size_t i = 0; i < std::size(kMonsterSpawns); ++i)
         defence.monsterSpawnPoint.push_back(
-            Point("MonsterSpawnPoint" + std::to_string(i), kMonsterSpawns[i]));
-    defence.bossSpawnPoint = Point("BossSpawnPoint", kBossSpawn);
+            NewPoint("MonsterSpawnPoint" + std::to_string(i), kMonsterSpawns[i]));
+    defence.bossSpawnPoint = NewPoint("BossSpawnPoint", kBossSpawn);
 }
 
 void AddCastleHud(GameObject& ui, DefenceBattleManager& defence) {
@@ -109,7 +104,7 @@ void BuildCastleFrontScene() {
     GameObject* root = NewObject("StageManager");
     auto& defence = root->AddComponent<DefenceBattleManager>();
     defence.playerAllRoot = &party;
-    defence.playerSpawnPoint = Point("PlayerSpawnPoint", kPartySpawn);
+    defence.playerSpawnPoint = NewPoint("PlayerSpawnPoint", kPartySpawn);
     defence.agents = {hero.GetComponent<NavMeshAgent>()};
     AddCastle(defence);
     AddMonsters(defence);

@@ -1,9 +1,11 @@
 #include "scenes/final_stage.h"
 
+#include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "prefabs/stage_props.h"
 #include "prefabs/ui_kit.h"
+#include "scenes/scene_point.h"
 #include "stages/story/final_stage_dialog.h"
 
 namespace vrpg {
@@ -21,12 +23,11 @@ void AddFinalStage(GameObject& battleHud) {
 
     GameObject* holder = NewObject("FinalStageDialog");
     auto& finale = holder->AddComponent<FinalStageDialog>();
-    finale.dialogPoint = NewObject("FinalDialogPoint");
-    finale.dialogPoint->transform().SetPosition(kDialogPoint);
-    finale.exitPoint = NewObject("FinalExitPoint");
-    finale.exitPoint->transform().SetPosition(kExitPoint);
+    finale.dialogPoint = NewPoint("FinalDialogPoint", kDialogPoint);
+    finale.dialogPoint->SetTag(kLandmarkTag);  // where the player is to go, on the map
+    finale.exitPoint = NewPoint("FinalExitPoint", kExitPoint);
     GameObject* marker = NewObject("ExitPointMarker", &finale.exitPoint->transform());
-    marker->SetTag("Landmark");  // on the front end's map once shown
+    marker->SetTag(kLandmarkTag);  // on the front end's map once shown
     marker->SetActive(false);
     finale.exitPointObj = marker;
 

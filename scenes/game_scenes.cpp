@@ -2,11 +2,13 @@
 
 #include "core/scene/game_layers.h"
 #include "engine/core/scene.h"
+#include "ranked/hexagon_ui_manager.h"
 #include "scenes/castle_front_scene.h"
 #include "scenes/ending_scene.h"
 #include "scenes/load_scene.h"
 #include "scenes/not_built_scene.h"
 #include "scenes/opening_scene.h"
+#include "scenes/ranked_battle_scene.h"
 #include "scenes/ranked_lobby_scene.h"
 #include "scenes/stage_scene.h"
 #include "scenes/title_scene.h"
@@ -25,6 +27,7 @@ void RegisterGameScenes(SceneRegistry& scenes) {
     scenes.Register(kEndingSceneIndex, kEndingSceneName, BuildEndingScene);
     scenes.Register(kCastleFrontSceneIndex, kCastleFrontSceneName, BuildCastleFrontScene);
     scenes.Register(kRankedLobbySceneIndex, kRankedLobbySceneName, BuildRankedLobbyScene);
+    scenes.Register(kRankedBattleScene, kRankedBattleSceneName, BuildRankedBattleScene);
     RegisterTripScenes(scenes);
     scenes.SetFallback(BuildNotBuiltScene);
 }

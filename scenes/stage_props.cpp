@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "prefabs/stage_props.h"
+#include "scenes/scene_point.h"
 #include "scenes/stage_catalogue.h"
 #include "scenes/stage_traps.h"
 #include "stages/stage_manager.h"
@@ -21,9 +22,7 @@ constexpr Vector3 kBoxPoints[] = {{-6, 0, -14}, {6, 0, -14}, {-14, 0, 26}, {14, 
 std::vector<Ref<GameObject>> Points(const std::string& name, const Vector3* at, size_t count) {
     std::vector<Ref<GameObject>> points;
     for (size_t i = 0; i < count; ++i) {
-        GameObject* p = NewObject(name + std::to_string(i));
-        p->transform().SetPosition(at[i]);
-        points.push_back(p);
+        points.push_back(NewPoint(name + std::to_string(i), at[i]));
     }
     return points;
 }

@@ -1,8 +1,10 @@
 #include "scenes/stage_scene.h"
 
+#include <map>
 #include <string>
 
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/tables/content_tables.h"
 #include "engine/core/engine.h"
@@ -11,6 +13,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/battle_fighters.h"
 #include "prefabs/battle_hud.h"
+#include "prefabs/field_quest_npc.h"
 #include "prefabs/party_allies.h"
 #include "prefabs/quest_groups.h"
 #include "prefabs/ranged_enemies.h"
@@ -19,6 +22,7 @@
 #include "prefabs/stage_party.h"
 #include "scenes/battle_scene_parts.h"
 #include "scenes/final_stage.h"
+#include "scenes/scene_point.h"
 #include "scenes/stage_boss.h"
 #include "scenes/stage_catalogue.h"
 #include "scenes/stage_props.h"
@@ -46,29 +50,23 @@ constexpr int kHiddenItems = 6;
 // Where the rival may come in: beyond the quest point, in chase range of the spawn points.
 constexpr Vector3 kRivalPoints[] = {{0, 0, 30}, {-20, 0, 26}, {20, 0, 26}};
 
-GameObject* Point(const std::string& name, Vector3 at, Transform* parent = nullptr) {
-    GameObject* p = NewObject(name, parent);
-    p->transform().SetPosition(at);
-    return p;
-}
-
 void AddMonsterGroups(StageManager& stage) {
     for (size_t g = 0; g < std::size(kMonsterGroups); ++g) {
-        GameObject* o = Point("MonsterGroup" + std::to_string(g), kMonsterGroups[g]);
+        GameObject* o = NewPoint("MonsterGroup" + std::to_string(g), kMonsterGroups[g]);
         auto& spawner = o->AddComponent<SpawnMonster>();
         spawner.searchRange = kGroupSearchRange;
         spawner.monsters = {stage.normalMonsters[0], stage.normalMonsters[1]};
         for (int i = 0; i < kMonstersPerGroup; ++i)
-            spawner.secondPoints.push_back(
-                Point("MonsterPoint" + std::to_string(i),
-                      kMonsterGroups[g] + Vector3(3.0f * static_cast<float>(i) - 3, 0, 2), &o->transform()));
+            spawner.secondPoints.push_back(NewPoint(
+                "MonsterPoint" + std::to_string(i),
+                kMonsterGroups[g] + Vector3(3.0f * static_cast<float>(i) - 3, 0, 2), &o->transform()));
         stage.monsterGroupPoints.push_back(&spawner);
     }
 }
 
 // The group of one quest row, or none when its target is no melee or ranged kind nor supplies
 // (a boss is placed by the stage set-up).
-Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) {
+Prefab QuestGroupOf(const QuestDataList::Param& quest, const StageInfo& stage) {
     if (quest.TargetID.rfind("Supply", 0) == 0) {
         const MeleeKind* guard = FindMeleeKind(stage.kinds.front());
         return guard ? SupplyQuestGroup(quest.TargetID, quest.TargetAmount + 1, *guard) : nullptr;
@@ -78,6 +76,21 @@ Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) 
     if (const RangedKind* kind = FindRangedKind(quest.TargetID))
         return HuntQuestGroup(RangedEnemyPrefab(*kind), quest.TargetID, quest.TargetAmount + kSpareTargets);
     return nullptr;
+}
+
+// The hunts that start at the stage's second spawn point bring the stage's field-quest NPC.
+constexpr int kNpcSpawnPoint = 1;
+
+Prefab QuestGroupFor(const QuestDataList::Param& quest, const StageInfo& stage) {
+    Prefab group = QuestGroupOf(quest, stage);
+    if (!group || quest.SpawnPoint != kNpcSpawnPoint || quest.TargetID.rfind("Supply", 0) == 0) return group;
+    static const auto npcs = [] {
+        std::map<int, Prefab> made;
+        for (const StageInfo& s : StageCatalogue())
+            made[s.number] = FieldQuestNpcPrefab(FieldQuestNpcOfStage(s.number));
+        return made;
+    }();
+    return WithFieldQuestNpc(group, npcs.at(stage.number));
 }
 
 void AddQuestGroups(QuestManager& quests, const StageInfo& stage) {
@@ -118,9 +131,10 @@ void BuildStageScene(const StageInfo& stage) {
     manager.hideItemPrefab = HiddenItemPrefab();
     manager.hideitemAmount = kHiddenItems;
     for (size_t i = 0; i < std::size(kHiddenItemSpots); ++i)
-        manager.hideItemPoints.push_back(Point("HideItemPoint" + std::to_string(i), kHiddenItemSpots[i]));
+        manager.hideItemPoints.push_back(NewPoint("HideItemPoint" + std::to_string(i), kHiddenItemSpots[i]));
     for (size_t i = 0; i < std::size(kSpawnPoints); ++i)
-        manager.playerSpawnPoints.push_back(Point("PlayerSpawnPoint" + std::to_string(i), kSpawnPoints[i]));
+        manager.playerSpawnPoints.push_back(
+            NewPoint("PlayerSpawnPoint" + std::to_string(i), kSpawnPoints[i]));
     for (const std::string& id : stage.kinds)
         if (const MeleeKind* kind = FindMeleeKind(id))
             manager.normalMonsters.push_back(MeleeEnemyPrefab(*kind));
@@ -131,13 +145,14 @@ void BuildStageScene(const StageInfo& stage) {
     if (stage.rival) {
         manager.pvpAllRoot = RivalPrefab(DamageNumberPrefab(false));
         for (size_t i = 0; i < std::size(kRivalPoints); ++i)
-            manager.pvpPoints.push_back(Point("PVPPoint" + std::to_string(i), kRivalPoints[i]));
+            manager.pvpPoints.push_back(NewPoint("PVPPoint" + std::to_string(i), kRivalPoints[i]));
     }
     AddMonsterGroups(manager);
     AddStageProps(manager, stage);
     if (stage.number == kLastStage) AddFinalStage(hud);
     AddStageBoss(manager, stage);
-    quests.questPoint = Point("QuestPoint", kQuestPoint);
+    quests.questPoint = NewPoint("QuestPoint", kQuestPoint);
+    NewObject("NPCQuestRoot")->SetTag(kNpcQuestRootTag);
     AddQuestGroups(quests, stage);
 }
 

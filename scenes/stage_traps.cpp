@@ -4,14 +4,17 @@
 
 #include "combat/health/enemy_die_result.h"
 #include "core/scene/hide_object.h"
+#include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "prefabs/battle_fighters.h"
 #include "prefabs/ranged_enemies.h"
+#include "prefabs/see_through_scenery.h"
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_loot.h"
+#include "scenes/scene_point.h"
 #include "stages/props/dungeon_doors.h"
 #include "stages/props/traps.h"
 #include "stages/quests/quest_check_process.h"
@@ -22,9 +25,7 @@ namespace {
 using W = AnimationWrapMode;
 
 GameObject& At(const std::string& name, Vector3 at, Transform* parent = nullptr) {
-    GameObject* o = NewObject(name, parent);
-    o->transform().SetPosition(at);
-    return *o;
+    return *NewPoint(name, at, parent);
 }
 
 BoxCollider& Trigger(GameObject& o, Vector3 size) {
@@ -33,6 +34,16 @@ BoxCollider& Trigger(GameObject& o, Vector3 size) {
     box.size = size;
     box.center = {0, size.y / 2, 0};
     return box;
+}
+
+// The walls either side of a door's 6-wide way; they turn see-through when they hide the hero.
+void DoorWalls(GameObject& door, Vector3 at) {
+    constexpr Vector3 kWall{3, 4, 1};
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& wall = At(side < 0 ? "DoorWallLeft" : "DoorWallRight", at + Vector3(side * 4.5f, 0, 0),
+                              &door.transform());
+        AddSeeThroughBody(wall, wall.name() + "Body", kWall);
+    }
 }
 
 }  // namespace
@@ -117,7 +128,8 @@ GameObject& PlaceKeyDoor(Vector3 at, Vector3 key) {
     process.pickUpFx = EffectPrefab("KeyPickUpFx", 1);
     process.door = &At("DoorBody", at, &door.transform());
     process.key = &At("DoorKey", key);
-    process.key->SetTag("Landmark");  // on the front end's map
+    process.key->SetTag(kLandmarkTag);  // on the front end's map
+    DoorWalls(door, at);
     return door;
 }
 
@@ -129,7 +141,7 @@ GameObject& PlaceLeverDoor(Vector3 at, const Vector3 (&levers)[3]) {
     process.doorMesh = &At("LeverDoorBody", at, &door.transform());
     for (int i = 0; i < 3; ++i) {
         GameObject& lever = At("Lever" + std::to_string(i), levers[i]);
-        lever.SetTag("Landmark");
+        lever.SetTag(kLandmarkTag);
         auto& ani = lever.AddComponent<Animation>();
         ani.playAutomatically = false;
         ani.AddClip(MakeClip("Open", 1.0f, W::ClampForever, {{1.0f, "FrameEvent_TextOnOff", {}}}));
@@ -142,6 +154,7 @@ GameObject& PlaceLeverDoor(Vector3 at, const Vector3 (&levers)[3]) {
         pull.lockText = &text;
         pull.markImage = &At("LeverMark", levers[i] + Vector3(0, 3, 0), &lever.transform());
     }
+    DoorWalls(door, at);
     return door;
 }
 

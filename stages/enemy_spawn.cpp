@@ -7,8 +7,8 @@
 
 namespace vrpg {
 
-GameObject* SpawnWithAgent(const Prefab& prefab, Vector3 position, Quaternion rotation) {
-    GameObject* copy = Instantiate(prefab, position, rotation);
+GameObject* SpawnWithAgent(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    GameObject* copy = Instantiate(prefab, position, rotation, parent);
     if (auto* agent = copy->GetComponentInChildren<NavMeshAgent>(true)) agent->SetEnabled(true);
     return copy;
 }
@@ -19,9 +19,10 @@ void SetUpEnemy(GameObject& enemy, const EnemySetUp& setUp) {
         record->currentLevel = setUp.level;
         if (setUp.hpValue) record->hpValue = *setUp.hpValue;
     }
-    if (setUp.questId)
-        if (auto* quest = enemy.GetComponentInChildren<QuestCheckProcess>(true))
-            quest->questId = *setUp.questId;
+    if (auto* quest = enemy.GetComponentInChildren<QuestCheckProcess>(true)) {
+        if (setUp.questId) quest->questId = *setUp.questId;
+        if (setUp.npcQuest) quest->isNpcQuest = true;
+    }
     if (record) record->gameObject().SetActive(setUp.bodyOn);
 }
 

@@ -13,14 +13,19 @@ namespace vrpg {
 
 class GameObject;
 
-// A copy at the pose with the first navigation agent found in it switched on.
-GameObject* SpawnWithAgent(const Prefab& prefab, Vector3 position, Quaternion rotation);
+class Transform;
+
+// A copy at the pose (under `parent` when given) with the first navigation agent found in it
+// switched on.
+GameObject* SpawnWithAgent(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                           Transform* parent = nullptr);
 
 struct EnemySetUp {
     int level = 1;
     std::optional<float> hpValue;          // unset: the template's own factor stays
     const std::string* questId = nullptr;  // set: stamped on its quest counter
     bool bodyOn = false;                   // the object carrying the health record
+    bool npcQuest = false;                 // set: it belongs to the NPC ally's field quest
 };
 void SetUpEnemy(GameObject& enemy, const EnemySetUp& setUp);
 

@@ -9,6 +9,9 @@
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+#include "village/opening/guidance_text.h"
 #include "village/villagers/npc_fsm.h"
 
 namespace vrpg {
@@ -133,17 +136,38 @@ std::string Captions::Of(const GameObject& object, MapKind kind) const {
             return Word(FrontWord::LegendHouse, language_);
         case MapKind::QuestPoint:
             return Word(FrontWord::LegendQuestPoint, language_);
+        case MapKind::Guide:
+            // The marker's own title, as the game writes it over the place.
+            if (const auto* guide = object.GetComponent<GuidanceText>();
+                guide && guide->guideText[0] && !guide->guideText[0]->text.empty())
+                return StripRichText(guide->guideText[0]->text);
+            return Word(FrontWord::LegendGuide, language_);
         case MapKind::Place:
             break;
     }
     return Word(FrontWord::LegendPlace, language_);
 }
 
-std::string Captions::OfButton(const std::string& name) const {
+bool IsBareNumber(const std::string& text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c != ' ' && c != '/' && c != '-' && c != '+' && c != ',' && c != '.' && c != ':') {
+            return false;
+        }
+    }
+    return digit;
+}
+
+std::string Captions::OfButton(const std::string& name, const std::string& label) const {
+    if (!label.empty() && !IsBareNumber(label)) return label;
     // The stage's skill buttons are pictures named after what they do.
     for (const GaugeWords& g : kGauges)
-        if (name.find(g.name) != std::string::npos) return GaugeWord(g, language_);
-    return Word(FrontWord::Button, language_);
+        if (name.find(g.name) != std::string::npos)
+            return label.empty() ? GaugeWord(g, language_)
+                                 : std::string(GaugeWord(g, language_)) + " " + label;
+    return label.empty() ? Word(FrontWord::Button, language_) : label;
 }
 
 std::string Captions::OfGauge(const std::string& name) const {

@@ -14,6 +14,9 @@ class Engine;
 class GameObject;
 class PlayerBaseData;
 
+// Digits and the signs between them only ("0 / 25", "-300"): a number that needs a label.
+bool IsBareNumber(const std::string& text);
+
 class Captions {
   public:
     explicit Captions(Engine& engine);
@@ -21,7 +24,9 @@ class Captions {
     // 1 Korean, 2 English, 3 Japanese: the player's choice, else the phone's language.
     int languageCode() const { return language_; }
     std::string Of(const GameObject& object, MapKind kind) const;
-    std::string OfButton(const std::string& name) const;
+    // What a button shows: its caption, a bare number with what it counts (the magicmon
+    // food), or for a picture button a word for what it does.
+    std::string OfButton(const std::string& name, const std::string& label) const;
     std::string OfGauge(const std::string& name) const;
     // A text the game writes in English where the content holds it in every language, in
     // the player's language; any other text as it is.

@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "village/door_event.h"
+#include "village/opening/guidance_text.h"
 #include "village/opening/sign_board_controller.h"
 #include "village/villagers/npc_fsm.h"
 #include "village/villagers/stay_house_time.h"
@@ -112,11 +113,13 @@ void AddMap(Engine& engine, FrontView& view, const Captions& captions) {
         Vector3 d = o.transform().position() - at;
         d.y = 0;
         bool far = d.magnitude() > kMapRadius;
-        // Beyond the map's reach only the ways on: the gates and the quest point.
-        bool wayOn = kind == MapKind::GateOpen || kind == MapKind::GateClosed || kind == MapKind::QuestPoint;
+        // Beyond the map's reach only the ways on: the gates, the quest point and the places the
+        // game points to.
+        bool wayOn = kind == MapKind::GateOpen || kind == MapKind::GateClosed ||
+                     kind == MapKind::QuestPoint || kind == MapKind::Guide;
         if (far && !wayOn) return;
         marks.push_back({o.name(), captions.Of(o, kind), kind, Vector3::Dot(d, axes.right),
-                         Vector3::Dot(d, axes.up), far, PlayingClips(o)});
+                         Vector3::Dot(d, axes.up), far, PlayingClips(o), o.transform().position()});
     };
     for (const TagKind& t : kMapTags)
         for (GameObject* o : engine.FindGameObjectsWithTag(t.tag)) add(*o, t.kind);
@@ -125,6 +128,8 @@ void AddMap(Engine& engine, FrontView& view, const Captions& captions) {
         add(sign->gameObject(), MapKind::Sign);
     for (StayHouseTime* house : engine.FindObjectsOfType<StayHouseTime>())
         add(house->gameObject(), MapKind::House);
+    for (GuidanceText* guide : engine.FindObjectsOfType<GuidanceText>())
+        add(guide->gameObject(), MapKind::Guide);
     // A gate is open while its light shows, in the village and in the opening alike.
     for (GameObject* o : engine.AllObjects()) {
         if (o->name() != "GateFx" || o->destroyPending()) continue;
@@ -237,7 +242,7 @@ void AddWindows(Engine& engine, FrontView& view, const Captions& captions) {
         for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
         ScreenSpot at = SpotOf(o);
         // A button without a caption of its own (a picture) gets one from the game's texts.
-        std::string caption = label.empty() ? captions.OfButton(b.name) : label;
+        std::string caption = captions.OfButton(b.name, label);
         windowFor(o).buttons.push_back(
             {at.top, {b.button, b.name, label, caption, handlers, 0, b.interactable, b.covered, at}});
     }

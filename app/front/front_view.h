@@ -86,7 +86,8 @@ enum class MapKind {
     GateClosed,
     Sign,
     House,
-    QuestPoint
+    QuestPoint,
+    Guide  // where the game points the player (the next building site)
 };
 
 struct MapMark {
@@ -98,6 +99,7 @@ struct MapMark {
     bool far = false;  // beyond the map's reach, shown at its edge in its direction
     // The clips its animation plays besides its default one (a fishing float's dip).
     std::string doing;
+    Vector3 at{};  // world position, to tell apart things of one name
 };
 
 struct FrontView {

@@ -25,6 +25,7 @@ enum class FrontWord {
     LegendSign,
     LegendHouse,
     LegendQuestPoint,
+    LegendGuide,
     GoTo,
     GoToNone,
     MoreAbove,

@@ -56,6 +56,8 @@ const char* MapKindName(MapKind kind) {
             return "house";
         case MapKind::QuestPoint:
             return "quest-point";
+        case MapKind::Guide:
+            return "guide";
     }
     return "thing";
 }

@@ -15,6 +15,7 @@ bool WorthReaching(MapKind kind) {
         case MapKind::Sign:
         case MapKind::Item:
         case MapKind::QuestPoint:
+        case MapKind::Guide:
         case MapKind::Enemy:  // to fight it
             return true;
         case MapKind::Hero:
@@ -35,20 +36,33 @@ void GoToAid::Choose(const FrontView& view, int step) {
         return;
     }
     int n = static_cast<int>(near.size()), at = -1;
+    const MapMark* chosen = Chosen(view);
     for (int i = 0; i < n; ++i)
-        if (near[static_cast<size_t>(i)]->name == name_) {
-            at = i;
-            break;
-        }
+        if (near[static_cast<size_t>(i)] == chosen) at = i;
     int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
     name_ = near[static_cast<size_t>(next)]->name;
+    seenAt_ = near[static_cast<size_t>(next)]->at;
 }
 
 const MapMark* GoToAid::Chosen(const FrontView& view) const {
     if (name_.empty()) return nullptr;
-    for (const MapMark& m : view.map)  // nearest first
-        if (m.name == name_ && WorthReaching(m.kind)) return &m;
-    return nullptr;
+    const MapMark* best = nullptr;
+    float bestDistance = 0;
+    for (const MapMark& m : view.map) {
+        if (m.name != name_ || !WorthReaching(m.kind)) continue;
+        float d = (m.at - seenAt_).sqrMagnitude();
+        if (!best || d < bestDistance) best = &m, bestDistance = d;
+    }
+    return best;
+}
+
+void GoToAid::Track(const FrontView& view) {
+    if (const MapMark* m = Chosen(view)) seenAt_ = m->at;
+}
+
+float GoToAid::Distance(const FrontView& view) const {
+    const MapMark* m = Chosen(view);
+    return m ? std::sqrt(m->right * m->right + m->up * m->up) : 0;
 }
 
 std::string GoToAid::ChosenCaption(const FrontView& view) const {
@@ -60,9 +74,11 @@ std::string GoToAid::ChosenCaption(const FrontView& view) const {
 }
 
 std::optional<Vector2> GoToAid::Steer(const FrontView& view) {
+    Track(view);
     if (!walking_) return std::nullopt;
     const MapMark* m = Chosen(view);
-    if (!m || std::sqrt(m->right * m->right + m->up * m->up) <= kGoToArrive) {
+    float arrive = m && m->kind == MapKind::Item ? kGoToArrivePickUp : kGoToArrive;
+    if (!m || std::sqrt(m->right * m->right + m->up * m->up) <= arrive) {
         walking_ = false;
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/front/captions.h"
 #include "app/front/front_words.h"
 #include "app/front/view_printer.h"
 #include "app/terminal/text_width.h"
@@ -25,19 +26,6 @@ std::string Lower(std::string s) {
 
 bool IsCaution(const ViewWindow& w) {
     return w.name == kSaveNoticeWindow || Lower(w.name).find("caution") != std::string::npos;
-}
-
-bool IsBareNumber(const std::string& text) {
-    if (text.empty()) return false;
-    bool digit = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c != ' ' && c != '/' && c != '-' && c != '+' && c != ',' && c != '.' && c != ':') {
-            return false;
-        }
-    }
-    return digit;
 }
 
 struct Cell {
@@ -131,6 +119,7 @@ Block BuildBlock(const FrontView& view, int index, int width, const LayoutState&
             }
             if (near && !near->label.empty()) t.text = near->label + " " + t.text;
         }
+        t.text.erase(std::remove(t.text.begin(), t.text.end(), '\r'), t.text.end());  // CR LF texts
         // Each line of a text stands a row lower than the one before.
         float top = t.at.top;
         size_t start = 0;
@@ -233,6 +222,7 @@ void PlaceWindows(const FrontView& view, const LayoutState& state, int top, int 
         const Block& b = blocks[static_cast<size_t>(i)];
         // Cut short, a window shows at least one line of its own and the line saying more.
         int least = (b.ruled ? 3 : 2) + static_cast<int>(b.pinned.size());
+        if (b.body.empty() && b.pinned.empty()) continue;  // nothing to show (pictures only)
         int give = b.need() <= room ? b.need() : (room >= least ? room : 0);
         if (give == 0) ++hidden;
         lines[static_cast<size_t>(i)] = give;
@@ -305,6 +295,8 @@ MarkLook LookOf(MapKind kind) {
             return {'H', Ink::Place, FrontWord::LegendHouse};
         case MapKind::QuestPoint:
             return {'!', Ink::Enemy, FrontWord::LegendQuestPoint};
+        case MapKind::Guide:
+            return {'!', Ink::Item, FrontWord::LegendGuide};
     }
     return {'?', Ink::Plain, FrontWord::LegendPlace};
 }
@@ -379,7 +371,7 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
         std::string shown = FitColumns(caption, room - 1);
         int cols = TextColumns(shown);
         if (cols == 0) continue;
-        for (int i = 1; i <= cols + 1; ++i) used[y][x + i] = '#';
+        for (int i = 1; i <= cols + 2 && x + i < width; ++i) used[y][x + i] = '#';
         mark(x + 2, y, shown, Ink::Dim);
     }
     for (size_t i = 0; i < legend.size(); ++i)

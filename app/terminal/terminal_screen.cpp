@@ -150,9 +150,22 @@ void TerminalScreen::HandleInput() {
     while ((kind = get_wch(&key)) != ERR) HandleKey(kind == KEY_CODE_YES, static_cast<unsigned>(key));
     if (QuitSignalReceived()) QuitGame();
     if (std::optional<Vector2> toward = goTo_.Steer(view_)) {
+        // A talk on the way stops the avatar until the finger is lifted and put down again,
+        // as on the phone: a walk that gets no nearer for a moment lifts it once.
+        auto now = std::chrono::steady_clock::now();
+        float distance = toward->magnitude() > 0 ? goTo_.Distance(view_) : 0;
+        if (distance < walkDistance_ - 0.05f) {
+            walkDistance_ = distance;
+            walkProgressAt_ = now;
+        } else if (now - walkProgressAt_ > std::chrono::milliseconds(400)) {
+            session_.ReleaseStick();
+            walkDistance_ = distance;
+            walkProgressAt_ = now;
+            return;
+        }
         // A dialog that takes the stick away ends the walk; the dialog says why.
         if (!session_.HoldStick(*toward).empty()) goTo_.Stop();
-        stickUntil_ = std::chrono::steady_clock::now();
+        stickUntil_ = now;
     } else if (session_.holdingStick() && std::chrono::steady_clock::now() > stickUntil_) {
         session_.ReleaseStick();
     }
@@ -243,6 +256,8 @@ void TerminalScreen::HandleKey(bool isCode, unsigned key) {
     }
     if (!isCode && (key == 'g' || key == 'G')) {
         goTo_.Go();
+        walkDistance_ = 1e9f;
+        walkProgressAt_ = std::chrono::steady_clock::now();
         return;
     }
     if (!isCode && key == kEsc) {

@@ -42,6 +42,8 @@ class TerminalScreen {
     // A terminal has no key-up: a movement key holds the stick for one short step, and the
     // terminal's key repeat keeps it held while the key is down.
     std::chrono::steady_clock::time_point stickUntil_{};
+    float walkDistance_ = 0;  // the go-to walk's nearest yet, and when it got nearer
+    std::chrono::steady_clock::time_point walkProgressAt_{};
     int lastFocused_ = -1;  // the field Enter or Tab last left
     int pagedWindow_ = -1;  // the window the scroll belongs to
     bool colours_ = false;

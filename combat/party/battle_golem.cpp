@@ -16,6 +16,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "skills/golem/fire_golem_fire_ball.h"
+#include "skills/golem/iron_golem_bomb_sphere.h"
+#include "skills/golem/iron_golem_roket.h"
 #include "skills/hud/ui_golem_attack_manager.h"
 
 namespace vrpg {
@@ -299,13 +302,15 @@ void BattleGolem::RotateSpeedUp(float speed) {
         Quaternion::Slerp(transform().rotation(), Quaternion::LookRotation(to), Time::deltaTime() * speed));
 }
 
-int BattleGolem::DamageDraw() {
-    if (!pdata || golemLevel < 1) return 0;
-    const int base = pdata->GetPlayerData(pdata->currentLevel).BaseAttack;
-    const auto& row = DataManager::Tables().golemData.Row(golemLevel - 1);
+int BattleGolem::Roll(const PlayerBaseData& p, int level) {
+    if (level < 1) return 0;
+    const int base = p.GetPlayerData(p.currentLevel).BaseAttack;
+    const auto& row = DataManager::Tables().golemData.Row(level - 1);
     return Engine::Current()->random().Range(damage::Scaled(row.MinAttack, base),
                                              damage::Scaled(row.MaxAttack, base));
 }
+
+int BattleGolem::DamageDraw() { return pdata ? Roll(*pdata, golemLevel) : 0; }
 
 void BattleGolem::FrameEvent_NormalDamage() {
     if (!target || !target->CompareTag(side.foeTag)) return;
@@ -388,8 +393,12 @@ void BattleGolem::FrameEvent_RecoveryBall(int skillIndex) {
 
 void BattleGolem::FrameEvent_ParabolaSkill(int skillIndex) {
     Shake();
-    const Transform& from = (attackStartPoint ? attackStartPoint.get() : &gameObject())->transform();
-    SpawnSkill(skillIndex, from.position(), from.rotation());
+    GameObject* from = attackStartPoint ? attackStartPoint.get() : &gameObject();
+    if (GameObject* made = SpawnSkill(skillIndex, from->transform().position(), from->transform().rotation()))
+        if (auto* ball = made->GetComponentInChildren<FireGolem_FireBall>(true)) {
+            ball->StartPos = from;
+            ball->DestPos = attackDesPoint;
+        }
 }
 
 void BattleGolem::FrameEvent_IceAttack(int attackPoint) {
@@ -409,10 +418,16 @@ void BattleGolem::FrameEvent_IceKnife() {
     SpawnSkill(static_cast<int>(kIceKnifeFx), transform().position(), Quaternion::identity());
 }
 
-void BattleGolem::FrameEvent_RoketAttack(float) {
+void BattleGolem::FrameEvent_RoketAttack(float attackAreaRadius) {
     Shake();
-    const Transform& from = (attackStartPoint ? attackStartPoint.get() : &gameObject())->transform();
-    SpawnSkill(static_cast<int>(kRocketFx), from.position(), from.rotation());
+    GameObject* from = attackStartPoint ? attackStartPoint.get() : &gameObject();
+    if (GameObject* made = SpawnSkill(static_cast<int>(kRocketFx), from->transform().position(),
+                                      from->transform().rotation()))
+        if (auto* rocket = made->GetComponentInChildren<IronGolem_Roket>(true)) {
+            rocket->attackAreaRadius = attackAreaRadius;
+            rocket->StartPos = from;
+            rocket->centerPoint = attackDesPoint;
+        }
     if (aSource && soundClips.size() > kModeLoop) aSource->PlayOneShot(soundClips[kModeLoop]);
 }
 
@@ -420,8 +435,11 @@ void BattleGolem::FrameEvent_BombSphere() {
     Shake();
     GameObject* lead = leader.object();
     const Vector3 around = RandomAround(lead ? lead->transform().position() : transform().position(), 3, 4);
-    if (GameObject* bomb = SpawnSkill(static_cast<int>(kAlterFx), around, Quaternion::identity()))
+    if (GameObject* bomb = SpawnSkill(static_cast<int>(kAlterFx), around, Quaternion::identity())) {
         if (auto* a = bomb->GetComponentInChildren<NavMeshAgent>(true)) a->SetEnabled(true);
+        if (auto* sphere = bomb->GetComponentInChildren<IronGolem_BombSphere>(true))
+            sphere->centerPoint = Find("Magicmon_AttackPoint");
+    }
 }
 
 void BattleGolem::FrameEvent_CrazyMode() {

@@ -109,6 +109,8 @@ class BattleGolem : public Component {
 
     // R: the golem's damage draw for its level and the hero's base attack.
     int DamageDraw();
+    // The same draw for any golem level (the skill objects' roll).
+    static int Roll(const PlayerBaseData& pdata, int golemLevel);
     bool IsAlter() const;
     bool IsCrazy() const;
     // Releases the golem's hold on its foe (the foe died).

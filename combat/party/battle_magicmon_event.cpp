@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "skills/magicmon/magicmon_ice_knife.h"
+#include "skills/magicmon/magicmon_parabola.h"
 
 namespace vrpg {
 
@@ -124,6 +126,11 @@ void BattleMagicmon_Event::Spawn(const Prefab& prefab, Place place) {
     };
     switch (place) {
         case Place::Lobbed:
+            if (auto* lob = at(muzzle)->GetComponentInChildren<Magicmon_Parabola>(true)) {
+                lob->StartPos = normalAttackPoint ? normalAttackPoint.get() : &gameObject();
+                lob->DestPos = bMagicmon && bMagicmon->target ? bMagicmon->target : magicmonAttackPoint;
+            }
+            break;
         case Place::AtMuzzle:
             at(muzzle);
             break;
@@ -143,6 +150,9 @@ void BattleMagicmon_Event::Spawn(const Prefab& prefab, Place place) {
             atPoint(magicmonMeteorPoint);
             break;
         case Place::AtHero:
+            // A new knife ring takes the place of the one on the field.
+            for (GameObject* knife : FindGameObjectsWithTag("Bullet"))
+                if (auto* old = knife->GetComponent<Magicmon_IceKnife>()) old->DeleteBullet();
             if (hero) at(hero->transform());
             break;
         case Place::AtTarget: {

@@ -2,6 +2,8 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/tags.h"
+#include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
@@ -49,6 +51,20 @@ GameObject* SpawnAlly(const Prefab& prefab, const Ref<GameObject>& point) {
     GameObject* ally = Instantiate(prefab, at, Quaternion::identity());
     if (auto* agent = ally->GetComponentInChildren<NavMeshAgent>(true)) agent->SetEnabled(true);
     return ally;
+}
+
+void LinkHero(Ref<PlayerBaseData>& pdata, Ref<BattlePlayer>& hero, Ref<BattleAllyState>& heroState) {
+    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
+    if (GameObject* player = FindWithTag(kPlayerTag)) {
+        hero = player->GetComponent<BattlePlayer>();
+        heroState = player->GetComponent<BattleAllyState>();
+    }
+}
+
+GameObject* ShowAndSpawn(const Prefab& prefab, const Ref<GameObject>& buttonRoot,
+                         const Ref<GameObject>& point) {
+    if (buttonRoot) buttonRoot->SetActive(true);
+    return SpawnAlly(prefab, point);
 }
 
 }  // namespace vrpg::skill_gauge

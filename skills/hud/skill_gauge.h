@@ -11,6 +11,7 @@ class BattleAllyState;
 class BattlePlayer;
 class GameObject;
 class Image;
+class PlayerBaseData;
 
 namespace skill_gauge {
 
@@ -34,6 +35,12 @@ bool AllyPress(const Ref<Image>& gauge, float firstLevel, const BattlePlayer* he
                const BattleAllyState* heroState, bool& isSkillOn, bool& isButtonCheck);
 // Spawns an ally's template at its point with no rotation and switches its agent on.
 GameObject* SpawnAlly(const Prefab& prefab, const Ref<GameObject>& point);
+// The live state and the hero's records, as an ally gauge fetches them when it starts.
+void LinkHero(Ref<PlayerBaseData>& pdata, Ref<BattlePlayer>& hero, Ref<BattleAllyState>& heroState);
+// An ally gauge's arrival with a kind chosen: its button shows and the kind's template is
+// spawned at the point (null without a template).
+GameObject* ShowAndSpawn(const Prefab& prefab, const Ref<GameObject>& buttonRoot,
+                         const Ref<GameObject>& point);
 
 }  // namespace skill_gauge
 }  // namespace vrpg

@@ -34,11 +34,7 @@ int UI_GolemAttackManager::SelectedLevel() const {
 }
 
 void UI_GolemAttackManager::Start() {
-    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* hero = FindWithTag(kPlayerTag)) {
-        bPlayer = hero->GetComponent<BattlePlayer>();
-        bAllstate = hero->GetComponent<BattleAllyState>();
-    }
+    skill_gauge::LinkHero(pdata, bPlayer, bAllstate);
     golemSpawnPoint = Find("Golem_Point");
     Invoke("CreateGolem", 0.5f);
     if (GameObject* golem = FindWithTag("Golem")) bGolem = golem->GetComponent<BattleGolem>();
@@ -51,8 +47,8 @@ void UI_GolemAttackManager::CreateGolem() {
         if (golemButtonRoot) golemButtonRoot->SetActive(false);
         return;
     }
-    if (golemButtonRoot) golemButtonRoot->SetActive(true);
-    if (GameObject* golem = skill_gauge::SpawnAlly(golems[static_cast<size_t>(kind - 1)], golemSpawnPoint))
+    if (GameObject* golem = skill_gauge::ShowAndSpawn(golems[static_cast<size_t>(kind - 1)], golemButtonRoot,
+                                                      golemSpawnPoint))
         bGolem = golem->GetComponentInChildren<BattleGolem>(true);
     skill_gauge::SetFill(golemLimitGauge, LimitFor(SelectedLevel()));
 }

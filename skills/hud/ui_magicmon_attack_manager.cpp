@@ -26,11 +26,7 @@ float UI_MagicmonAttackManager::LimitFor(int magicmonLevel) {
 }
 
 void UI_MagicmonAttackManager::Start() {
-    if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
-    if (GameObject* hero = FindWithTag(kPlayerTag)) {
-        bPlayer = hero->GetComponent<BattlePlayer>();
-        bAllstate = hero->GetComponent<BattleAllyState>();
-    }
+    skill_gauge::LinkHero(pdata, bPlayer, bAllstate);
     magicmonSpawnPoint = Find("MagicMon_Point");
     if (GameObject* pet = FindWithTag("Magicmon")) bMagicmon = pet->GetComponent<BattleMagicmon>();
     magicmonAttackValue = kFirstGain;
@@ -44,9 +40,8 @@ void UI_MagicmonAttackManager::CreateMagicmon() {
         if (magicmonButtonRoot) magicmonButtonRoot->SetActive(false);
         return;
     }
-    if (magicmonButtonRoot) magicmonButtonRoot->SetActive(true);
-    if (GameObject* pet =
-            skill_gauge::SpawnAlly(magicmons[static_cast<size_t>(kind - 1)], magicmonSpawnPoint))
+    if (GameObject* pet = skill_gauge::ShowAndSpawn(magicmons[static_cast<size_t>(kind - 1)],
+                                                    magicmonButtonRoot, magicmonSpawnPoint))
         bMagicmon = pet->GetComponentInChildren<BattleMagicmon>(true);
     skill_gauge::SetFill(magicmonLimitGauge, LimitFor(pdata->magicmon_Level[static_cast<size_t>(kind - 1)]));
 }

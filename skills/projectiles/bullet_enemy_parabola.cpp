@@ -5,19 +5,17 @@
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
 #include "skills/hud/ui_interface_manager.h"
+#include "skills/projectiles/arc_markers.h"
 
 namespace vrpg {
 
 void Bullet_EnemyParabola::Start() {
     if (GameObject* state = FindWithTag(kDataManagerTag)) pdata = state->GetComponent<PlayerBaseData>();
     if (GameObject* ui = FindWithTag(kUIManagerTag)) interManager = ui->GetComponent<UI_InterFaceManager>();
-    if (!StartPos || !startPoint || !destPoint) {
+    if (!PlaceArcEnds(startPoint.get(), destPoint.get(), StartPos.get(), DestPos.get())) {
         Destroy(&gameObject());
         return;
     }
-    startPoint->transform().SetPosition(StartPos->transform().position());
-    destPoint->transform().SetPosition(DestPos ? DestPos->transform().position()
-                                               : StartPos->transform().position());
     arc.PreCalculate(startPoint->transform().position(), destPoint->transform().position());
     Invoke("HitProcess", 3);
 }

@@ -8,6 +8,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "skills/hud/ui_magicmon_attack_manager.h"
+#include "skills/projectiles/ally_hit.h"
+#include "skills/projectiles/shot_sound.h"
 
 namespace vrpg {
 
@@ -36,18 +38,11 @@ void Bullet_Magicmon::Update() {
 }
 
 void Bullet_Magicmon::SFXPlayer(int soundIndex) {
-    if (!aSourece || soundIndex < 0 || soundIndex >= static_cast<int>(soundClip.size())) return;
-    aSourece->PlayOneShot(soundClip[static_cast<size_t>(soundIndex)]);
+    PlayShotSound(aSourece.get(), soundClip, soundIndex, false);
 }
 
 GameObject* Bullet_Magicmon::FindVictim(Vector3 from) {
-    // Every enemy is measured, as the shot keeps no list of its own.
-    GameObject* victim = nullptr;
-    for (GameObject* enemy : FindGameObjectsWithTag(kEnemyTag)) {
-        const float d = Vector3::Distance(from, enemy->transform().position());
-        if (d < kReach && !victim) victim = enemy;
-    }
-    return victim;
+    return ally_hit::FirstEnemyWithin(from, kReach, distance);
 }
 
 int Bullet_Magicmon::Damage(int baseAttack, int magicmonLevel, float damageValue, int outfit) {
@@ -58,12 +53,10 @@ int Bullet_Magicmon::Damage(int baseAttack, int magicmonLevel, float damageValue
 void Bullet_Magicmon::HitDamage(GameObject& victim) {
     auto* foe = victim.GetComponent<EnemyDieResult>();
     if (!foe || !pdata) return;
-    if (!foe->isAttack) foe->isHit = true;
     const int index = SelectedIndex(*pdata);
     const int level = index >= 0 ? pdata->magicmon_Level[static_cast<size_t>(index)] : 1;
-    damage = Damage(pdata->GetPlayerData(pdata->currentLevel).BaseAttack, level, damageValue,
-                    pdata->smithy_SelectArmor);
-    foe->EnemyDamage(damage);
+    damage = Damage(ally_hit::HeroBaseAttack(pdata.get()), level, damageValue, pdata->smithy_SelectArmor);
+    ally_hit::HitWithReaction(*foe, damage);
 }
 
 void Bullet_Magicmon::HitProcess() {

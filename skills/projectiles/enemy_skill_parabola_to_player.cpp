@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "skills/hud/ui_interface_manager.h"
+#include "skills/projectiles/arc_markers.h"
 #include "skills/projectiles/enemy_skill_hit.h"
 
 namespace vrpg {
@@ -17,15 +18,12 @@ constexpr float kAfterLanding = 2;
 
 void EnemySkillParabolaToPlayer::Start() {
     LinkSkill(pdata, interFaceManager, addDamage);
-    if (!StartPos || !startPoint || !destPoint) {
+    if (!PlaceArcEnds(startPoint.get(), destPoint.get(), StartPos.get(), DestPos.get())) {
         // Nothing to fly from: the skill is dropped rather than left at the world's origin.
         Log::Warning("Lobbed skill " + gameObject().name() + " has no launch point or arc markers");
         Destroy(&transform().root().gameObject());
         return;
     }
-    startPoint->transform().SetPosition(StartPos->transform().position());
-    destPoint->transform().SetPosition(DestPos ? DestPos->transform().position()
-                                               : StartPos->transform().position());
     arc.PreCalculate(startPoint->transform().position(), destPoint->transform().position());
 }
 

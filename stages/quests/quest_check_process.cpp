@@ -1,5 +1,7 @@
 #include "stages/quests/quest_check_process.h"
 
+#include "combat/health/enemy_die_result.h"
+#include "combat/npc/battle_npc.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -45,6 +47,12 @@ void QuestCheckProcess::ShowMarker() {
 }
 
 void QuestCheckProcess::QuestCheck() {
+    if (isNpcQuest)
+        if (GameObject* npcObject = FindWithTag(kNpcTag))
+            if (auto* npc = npcObject->GetComponent<BattleNPC>(); npc && npc->isQuest) {
+                const auto* record = GetComponent<EnemyDieResult>();
+                npc->NPCQuesResult(record ? record->nameIndex : 0);
+            }
     if (!pdata) pdata = LivePlayer();
     if (PlayerBaseData* p = pdata.get()) {
         const auto& quest = p->GetQuestData(p->quest_SelectNumber);

@@ -1,7 +1,8 @@
 #pragma once
 // The quest progress counter's entry point. Every countable thing in a stage (enemy, boss,
 // prop, quest pick-up) carries one; its owner calls QuestCheck when the thing is done. The
-// kill counts for the running quest when `questId` is the quest row's TargetID, until the
+// kill counts for the NPC ally's running field quest when the thing belongs to it, and for
+// the running quest when `questId` is the quest row's TargetID, until the
 // counter reaches the row's TargetAmount; the castle defence ("Opening") and the opening
 // tutorial ("Tutorial") count their own kills through the same call. It also picks which
 // minimap marker the thing shows.

@@ -42,6 +42,8 @@ DataTables MakeBattleTables() {
     FillRows(t.cookingData, 21, [](auto& r, int i) { r.Level = i, r.StayTime = 120, r.MaxWeight = 25; });
     FillRows(t.golemData, 30,
              [](auto& r, int i) { r.Level = i + 1, r.MaxHp = 1.5f, r.MinAttack = 0.5f, r.MaxAttack = 1; });
+    FillRows(t.magicmonData, 30,
+             [](auto& r, int i) { r.Level = i + 1, r.MinAttack = 0.5f, r.MaxAttack = 1; });
     FillRows(t.descriptionData, 504, [](auto& r, int i) { r.desEng = "d" + std::to_string(i); });
     FillRows(t.enemyNameData, 48, [](auto& r, int i) { r.EnemyNameEng = "Wolf" + std::to_string(i); });
     FillRows(t.plantData, 19, [](auto& r, int i) { r.SeedNameEng = "Seed" + std::to_string(i); });

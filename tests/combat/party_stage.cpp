@@ -75,4 +75,26 @@ EnemyDieResult& PartyStage::Dummy(Vector3 at, int level, float hpValue) {
     return *enemy->GetComponent<EnemyDieResult>();
 }
 
+EnemyDieResult& PartyStage::Tough(Vector3 at) {
+    EnemyDieResult& foe = Dummy(at);
+    engine.Step();
+    foe.currentHp = foe.maxHp = 100000;
+    return foe;
+}
+
+int PartyStage::HitsOnEntries(EnemyDieResult& foe, const std::function<Vector3()>& where, int passes) {
+    Transform& body = foe.transform().root();
+    const Vector3 away = body.position();
+    int hits = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        const int before = foe.currentHp;
+        body.SetPosition(where());
+        engine.Step();
+        body.SetPosition(away);
+        engine.Step();
+        if (foe.currentHp < before) ++hits;
+    }
+    return hits;
+}
+
 }  // namespace vrpg::testing

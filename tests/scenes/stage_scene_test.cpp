@@ -6,9 +6,11 @@
 #include <map>
 
 #include "combat/health/enemy_die_result.h"
+#include "core/scene/hide_obstacle.h"
 #include "core/shell/bgm_manager.h"
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/renderer.h"
 #include "scenes/game_scenes.h"
 #include "scenes/stage_catalogue.h"
 #include "stages/item_manager.h"
@@ -152,6 +154,23 @@ TEST_F(StageSceneTest, EveryStageStandsItsPropsTrapsAndDoorsAndPlaysItsMusic) {
         EXPECT_EQ(bgm->aSource->clip, bgm->aClips[0]);
         EXPECT_TRUE(bgm->aSource->clipPlaying());
     }
+}
+
+TEST_F(StageSceneTest, ADungeonDoorsWallTurnsSeeThroughWhileItHidesTheHero) {
+    engine.LoadSceneNow(7);  // the spider cave's key door
+    engine.Step();
+    GameObject* wall = engine.Find("DoorWallRightBody");
+    ASSERT_NE(wall, nullptr);
+    auto* hide = wall->GetComponent<HideObstacle>();
+    auto* look = wall->GetComponent<MeshRenderer>();
+    auto hero = [&](Vector3 at) {
+        Hero().GetComponent<NavMeshAgent>()->Warp(at);
+        engine.RunSeconds(2);  // the camera catches up
+    };
+    hero(wall->transform().position() + Vector3(0, 0, 2));  // just beyond it, seen from behind
+    EXPECT_EQ(look->sharedMaterial(), hide->materials[1]);
+    hero({20, 0, 20});
+    EXPECT_EQ(look->sharedMaterial(), hide->materials[0]);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <set>
 
+#include "core/scene/game_layers.h"
+#include "core/scene/hide_obstacle.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "facilities/manager_dog.h"
@@ -35,6 +38,7 @@ struct VillageSceneTest : testing::GameFixture {
     void SetUp() override {
         engine.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
         player().gameOpeningCheck = 1;
+        DefineGameLayers();  // as the game's scene list does
         engine.scenes().Register(kVillageSceneIndex, kVillageSceneName, BuildVillageScene);
         engine.LoadSceneNow(kVillageSceneIndex);
     }
@@ -90,6 +94,29 @@ TEST_F(VillageSceneTest, TalkingToTheSmithShowsItsWindowsAndWalkingAwayHidesThem
     engine.RunFrames(2);
     EXPECT_FALSE(windows->npcStateWindow->activeSelf());
     EXPECT_FALSE(windows->npcSmithyWindow->activeSelf());
+}
+
+TEST_F(VillageSceneTest, AHouseBetweenTheCameraAndTheHeroTurnsSeeThroughUntilTheViewClears) {
+    engine.RunFrames(2);  // the camera takes its offset to the hero
+    GameObject* camera = engine.Find("Main Camera");
+    const Vector3 offset = camera->transform().position() - Hero()->transform().position();
+    // The hero and, without its glide over the other houses, the camera.
+    auto standAt = [&](Vector3 at) {
+        Hero()->GetComponent<NavMeshAgent>()->Warp(at);
+        camera->transform().SetPosition(at + offset);
+        engine.RunFrames(2);
+    };
+    auto bodies = engine.FindObjectsOfType<HideObstacle>();
+    ASSERT_FALSE(bodies.empty());
+    HideObstacle& walls = *bodies.front();
+    Renderer& look = *walls.childmaterials.at(0);
+    EXPECT_EQ(look.sharedMaterial(), walls.materials[0]);
+    // The camera looks down at the hero from behind (+z): two steps north of the house puts
+    // the house in its line of sight.
+    standAt(walls.transform().position() + Vector3(0, 0, -2));
+    EXPECT_EQ(look.sharedMaterial(), walls.materials[1]) << walls.gameObject().name();
+    standAt({0, 0, -70});
+    EXPECT_EQ(look.sharedMaterial(), walls.materials[0]);
 }
 
 TEST_F(VillageSceneTest, TheQuestWindowsButtonOpensTheQuestBoard) {

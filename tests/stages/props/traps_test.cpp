@@ -1,6 +1,6 @@
-// The traps as their scene builders place them: the gear's contact hit with and without the
-// guard, the lava's flare and burn rhythm, the stone thrower's shots while the hero is in
-// its zone, and the cannon's attack cycle and break.
+// The traps as their scene builders place them: the gear's contact hit on the hero with and
+// without the guard and on the golem, the lava's flare and burn rhythm, the stone thrower's
+// shots while the hero is in its zone, and the cannon's attack cycle and break.
 #include "stages/props/traps.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +59,25 @@ TEST_F(TrapsTest, AGearHitsByTheHerosLevelAndTheGuardTakesItsShare) {
             EXPECT_EQ(heroState->hitShieldTarget.get(), &gear);
         }
     }
+
+    // A golem takes the same rule with a tenth of ND for the spread, and is no knock-back's aim.
+    GameObject* golem = engine.NewObject("Golem");
+    golem->SetTag("Golem");
+    auto& golemState = golem->AddComponent<BattleAllyState>();
+    golemState.isInfinite = true;
+    auto& golemBody = golem->AddComponent<BoxCollider>();
+    engine.Step();
+    const int golemTop = static_cast<int>(6.5f * static_cast<float>(nd + static_cast<int>(nd * 0.1f) - 1));
+    heroState->hitShieldTarget = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        golemState.isDown = false;
+        const int damage = TrapContactHit(*gear.GetComponent<TrapGear>(), golemBody, *pdata);
+        EXPECT_GE(damage, 4 * nd);
+        EXPECT_LE(damage, golemTop);
+        EXPECT_TRUE(golemState.isDown);
+        EXPECT_EQ(golemState.hitShieldTarget.get(), nullptr);
+    }
+    EXPECT_EQ(heroState->hitShieldTarget.get(), nullptr);
 }
 
 TEST_F(TrapsTest, ARollingLogRollsBetweenItsEndsAndHitsLikeAGear) {

@@ -305,6 +305,28 @@ TEST(PVPPlayer, ThreeOrFourLandedHitsMakeTheNextSwingASpecialOfItsLevel) {
     }
 }
 
+TEST(PVPPlayer, SwingsASecondAfterTakingItsTargetThenEvery1Point3Seconds) {
+    RivalStage s;
+    s.player->SetEnabled(false);  // the hero stands still and does not guard
+    s.SpawnRival({0, 0, 30}, RivalStage::Plain());
+    s.heroState->maxHp = s.heroState->currentHp = 1000000;
+    FaceHero(s, 3);
+    s.rival->coolTime = 0;
+    s.rival->skillMaxCount = 1000;  // no special in between
+    std::vector<float> swings;
+    float t = 0;
+    for (int i = 0; i < 60 * 5; ++i) {
+        const float before = s.rival->coolTime;
+        s.engine.Step();
+        t += s.engine.frameStep();
+        if (s.rival->coolTime < before) swings.push_back(t);
+    }
+    ASSERT_GE(swings.size(), 3u);
+    EXPECT_NEAR(swings[0], 1.0f, 0.05f);
+    for (size_t i = 1; i < swings.size(); ++i) EXPECT_NEAR(swings[i] - swings[i - 1], 1.3f, 0.05f) << i;
+    EXPECT_EQ(s.rival->attackTime, 1.3f);
+}
+
 TEST(PVPPlayer, StandsDownWhenTheHeroFalls) {
     RivalStage s;
     s.SpawnRival({0, 0, 30}, RivalStage::Plain());
