@@ -11,6 +11,7 @@
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -22,6 +23,8 @@
 #include "prefabs/stage_enemies.h"
 #include "prefabs/stage_loot.h"
 #include "prefabs/ui_kit.h"
+#include "skills/projectiles/bullet_npc_parabola.h"
+#include "skills/projectiles/bullet_npc_straight.h"
 #include "stages/quests/npc_quest_item_process.h"
 
 namespace vrpg {
@@ -55,6 +58,45 @@ const char* AttackEvent(FieldQuestKind kind) {
             return "FraneEvent_DamageParabola";
     }
     return "FraneEvent_DamageStraight";
+}
+
+constexpr float kMuzzleHeight = 1;  // the NPC's muzzle above the ground
+
+// The hunter's arrow: it flies straight and measures its reach on the ground under it.
+Prefab NpcArrowPrefab() {
+    static const Prefab arrow = MakePrefab("NpcArrow", [](GameObject& root) {
+        auto& shot = root.AddComponent<Bullet_NPCStraight>();
+        shot.speed = 14;
+        shot.stayTime = 1.2f;
+        shot.soundClip = {MakeAudioClip("NpcArrow", 0.3f), MakeAudioClip("NpcArrowHit", 0.3f)};
+        root.AddComponent<AudioSource>().playOnAwake = false;
+        shot.centerPoint = &Child(root, "CenterPoint", {0, -kMuzzleHeight, 0});
+        shot.bulletMesh = &Child(root, "BulletMesh");
+        shot.hitFx = &Child(root, "HitFx");
+        shot.missFx = &Child(root, "MissFx");
+        shot.hitFx->SetActive(false);
+        shot.missFx->SetActive(false);
+    });
+    return arrow;
+}
+
+// The herder's lob: the flying stone below the template's root, beside the arc's two markers.
+Prefab NpcLobPrefab() {
+    static const Prefab lob = MakePrefab("NpcLob", [](GameObject& root) {
+        GameObject& stone = Child(root, "NpcLobStone");
+        auto& shot = stone.AddComponent<Bullet_NPCParabola>();
+        shot.arc.speed = 1.5f;
+        shot.soundClip = {MakeAudioClip("NpcLob", 0.3f), MakeAudioClip("NpcLobHit", 0.3f)};
+        stone.AddComponent<AudioSource>().playOnAwake = false;
+        shot.startPoint = &Child(root, "StartPoint");
+        shot.destPoint = &Child(root, "DestPoint");
+        shot.bulletMesh = &Child(stone, "BulletMesh");
+        shot.hitFx = &Child(stone, "HitFx");
+        shot.groundFx = &Child(stone, "GroundFx");
+        shot.hitFx->SetActive(false);
+        shot.groundFx->SetActive(false);
+    });
+    return lob;
 }
 
 // The NPC's speech bubble: a text that removes itself, so the quest HUD comes back.
@@ -167,7 +209,9 @@ Prefab FieldQuestNpcPrefab(const FieldQuestNpc& quest) {
         static const Prefab finish = EffectPrefab("FieldQuestFinishFx", 2);
         brain.QuestFinishFx = finish;
         Child(npc, "SpeechPoint", {0, 2.6f, 0});
-        brain.attackPoint = &Child(npc, "NpcAttackPoint", {0, 1, 0.6f});
+        brain.attackPoint = &Child(npc, "NpcAttackPoint", {0, kMuzzleHeight, 0.6f});
+        if (quest.kind == FieldQuestKind::Hunting) brain.BulletPrefab = NpcArrowPrefab();
+        if (quest.kind == FieldQuestKind::Capture) brain.BulletPrefab = NpcLobPrefab();
         brain.miniMapMark = &Child(npc, "NpcMinimapMark");
         if (quest.kind == FieldQuestKind::Collection) {
             GameObject& cast = Child(npc, "NpcCastingFx");

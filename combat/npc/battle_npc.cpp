@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "skills/hud/ui_interface_manager.h"
+#include "skills/projectiles/bullet_npc_parabola.h"
 #include "stages/enemy_spawn.h"
 #include "stages/point_draw.h"
 #include "stages/quests/quest_check_process.h"
@@ -310,7 +311,11 @@ void BattleNPC::FraneEvent_DamageStraight() {
 
 void BattleNPC::FraneEvent_DamageParabola() {
     if (!target) return;
-    SpawnShot();
+    if (GameObject* shot = SpawnShot())
+        if (auto* lob = shot->GetComponentInChildren<Bullet_NPCParabola>(true)) {
+            lob->StartPos = attackPoint;
+            lob->DestPos = target;
+        }
 }
 
 void BattleNPC::FraneEvent_DamageCasting() {

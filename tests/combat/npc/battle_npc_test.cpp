@@ -302,5 +302,21 @@ TEST(BattleNpc, ItemsArePickedBelowOneAndAnimalsFleeThenAreCaughtBelowOnePointTw
     EXPECT_EQ(s.Placed(), 9);
 }
 
+TEST(BattleNpc, TheHuntersArrowAndTheHerdersLobHitTheFoeItAimedAt) {
+    for (FieldQuestKind kind : {FieldQuestKind::Hunting, FieldQuestKind::Capture}) {
+        NpcStage s(kind);
+        s.Accept();
+        EnemyDieResult& foe = s.Dummy({0, 0, 3}, 10, 100);
+        s.Run(0.2f);
+        ASSERT_EQ(s.player->targetEnemy.get(), &foe.gameObject());
+        // The hero and the dog stand by: only the NPC's shot hurts the foe.
+        s.player->SetEnabled(false);
+        if (s.dog) s.dog->SetEnabled(false);
+        const int before = foe.currentHp;
+        EXPECT_TRUE(s.RunUntil([&] { return foe.currentHp < before; }, s.npc->attackTime + 4))
+            << static_cast<int>(kind);
+    }
+}
+
 }  // namespace
 }  // namespace vrpg
