@@ -1,23 +1,28 @@
-// Frame cost of a stage fight: the hero against 30 melee enemies that chase it, swing at it
-// and take its swings, with damage numbers, the enemy list, lock-on and the stage's battle HUD;
-// and against a boss with its skills among 20 ranged enemies and their shots; and the whole
-// party (golem, magicmon and dog beside the hero) against the 30 melee enemies, also with
-// every ally skill object alive at once. The party
-// never falls and a fallen enemy is replaced, so every frame has the whole crowd.
+// Frame cost of a stage fight: the hero against a crowd of melee enemies (the argument: 30,
+// 300, 3,000) that chase it, swing at it and take its swings, with damage numbers, the enemy
+// list, lock-on and the stage's battle HUD; and against a boss with its skills among 20 ranged
+// enemies and their shots; and the whole party (golem, magicmon and dog beside the hero)
+// against 30 melee enemies, also with every ally skill object alive at once. The party never falls and a
+// fallen enemy is replaced, so every frame has the whole crowd; the crowd stands at one density whatever its
+// size, and the drops the hero never walks to are cleared each frame, so a figure does not depend on how long
+// the benchmark ran.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
+#include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "core/tables/content_tables.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "prefabs/ally_skills.h"
 #include "prefabs/battle_hud.h"
@@ -73,7 +78,8 @@ struct BattleBenchStage {
         for (NavMeshAgent* agent : party.GetComponentsInChildren<NavMeshAgent>(true)) agent->SetEnabled(true);
         hero->GetComponent<BattleAllyState>()->isInfinite = true;
         BuildBattleHud().GetComponent<UI_InterFaceManager>()->isInfinite = true;
-        while (spawned < crowd) Spawn();
+        places.resize(static_cast<size_t>(crowd));
+        for (int place = 0; place < crowd; ++place) Spawn(place);
         engine.RunFrames(120);  // everyone has closed in, the golem and magicmon are in
         if (GameObject* golem = engine.FindWithTag("Golem"))
             golem->GetComponent<BattleAllyState>()->isInfinite = true;
@@ -82,9 +88,15 @@ struct BattleBenchStage {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    void Spawn() {
-        float angle = static_cast<float>(spawned++) * 2.39996f;  // spread round the hero
-        float radius = 6 + static_cast<float>(spawned % 5);
+    // One place of the crowd each, filled again when its enemy falls.
+    std::vector<Ref<EnemyDieResult>> places;
+
+    // A sunflower disc round the hero: place k at radius sqrt(36 + 2.13 k), so 30 fill the
+    // ring from 6 to 10 and a larger crowd spreads out at the same density.
+    void Spawn(int place) {
+        float angle = static_cast<float>(place) * 2.39996f;
+        float radius = std::sqrt(36 + 2.13f * static_cast<float>(place));
+        ++spawned;
         const Prefab& kind = mix[static_cast<size_t>(spawned) % mix.size()];
         GameObject* anchor = Instantiate(kind, {radius * std::cos(angle), 0, radius * std::sin(angle)},
                                          Quaternion::identity());
@@ -92,29 +104,33 @@ struct BattleBenchStage {
         auto* record = anchor->GetComponentInChildren<EnemyDieResult>();
         record->currentLevel = 20;
         record->hpValue = enemyHp;
+        places[static_cast<size_t>(place)] = record;
     }
     void KeepTheCrowd() {
-        int alive = 0;
-        for (GameObject* enemy : engine.FindGameObjectsWithTag("Enemy"))
-            if (!enemy->GetComponent<EnemyDieResult>()->isDie) ++alive;
-        for (; alive < crowd; ++alive) Spawn();
+        for (int place = 0; place < crowd; ++place) {
+            EnemyDieResult* record = places[static_cast<size_t>(place)].get();
+            if (!record || record->isDie) Spawn(place);
+        }
+        for (GameObject* drop : engine.FindGameObjectsWithTag(kItemTag)) engine.Destroy(drop);
     }
 };
 
 void Fight(benchmark::State& state, std::vector<Prefab> mix, int count, bool withAllies = false) {
     BattleBenchStage stage(std::move(mix), count, withAllies);
+    const int before = stage.spawned;  // replacements counted from here
     for (auto _ : state) {
         stage.engine.Step();
         stage.KeepTheCrowd();
     }
-    state.counters["replaced"] = static_cast<double>(stage.spawned - count);
+    state.counters["replaced"] =
+        benchmark::Counter(static_cast<double>(stage.spawned - before), benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(stage.engine.objectCount());
 }
 
-void BM_BattleFrame_HeroAnd30Melee(benchmark::State& state) {
-    Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies);
+void BM_BattleFrame_HeroAndMelee(benchmark::State& state) {
+    Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_BattleFrame_HeroAnd30Melee)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame_HeroAndMelee)->Arg(kEnemies)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrame_PartyAnd30Melee(benchmark::State& state) {
     Fight(state, {MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies, true);
@@ -169,13 +185,15 @@ void BM_BattleFrame_PartyEveryAllySkillObjectAnd30Melee(benchmark::State& state)
     BattleBenchStage stage({MeleeEnemyPrefab(*FindMeleeKind("Goblin"))}, kEnemies, true, 200);
     AllySkillField field(*stage.hero);
     field.Keep();
-    stage.engine.RunFrames(60);  // the barrages have made their sub-shots and clones
+    stage.engine.RunFrames(60);        // the barrages have made their sub-shots and clones
+    const int before = stage.spawned;  // replacements counted from here
     for (auto _ : state) {
         stage.engine.Step();
         stage.KeepTheCrowd();
         field.Keep();
     }
-    state.counters["replaced"] = static_cast<double>(stage.spawned - kEnemies);
+    state.counters["replaced"] =
+        benchmark::Counter(static_cast<double>(stage.spawned - before), benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(stage.engine.objectCount());
 }
 BENCHMARK(BM_BattleFrame_PartyEveryAllySkillObjectAnd30Melee)->Unit(benchmark::kMicrosecond);

@@ -19,8 +19,11 @@ std::string GaugeBar(float fill, int width) {
 std::string EscapeControls(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         auto u = static_cast<unsigned char>(c);
+        // The game's texts break lines the phone's way, "\r\n": the pair is one line break.
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         if ((u < 0x20 && c != '\n' && c != '\t') || u == 0x7F) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02X", u);

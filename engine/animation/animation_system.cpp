@@ -19,7 +19,8 @@ void AnimationSystem::Remove(Client& client) {
     clients_[static_cast<size_t>(client.slot_)] = nullptr;
     client.slot_ = -1;
     ++holes_;
-    if (!advancing_) Compact();
+    // Squeezed once the holes are half the list: amortised O(1) per removal, order kept.
+    if (!advancing_ && holes_ * 2 > clients_.size()) Compact();
 }
 
 void AnimationSystem::Advance() {
@@ -30,7 +31,7 @@ void AnimationSystem::Advance() {
     for (size_t i = 0; i < n; ++i)
         if (Client* c = clients_[i]) c->AdvanceAnimation(dt);
     advancing_ = false;
-    if (holes_ > 0) Compact();
+    if (holes_ * 2 > clients_.size()) Compact();
 }
 
 void AnimationSystem::Compact() {

@@ -1,9 +1,25 @@
 #include "engine/core/component.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace vrpg {
+
+uint32_t ComponentClassId(const std::type_info& type) {
+    static std::mutex lock;
+    static std::unordered_map<std::type_index, uint32_t> ids;
+    std::lock_guard<std::mutex> hold(lock);
+    return ids.emplace(std::type_index(type), static_cast<uint32_t>(ids.size())).first->second;
+}
+
+const ComponentClass& Component::componentClass() const {
+    static const ComponentClass k{&typeid(Component), ComponentClassId(typeid(Component)), kCallsEverything};
+    return k;
+}
 
 const MethodTable& Component::methods() const {
     static const MethodTable empty;

@@ -9,8 +9,12 @@
 //   };
 //
 // A class that adds methods to an inherited table calls Base::RegisterMethods(t) first.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/method_table.h"
@@ -30,8 +34,39 @@ class Engine;
         return table;                                                              \
     }                                                                              \
     const char* typeName() const override { return #Type; }                        \
+    const ::vrpg::ComponentClass& componentClass() const override {                \
+        static const ::vrpg::ComponentClass k =                                    \
+            ::vrpg::ComponentClass::For<Type>(&Type::Update, &Type::LateUpdate);   \
+        return k;                                                                  \
+    }                                                                              \
                                                                                    \
   public:
+
+// Which frame callbacks a class overrides, so the frame walks only the components that have
+// them. A class without its own VRPG_COMPONENT is taken to override every callback.
+enum ComponentCallbacks : unsigned {
+    kCallsUpdate = 1u << 0,
+    kCallsLateUpdate = 1u << 1,
+    kCallsEverything = ~0u,
+};
+
+// A small number per component class, for the typed lookup's memory.
+uint32_t ComponentClassId(const std::type_info& type);
+
+struct ComponentClass {
+    const std::type_info* type;
+    uint32_t id;
+    unsigned callbacks;
+    // Takes the class's callbacks as named from inside it: a member found in Component itself
+    // means no class on the way down declares it.
+    template <class T, class U, class L>
+    static ComponentClass For(void (U::*)(), void (L::*)()) {
+        unsigned callbacks = 0;
+        if (!std::is_same_v<U, Component>) callbacks |= kCallsUpdate;
+        if (!std::is_same_v<L, Component>) callbacks |= kCallsLateUpdate;
+        return {&typeid(T), ComponentClassId(typeid(T)), callbacks};
+    }
+};
 
 class Component : public Object {
   public:
@@ -42,6 +77,7 @@ class Component : public Object {
 
     virtual const MethodTable& methods() const;
     virtual const char* typeName() const { return "Component"; }
+    virtual const ComponentClass& componentClass() const;
     // Components with a lower order are created, enabled and started first.
     virtual int executionOrder() const { return 0; }
 
@@ -98,9 +134,14 @@ class Component : public Object {
   private:
     friend class Engine;
     friend class GameObject;
+    template <class T>
+    friend T* ComponentCast(Component& c);
     void ExpireComponent() { Expire(); }
 
     GameObject* object_ = nullptr;
+    uint32_t classId_ = 0;
+    unsigned callbacks_ = kCallsEverything;
+    int slot_ = -1, updateSlot_ = -1, lateUpdateSlot_ = -1;  // in the engine's lists
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -108,6 +149,30 @@ class Component : public Object {
     bool inStartQueue_ = false;
     bool ended_ = false;  // its last OnDestroy ran: destroy callbacks never run twice
 };
+
+namespace detail {
+// Per looked-up type T, by component class: 0 not asked yet, 1 not a T, 2 a T. The engine
+// runs on one thread.
+template <class T>
+inline std::vector<uint8_t> castMemory;
+}  // namespace detail
+
+template <class T>
+T* ComponentCast(Component& c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return &c;
+    } else {
+        auto& memory = detail::castMemory<T>;
+        if (c.classId_ >= memory.size()) memory.resize(c.classId_ + 1, 0);
+        uint8_t& known = memory[c.classId_];
+        if (known == 0) known = dynamic_cast<T*>(&c) ? 2 : 1;
+        if (known == 1) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(&c);
+        else
+            return dynamic_cast<T*>(&c);
+    }
+}
 
 template <class T>
 T* Component::GetComponent() const {

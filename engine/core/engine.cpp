@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
@@ -54,9 +55,22 @@ Engine::~Engine() {
         if (r->handle) r->handle.destroy();
     routines_.clear();
     routineById_.clear();
-    components_.clear();
-    for (auto& o : objects_) o->freed_ = true;
-    objects_.clear();
+    invokes_.clear();
+    components_.Clear();
+    updaters_.Clear();
+    lateUpdaters_.Clear();
+    tagIndex_.clear();
+    lastTagList_ = nullptr;
+    std::vector<GameObject*> all(objects_.begin(), objects_.end());
+    objects_.Clear();
+    for (GameObject* o : all)
+        if (o) {
+            o->freed_ = true;
+            // Their routines and timed calls are gone: a destructor stopping its own finds none.
+            o->routines_.clear();
+            o->timedCalls_.clear();
+        }
+    for (GameObject* o : all) delete o;                       // in creation order
     while (!serviceStore_.empty()) serviceStore_.pop_back();  // newest first
     services_.clear();
     if (current_ == this) current_ = nullptr;
@@ -151,25 +165,25 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates(bool late) {
     // Components added during the loop have not started, so a plain index walk is safe.
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !ShouldRun(*c)) continue;
-        if (late)
-            Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        else
-            Guarded(*c, "Update", [c] { c->Update(); });
-    }
+    auto walk = [this](const auto& list, auto call) {
+        size_t n = list.extent();
+        for (size_t i = 0; i < n && i < list.extent(); ++i)
+            if (Component* c = list[i]; c && ShouldRun(*c)) call(c);
+    };
+    if (late)
+        walk(lateUpdaters_, [](Component* c) { Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    else
+        walk(updaters_, [](Component* c) { Guarded(*c, "Update", [c] { c->Update(); }); });
 }
 
 // ---------------------------------------------------------------- objects
 
 GameObject* Engine::NewObject(std::string name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name), nextObjectId_++);
-    GameObject* o = obj.get();
+    GameObject* o = obj.release();
     o->scene_ = sceneSerial_;
-    objects_.push_back(std::move(obj));
-    tagIndex_["Untagged"].push_back(o);
+    objects_.PushBack(o);
+    tagIndex_["Untagged"].PushBack(o);
     if (parent) o->transform().SetParent(parent, false);
     return o;
 }
@@ -234,7 +248,9 @@ void Engine::QueueStart(Component& c) {
 }
 
 void Engine::OnComponentAttached(Component& c) {
-    components_.push_back(&c);
+    components_.PushBack(&c);
+    if (c.callbacks_ & kCallsUpdate) updaters_.PushBack(&c);
+    if (c.callbacks_ & kCallsLateUpdate) lateUpdaters_.PushBack(&c);
     if (building_ > 0) {
         buildBatch_.push_back(&c);
         return;
@@ -323,15 +339,18 @@ void Engine::OnReparented(GameObject& o) {
 
 void Engine::OnTagChanged(GameObject& o, const std::string& oldTag) {
     auto it = tagIndex_.find(oldTag);
-    if (it != tagIndex_.end()) std::erase(it->second, &o);
+    if (it != tagIndex_.end()) it->second.Remove(&o);
     auto& list = tagIndex_[o.tag()];
-    auto pos = std::lower_bound(list.begin(), list.end(), &o,
-                                [](GameObject* a, GameObject* b) { return a->id_ < b->id_; });
-    list.insert(pos, &o);
+    // Usually an object just built, newer than everything listed: it goes at the end.
+    GameObject* last = nullptr;
+    for (size_t i = list.extent(); i > 0 && !last; --i) last = list[i - 1];
+    if (!last || last->id_ < o.id_)
+        list.PushBack(&o);
+    else
+        list.Insert(&o, [](GameObject* a, GameObject* b) { return a->id_ < b->id_; });
 }
 
-const std::vector<GameObject*>* Engine::TagList(std::string_view tag) const {
-    if (lastTagList_ && tag == lastTag_) return lastTagList_;
+const Engine::TagList* Engine::FindTagListSlow(std::string_view tag) const {
     auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return nullptr;
     lastTag_ = tag;
@@ -339,29 +358,22 @@ const std::vector<GameObject*>* Engine::TagList(std::string_view tag) const {
     return lastTagList_;
 }
 
-GameObject* Engine::FindWithTag(std::string_view tag) const {
-    const auto* list = TagList(tag);
-    if (!list) return nullptr;
-    for (GameObject* o : *list)
-        if (o->activeInHierarchy_ && !o->destroyPending_) return o;
-    return nullptr;
-}
-
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    const auto* list = TagList(tag);
+    const auto* list = FindTagList(tag);
     if (!list) return out;
+    out.reserve(list->size());
     for (GameObject* o : *list)
-        if (o->activeInHierarchy_ && !o->destroyPending_) out.push_back(o);
+        if (o && o->activeInHierarchy_ && !o->destroyPending_) out.push_back(o);
     return out;
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath) const {
     size_t slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
-    for (auto& o : objects_) {
-        if (!o->activeInHierarchy_ || o->destroyPending_ || o->name_ != first) continue;
-        if (slash == std::string_view::npos) return o.get();
+    for (GameObject* o : objects_) {
+        if (!o || !o->activeInHierarchy_ || o->destroyPending_ || o->name_ != first) continue;
+        if (slash == std::string_view::npos) return o;
         if (o->transform().parent()) continue;  // a path starts at a root object
         Transform* t = o->transform().Find(nameOrPath.substr(slash + 1));
         if (t && t->gameObject().activeInHierarchy_ && !t->gameObject().destroyPending_)
@@ -373,8 +385,8 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
 std::vector<GameObject*> Engine::AllObjects() const {
     std::vector<GameObject*> out;
     out.reserve(objects_.size());
-    for (auto& o : objects_)
-        if (!o->freed_) out.push_back(o.get());
+    for (GameObject* o : objects_)
+        if (o && !o->freed_) out.push_back(o);
     return out;
 }
 
@@ -411,25 +423,27 @@ void Engine::MarkDestroy(GameObject& o) {
 }
 
 void Engine::StopObjectWork(GameObject& o) {
-    for (auto& r : routines_)
-        if (r->ownerObject == &o && !r->stopped && !r->finished) StopRoutineState(*r);
+    // The object's own routines, oldest first; stopping one starts nothing, but index anyway.
+    for (size_t i = 0; i < o.routines_.size(); ++i) {
+        RoutineState* r = o.routines_[i];
+        if (!r->stopped && !r->finished) StopRoutineState(*r);
+    }
     if (o.destroyPending_)
-        std::erase_if(invokes_, [&](const InvokeEntry& e) {
-            Component* c = e.target.get();
-            return !c || c->object_ == &o;
-        });
+        while (!o.timedCalls_.empty()) EraseInvoke(*o.timedCalls_.back());
 }
 
 void Engine::EndOfFrame() {
-    for (size_t i = 0; i < delayedDestroys_.size();) {
+    // One pass, in the order they were asked for; a zero delay adds nothing to this list.
+    size_t kept = 0;
+    for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
         if (Due(delayedDestroys_[i].due, clock_)) {
-            GameObject* o = delayedDestroys_[i].object.get();
-            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
-            if (o) Destroy(o, 0);
+            if (GameObject* o = delayedDestroys_[i].object.get()) Destroy(o, 0);
         } else {
-            ++i;
+            if (kept != i) delayedDestroys_[kept] = std::move(delayedDestroys_[i]);
+            ++kept;
         }
     }
+    delayedDestroys_.resize(kept);
     // Destroy callbacks may destroy more; keep going until nothing is queued.
     for (int round = 0; !destroyQueue_.empty() || !componentDestroyQueue_.empty(); ++round) {
         if (round == kRunawayRounds) {
@@ -446,9 +460,12 @@ void Engine::EndOfFrame() {
         for (Component* c : comps) {
             if (c->object_->destroyPending_) continue;
             GameObject& o = *c->object_;
-            std::erase(components_, c);
+            components_.Remove(c);
+            updaters_.Remove(c);
+            lateUpdaters_.Remove(c);
             std::erase(startQueue_, c);
             c->ExpireComponent();
+            EraseInvokesOf(*c, {});
             std::erase_if(o.components_, [c](auto& p) { return p.get() == c; });
         }
         std::vector<GameObject*> roots;
@@ -502,17 +519,27 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
         done = end;
         collect();
     }
-    // Off whatever parent is staying (a root's, or one a callback moved an object under).
+    // Off whatever parent is staying (a root's, or one a callback moved an object under): each
+    // such parent drops its leaving children in one pass.
+    std::vector<Transform*> staying;
     for (GameObject* o : all)
         if (Transform* p = o->transform().parent(); p && !p->gameObject().inDestroyBatch_)
-            p->RemoveChild(&o->transform());
+            staying.push_back(p);
+    std::sort(staying.begin(), staying.end());
+    staying.erase(std::unique(staying.begin(), staying.end()), staying.end());
+    for (Transform* p : staying)
+        std::erase_if(p->children_, [](Transform* c) { return c->gameObject().inDestroyBatch_; });
     for (GameObject* o : all) {
         if (o->freed_) continue;
         o->freed_ = true;
         o->ExpireObject();
         for (auto& c : o->components_) c->ExpireComponent();
         auto it = tagIndex_.find(o->tag());
-        if (it != tagIndex_.end()) std::erase(it->second, o);
+        if (it != tagIndex_.end()) it->second.Remove(o);
+        // Calls made on it after its work was stopped go with it.
+        while (!o->timedCalls_.empty()) EraseInvoke(*o->timedCalls_.back());
+        ForgetRoutines(*o);
+        freed_.push_back(o);
     }
     needsFree_ = true;
 }
@@ -523,16 +550,24 @@ void Engine::FreeObjects() {
     // A scene torn down at once (LoadSceneNow) may free objects still queued for destroy.
     std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
     std::erase_if(componentDestroyQueue_, [](Component* c) { return c->object_->freed_; });
-    std::erase_if(components_, [](Component* c) { return c->object_->freed_; });
     std::erase_if(startQueue_, [](Component* c) { return c->object_->freed_; });
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });
     // A load applied at once frees what was waiting for the end of the frame.
     std::erase_if(destroyQueue_, [](GameObject* o) { return o->freed_; });
+    // Only what was freed is touched, in creation order as the objects were made.
+    std::vector<GameObject*> freed;
+    freed.swap(freed_);
+    std::sort(freed.begin(), freed.end(), [](GameObject* a, GameObject* b) { return a->id_ < b->id_; });
+    for (GameObject* o : freed)
+        for (auto& c : o->components_) {
+            components_.Remove(c.get());
+            updaters_.Remove(c.get());
+            lateUpdaters_.Remove(c.get());
+        }
     // Children are freed together with their roots; detach them first so no freed
     // object is left pointing at another.
-    for (auto& o : objects_)
-        if (o->freed_) o->transform().children_.clear();
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freed_; });
+    for (GameObject* o : freed) o->transform().children_.clear();
+    for (GameObject* o : freed) objects_.Remove(o);
+    for (GameObject* o : freed) delete o;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -598,8 +633,8 @@ void Engine::ApplyLoad(const PendingLoad& load) {
     // What the old scene's destroy callbacks make belongs to the old scene and goes too.
     for (int round = 0;; ++round) {
         std::vector<GameObject*> roots;
-        for (auto& o : objects_)
-            if (!o->freed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
+        for (GameObject* o : objects_)
+            if (o && !o->freed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o);
         if (roots.empty()) break;
         if (round == kRunawayRounds) {
             Log::Error("the old scene's destroy callbacks kept making objects; some stay");
@@ -634,45 +669,67 @@ void Engine::Invoke(Component& owner, std::string_view method, float delay, floa
                    std::string(method));
         return;
     }
-    invokes_.push_back({Ref<Component>(&owner), &owner, std::string(method), clock_ + std::max(0.0f, delay),
-                        rate, invokeSeq_++});
+    InvokeKey key{clock_ + std::max(0.0f, delay), invokeSeq_++};
+    auto it = invokes_
+                  .emplace(key, InvokeEntry{Ref<Component>(&owner), &owner, owner.object_,
+                                            std::string(method), key, rate})
+                  .first;
+    owner.object_->timedCalls_.push_back(&it->second);
 }
 
-void Engine::CancelInvoke(const Component& owner, std::string_view method) {
-    std::erase_if(invokes_, [&](const InvokeEntry& e) {
-        return e.owner == &owner && (method.empty() || e.method == method);
-    });
+void Engine::EraseInvoke(InvokeEntry& e) {
+    auto& list = e.object->timedCalls_;
+    auto at = std::find(list.begin(), list.end(), &e);
+    if (at != list.end()) {
+        *at = list.back();
+        list.pop_back();
+    }
+    invokes_.erase(e.key);  // last: this frees `e`
 }
+
+void Engine::EraseInvokesOf(const Component& owner, std::string_view method) {
+    auto& list = owner.object_->timedCalls_;
+    // Backwards, as an erase moves the last entry into the hole.
+    for (size_t i = list.size(); i > 0; --i) {
+        InvokeEntry& e = *list[i - 1];
+        if (e.owner == &owner && (method.empty() || e.method == method)) EraseInvoke(e);
+    }
+}
+
+void Engine::CancelInvoke(const Component& owner, std::string_view method) { EraseInvokesOf(owner, method); }
 
 bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
-    for (auto& e : invokes_)
-        if (e.owner == &owner && e.target && (method.empty() || e.method == method)) return true;
+    for (const InvokeEntry* e : owner.object_->timedCalls_)
+        if (e->owner == &owner && e->target && (method.empty() || e->method == method)) return true;
     return false;
 }
 
 void Engine::RunInvokes() {
-    uint64_t limit = invokeSeq_;
+    // The earliest due call among those that existed when the phase began, again after each
+    // call (a call may cancel or add others). Everything before the cursor was run or made in
+    // this phase, so the walk never goes back over it.
+    const uint64_t limit = invokeSeq_;
+    InvokeKey cursor{-std::numeric_limits<double>::infinity(), 0};
     for (;;) {
-        // Earliest due call among those that existed when the phase began.
-        size_t best = invokes_.size();
-        for (size_t i = 0; i < invokes_.size(); ++i) {
-            auto& e = invokes_[i];
-            if (e.seq >= limit || !Due(e.due, clock_)) continue;
-            if (best == invokes_.size() || e.due < invokes_[best].due ||
-                (e.due == invokes_[best].due && e.seq < invokes_[best].seq))
-                best = i;
-        }
-        if (best == invokes_.size()) return;
-        InvokeEntry e = invokes_[best];
-        if (e.rate > 0) {
-            invokes_[best].due += e.rate;
-            invokes_[best].seq = invokeSeq_++;  // at most one call per entry per frame
+        auto it = invokes_.lower_bound(cursor);
+        while (it != invokes_.end() && it->first.seq >= limit && Due(it->first.due, clock_)) ++it;
+        if (it == invokes_.end() || !Due(it->first.due, clock_)) return;
+        cursor = it->first;
+        InvokeEntry& entry = it->second;
+        Ref<Component> target = entry.target;
+        std::string method = entry.method;
+        if (entry.rate > 0) {
+            // At most one call per entry per frame: its new place is behind the cursor's limit.
+            auto node = invokes_.extract(it);
+            node.key() = InvokeKey{node.key().due + node.mapped().rate, invokeSeq_++};
+            node.mapped().key = node.key();
+            invokes_.insert(std::move(node));
         } else {
-            invokes_.erase(invokes_.begin() + static_cast<long>(best));
+            EraseInvoke(entry);
         }
-        if (Component* c = e.target.get())
+        if (Component* c = target.get())
             if (!c->destroyPending_ && !c->object_->destroyPending_)
-                Guarded(*c, "a timed call", [c, &e] { c->CallMethod(e.method); });
+                Guarded(*c, "a timed call", [c, &method] { c->CallMethod(method); });
     }
 }
 
@@ -694,6 +751,7 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::strin
     s.ownerKey = &owner;
     s.ownerObject = owner.object_;
     s.name = std::move(name);
+    s.ownerObject->routines_.push_back(&s);
     routineById_[s.id] = &s;
     routines_.push_back(std::move(state));
     unsigned id = s.id;
@@ -718,6 +776,8 @@ void Engine::StartNested(RoutineState& parent, Routine::Handle child) {
     s.ownerObject = parent.ownerObject;
     s.parent = parent.id;
     s.nested = true;
+    if (s.ownerObject) s.ownerObject->routines_.push_back(&s);
+    parent.children.push_back(s.id);
     routineById_[s.id] = &s;
     routines_.push_back(std::move(state));
     parent.wait = RoutineWait::None;
@@ -787,8 +847,8 @@ void Engine::StopRoutineState(RoutineState& r) {
         r.handle = {};
     }
     // A nested routine goes with its caller.
-    for (auto& other : routines_)
-        if (other->nested && other->parent == r.id) StopRoutineState(*other);
+    for (size_t i = 0; i < r.children.size(); ++i)
+        if (RoutineState* child = FindRoutine(r.children[i])) StopRoutineState(*child);
     // Whoever waited on a stopped routine goes on, as if it had ended.
     std::vector<unsigned> waiters;
     waiters.swap(r.waiters);
@@ -805,17 +865,24 @@ void Engine::StopRoutine(RoutineHandle handle) {
 }
 
 void Engine::StopRoutines(const Component& owner, std::string_view name) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineState& r = *routines_[i];
+    const auto& list = owner.object_->routines_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        RoutineState& r = *list[i];
         if (r.ownerKey == &owner && !r.nested && r.name == name) StopRoutineState(r);
     }
 }
 
 void Engine::StopAllRoutines(const Component& owner) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineState& r = *routines_[i];
+    const auto& list = owner.object_->routines_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        RoutineState& r = *list[i];
         if (r.ownerKey == &owner) StopRoutineState(r);
     }
+}
+
+void Engine::ForgetRoutines(GameObject& o) {
+    for (RoutineState* r : o.routines_) r->ownerObject = nullptr;
+    o.routines_.clear();
 }
 
 void Engine::RunRoutines() {
@@ -863,6 +930,9 @@ void Engine::SweepRoutines() {
                 r->handle = {};
             }
             routineById_.erase(r->id);
+            if (r->ownerObject) std::erase(r->ownerObject->routines_, r.get());
+            if (r->nested)
+                if (RoutineState* p = FindRoutine(r->parent)) std::erase(p->children, r->id);
         }
     std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) {
         return (r->finished || r->stopped) && !r->running;

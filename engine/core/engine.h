@@ -7,6 +7,7 @@
 //   7 animation                      8 LateUpdate                 9 end of frame: destroys, scene load
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/slot_list.h"
 
 namespace vrpg {
 
@@ -42,6 +44,21 @@ struct EngineConfig {
 };
 
 struct RoutineState;
+
+// A timed call: runs in due order, ties in the order the calls were (re)scheduled.
+struct InvokeKey {
+    double due;
+    uint64_t seq;
+    bool operator<(const InvokeKey& o) const { return due < o.due || (due == o.due && seq < o.seq); }
+};
+struct InvokeEntry {
+    Ref<Component> target;
+    const Component* owner;
+    GameObject* object;  // the owner's object, which lists it
+    std::string method;
+    InvokeKey key;
+    float rate;
+};
 
 class Engine {
   public:
@@ -84,14 +101,19 @@ class Engine {
     void Destroy(GameObject* object, float delay = 0);
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
-    GameObject* FindWithTag(std::string_view tag) const;
+    GameObject* FindWithTag(std::string_view tag) const {
+        if (const TagList* list = FindTagList(tag))
+            for (GameObject* o : *list)
+                if (o && o->activeInHierarchy_ && !o->destroyPending_) return o;
+        return nullptr;
+    }
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* Find(std::string_view nameOrPath) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
             if (c && Visible(*c, includeInactive))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = ComponentCast<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
@@ -99,7 +121,7 @@ class Engine {
         std::vector<T*> out;
         for (Component* c : components_)
             if (c && Visible(*c, includeInactive))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+                if (auto* t = ComponentCast<T>(*c)) out.push_back(t);
         return out;
     }
     // Every live object in creation order (for front ends and tests).
@@ -179,14 +201,6 @@ class Engine {
         explicit ServiceHolder(Engine& e) : value(e) {}
         T value;
     };
-    struct InvokeEntry {
-        Ref<Component> target;
-        const Component* owner;
-        std::string method;
-        double due;
-        float rate;
-        uint64_t seq;
-    };
     struct DelayedDestroy {
         Ref<GameObject> object;
         double due;
@@ -211,6 +225,9 @@ class Engine {
     void StopRoutineState(RoutineState& r);
     void SweepRoutines();
     void StopObjectWork(GameObject& o);
+    void EraseInvoke(InvokeEntry& e);
+    void EraseInvokesOf(const Component& owner, std::string_view method);
+    void ForgetRoutines(GameObject& o);
     void Wake(std::vector<Component*>& batch);
     void QueueStart(Component& c);
     void BeginBuild() { ++building_; }
@@ -234,25 +251,41 @@ class Engine {
     bool inFrame_ = false;
     RandomStream random_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    // Creation order. The engine owns the objects listed here (freed in FreeObjects).
+    SlotList<GameObject, &GameObject::objectSlot_> objects_;
+    std::vector<GameObject*> freed_;  // destroyed this frame, deleted by FreeObjects
+    // Creation order; the per-phase lists hold only the components whose class has that callback.
+    SlotList<Component, &Component::slot_> components_;
+    SlotList<Component, &Component::updateSlot_> updaters_;
+    SlotList<Component, &Component::lateUpdateSlot_> lateUpdaters_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> buildBatch_;
     int building_ = 0;
     unsigned nextObjectId_ = 1;
-    std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tagIndex_;
+    using TagList = SlotList<GameObject, &GameObject::tagSlot_>;
+    std::unordered_map<std::string, TagList, StringHash, std::equal_to<>> tagIndex_;
     // Many components look the same tag up every frame; keys are never erased, so the
     // list a key maps to stays put and can be remembered.
     mutable std::string lastTag_;
-    mutable const std::vector<GameObject*>* lastTagList_ = nullptr;
-    const std::vector<GameObject*>* TagList(std::string_view tag) const;
+    mutable const TagList* lastTagList_ = nullptr;
+    // Inline for the common case, the tag looked up last (often every component every frame).
+    const TagList* FindTagList(std::string_view tag) const {
+        if (lastTagList_ && tag.size() == lastTag_.size()) {
+            size_t i = 0;
+            while (i < tag.size() && tag[i] == lastTag_[i]) ++i;
+            if (i == tag.size()) return lastTagList_;
+        }
+        return FindTagListSlow(tag);
+    }
+    const TagList* FindTagListSlow(std::string_view tag) const;
 
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     bool needsFree_ = false;
 
-    std::vector<InvokeEntry> invokes_;
+    // Ordered by due time, then by when they were (re)scheduled: the order they run in.
+    std::map<InvokeKey, InvokeEntry> invokes_;
     uint64_t invokeSeq_ = 0;
 
     std::vector<std::unique_ptr<RoutineState>> routines_;

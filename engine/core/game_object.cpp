@@ -6,7 +6,7 @@
 namespace vrpg {
 
 GameObject::GameObject(Engine& engine, std::string name, unsigned id)
-    : engine_(&engine), name_(std::move(name)), id_(id), transform_(*this) {}
+    : engine_(&engine), transform_(*this), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() = default;
 
@@ -27,6 +27,16 @@ void GameObject::SetActive(bool on) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object_ = this;
+    // The class's own record holds only when it is the most derived class (a subclass
+    // without VRPG_COMPONENT would borrow its base's): otherwise assume every callback.
+    const ComponentClass& k = ref.componentClass();
+    if (typeid(ref) == *k.type) {
+        ref.classId_ = k.id;
+        ref.callbacks_ = k.callbacks;
+    } else {
+        ref.classId_ = ComponentClassId(typeid(ref));
+        ref.callbacks_ = kCallsEverything;
+    }
     components_.push_back(std::move(c));
     engine_->OnComponentAttached(ref);
 }

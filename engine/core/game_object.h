@@ -14,6 +14,12 @@ namespace vrpg {
 
 class Component;
 class Engine;
+struct InvokeEntry;
+struct RoutineState;
+
+// `c` as a T, or null; a typed lookup that remembers, per class, what a cast found.
+template <class T>
+T* ComponentCast(Component& c);
 
 class GameObject : public Object {
   public:
@@ -49,14 +55,14 @@ class GameObject : public Object {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+            if (auto* t = ComponentCast<T>(*c); t && !IsGone(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+            if (auto* t = ComponentCast<T>(*c); t && !IsGone(*c)) out.push_back(t);
         return out;
     }
     // Depth first from this object; inactive objects are skipped unless asked for.
@@ -104,18 +110,26 @@ class GameObject : public Object {
     }
     void ExpireObject() { Expire(); }
 
+    // What the frame reads for every object (its flags, its transform) comes first, to share
+    // cache lines.
     Engine* engine_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    unsigned id_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool freed_ = false;
     bool persistent_ = false;
     bool inDestroyBatch_ = false;
-    int scene_ = 0;
     Transform transform_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    unsigned id_;
+    int scene_ = 0;
+    int objectSlot_ = -1;  // in the engine's object list
+    int tagSlot_ = -1;     // in the engine's list for its tag
+    // Its components' timed calls and routines, so stopping its work touches only them;
+    // routines in the order they were started.
+    std::vector<InvokeEntry*> timedCalls_;
+    std::vector<RoutineState*> routines_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

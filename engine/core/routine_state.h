@@ -16,10 +16,11 @@ struct RoutineState {
     Routine::Handle handle;
     Ref<Component> owner;
     const Component* ownerKey = nullptr;
-    GameObject* ownerObject = nullptr;
+    GameObject* ownerObject = nullptr;  // null once that object is freed
     std::string name;
     unsigned parent = 0;  // set for nested routines
     bool nested = false;
+    std::vector<unsigned> children;  // nested routines it started, oldest first
     RoutineWait wait = RoutineWait::None;
     double wakeTime = 0;
     std::function<bool()> condition;

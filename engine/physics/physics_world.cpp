@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -82,29 +83,85 @@ void PhysicsWorld::CollectContacts() {
     }
     found_.clear();
     if (!anyTrigger) return;
-    // Sweep along x: only shapes whose x ranges overlap are looked at more closely.
-    sweep_.resize(live_.size());
-    for (uint32_t k = 0; k < sweep_.size(); ++k) sweep_[k] = k;
-    std::sort(sweep_.begin(), sweep_.end(), [this](uint32_t a, uint32_t b) {
-        float ax = liveBounds_[a].min.x, bx = liveBounds_[b].min.x;
-        return ax < bx || (ax == bx && a < b);
+    BroadPhase();
+    std::sort(found_.begin(), found_.end());
+}
+
+namespace {
+// Cells of the ground grid: a crowd spread over x and z finds its neighbours in its own cells,
+// where a sweep along one axis would look along a whole row.
+constexpr float kCellSize = 4.0f;
+// A shape over more cells than this (a wide trigger area) is tested against every shape instead.
+constexpr int64_t kMaxCellsPerShape = 64;
+constexpr float kGridReach = 1.0e6f;  // beyond this (or not a number) a shape is not gridded
+
+int64_t CellOf(float v) { return static_cast<int64_t>(std::floor(v / kCellSize)); }
+uint64_t CellKey(int64_t x, int64_t z) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
+}
+bool Gridded(const Vector3& min, const Vector3& max) {
+    return min.x >= -kGridReach && max.x <= kGridReach && min.z >= -kGridReach && max.z <= kGridReach &&
+           min.x <= max.x && min.z <= max.z;
+}
+}  // namespace
+
+void PhysicsWorld::TestPair(uint32_t a, uint32_t b) {
+    if (!(liveTrigger_[a] || liveTrigger_[b]) || liveOwners_[a] == liveOwners_[b]) return;
+    const Bounds& ab = liveBounds_[a];
+    const Bounds& bb = liveBounds_[b];
+    if (ab.min.x > bb.max.x || bb.min.x > ab.max.x || ab.min.z > bb.max.z || bb.min.z > ab.max.z ||
+        ab.min.y > bb.max.y || bb.min.y > ab.max.y)
+        return;
+    // The shape test takes the pair lowest x first, as a sweep along x would meet them.
+    if (bb.min.x < ab.min.x || (bb.min.x == ab.min.x && b < a)) std::swap(a, b);
+    if (ShapesOverlap(shapes_[live_[a]], shapes_[live_[b]])) found_.push_back(Key(live_[a], live_[b]));
+}
+
+void PhysicsWorld::BroadPhase() {
+    cells_.clear();
+    wide_.clear();
+    for (uint32_t k = 0; k < live_.size(); ++k) {
+        const Bounds& b = liveBounds_[k];
+        if (!Gridded(b.min, b.max)) {
+            wide_.push_back(k);
+            continue;
+        }
+        int64_t x0 = CellOf(b.min.x), x1 = CellOf(b.max.x), z0 = CellOf(b.min.z), z1 = CellOf(b.max.z);
+        if ((x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerShape) {
+            wide_.push_back(k);
+            continue;
+        }
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t z = z0; z <= z1; ++z) cells_.push_back({CellKey(x, z), k});
+    }
+    std::sort(cells_.begin(), cells_.end(), [](const CellEntry& a, const CellEntry& b) {
+        return a.cell < b.cell || (a.cell == b.cell && a.live < b.live);
     });
-    const size_t n = sweep_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t a = sweep_[i];
-        const Bounds& ab = liveBounds_[a];
-        for (size_t k = i + 1; k < n; ++k) {
-            const uint32_t b = sweep_[k];
-            const Bounds& bb = liveBounds_[b];
-            if (bb.min.x > ab.max.x) break;
-            if (!(liveTrigger_[a] || liveTrigger_[b]) || liveOwners_[a] == liveOwners_[b]) continue;
-            if (ab.min.z > bb.max.z || bb.min.z > ab.max.z || ab.min.y > bb.max.y || bb.min.y > ab.max.y)
-                continue;
-            if (ShapesOverlap(shapes_[live_[a]], shapes_[live_[b]]))
-                found_.push_back(Key(live_[a], live_[b]));
+    for (size_t i = 0; i < cells_.size();) {
+        size_t end = i + 1;
+        while (end < cells_.size() && cells_[end].cell == cells_[i].cell) ++end;
+        for (size_t p = i; p < end; ++p)
+            for (size_t q = p + 1; q < end; ++q) {
+                uint32_t a = cells_[p].live, b = cells_[q].live;
+                // Two shapes sharing several cells are tested in the first of them only.
+                const Bounds& ab = liveBounds_[a];
+                const Bounds& bb = liveBounds_[b];
+                int64_t firstX = std::max(CellOf(ab.min.x), CellOf(bb.min.x));
+                int64_t firstZ = std::max(CellOf(ab.min.z), CellOf(bb.min.z));
+                if (CellKey(firstX, firstZ) == cells_[i].cell) TestPair(a, b);
+            }
+        i = end;
+    }
+    // The wide shapes against everything: each pair once.
+    for (size_t w = 0; w < wide_.size(); ++w) {
+        uint32_t a = wide_[w];
+        for (uint32_t b = 0; b < live_.size(); ++b) {
+            if (b == a) continue;
+            bool bWide = std::binary_search(wide_.begin(), wide_.end(), b);
+            if (bWide && b < a) continue;
+            TestPair(a, b);
         }
     }
-    std::sort(found_.begin(), found_.end());
 }
 
 void PhysicsWorld::DiffContacts() {

@@ -3,7 +3,7 @@
 //
 // In the physics phase of every frame each enabled trigger on an active object is tested
 // against every other enabled collider (colliders of one object never touch each other).
-// Candidates come from a sweep over the shapes' bounds along x; both objects' components
+// Candidates come from a grid over the ground (x and z); both objects' components
 // then hear, with the other collider as argument:
 //   OnTriggerEnter  the frame a contact begins: by movement, or because a collider was
 //                   enabled or an object activated inside the other's volume;
@@ -75,6 +75,8 @@ class PhysicsWorld {
     static uint64_t Key(uint32_t a, uint32_t b);
     bool Alive(uint32_t slot, uint32_t generation) const;
     void CollectContacts();
+    void BroadPhase();
+    void TestPair(uint32_t a, uint32_t b);
     void DiffContacts();
     void SendEvents();
     static void Deliver(Collider& self, Collider& other, Phase phase);
@@ -92,7 +94,12 @@ class PhysicsWorld {
     std::vector<Bounds> liveBounds_;
     std::vector<const void*> liveOwners_;
     std::vector<uint8_t> liveTrigger_;
-    std::vector<uint32_t> sweep_;             // positions in live_, by the bounds' lowest x
+    struct CellEntry {
+        uint64_t cell;
+        uint32_t live;  // position in live_
+    };
+    std::vector<CellEntry> cells_;            // every gridded shape in each cell it covers
+    std::vector<uint32_t> wide_;              // positions in live_ of shapes tested against all
     std::vector<uint64_t> contacts_, found_;  // sorted pair keys: last frame's, this frame's
     std::vector<Event> events_;
 };

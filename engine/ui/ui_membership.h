@@ -11,17 +11,18 @@ class UiMembership {
     void Join(T& self) {
         if (system_) return;
         system_ = &UiSystemOf(self);
-        system_->Add(self);
+        system_->Add(self, slot_);
     }
     void Leave(T& self) {
         if (!system_) return;
-        system_->Remove(self);
+        system_->Remove(self, slot_);
         system_ = nullptr;
     }
     UiSystem* system() const { return system_; }
 
   private:
     UiSystem* system_ = nullptr;
+    int slot_ = -1;  // its place in the system's list
 };
 
 }  // namespace vrpg

@@ -46,10 +46,10 @@ void UiSystem::SetScreenSize(Vector2 size) {
         return;
     }
     screenSize_ = size;
-    for (Canvas* c : canvases_) c->Layout();
+    canvases_.ForEach([](Canvas* c) { c->Layout(); });
 }
 
-void UiSystem::Add(Canvas& c) { canvases_.push_back(&c); }
+void UiSystem::Add(Canvas& c, int& slot) { canvases_.Add(&c, slot); }
 
 int UiSystem::dragThreshold() const {
     const EventSystem* e = currentEventSystem();
@@ -59,16 +59,16 @@ int UiSystem::dragThreshold() const {
 GameObject* UiSystem::RaycastTop(Vector2 p) const {
     GameObject* best = nullptr;
     int bestOrder = 0;
-    for (Graphic* g : graphics_) {
-        if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    graphics_.ForEach([&](Graphic* g) {
+        if (!g->raycastTarget || !g->isActiveAndEnabled()) return;
         const Canvas* canvas = ScreenCanvasOf(g->gameObject());
         const RectTransform* rt = g->rectTransform();
-        if (!canvas || !rt || !rt->worldRect().Contains(p)) continue;
+        if (!canvas || !rt || !rt->worldRect().Contains(p)) return;
         if (!best || DrawnAbove(g->gameObject(), canvas->sortingOrder, *best, bestOrder)) {
             best = &g->gameObject();
             bestOrder = canvas->sortingOrder;
         }
-    }
+    });
     return best;
 }
 

@@ -62,13 +62,14 @@ class UiSystem {
     int dragThreshold() const;
     int activePointerCount() const { return static_cast<int>(pointers_.size()); }
 
-    // Kept up to date by the components themselves (UiMembership).
-    void Add(Graphic& g) { graphics_.push_back(&g); }
-    void Remove(Graphic& g) { Erase(graphics_, &g); }
-    void Add(Canvas& c);
-    void Remove(Canvas& c) { Erase(canvases_, &c); }
-    void Add(EventSystem& e) { eventSystems_.push_back(&e); }
-    void Remove(EventSystem& e) { Erase(eventSystems_, &e); }
+    // Kept up to date by the components themselves (UiMembership), which hold their place in
+    // the list in `slot`.
+    void Add(Graphic& g, int& slot) { graphics_.Add(&g, slot); }
+    void Remove(Graphic& g, int& slot) { graphics_.Remove(&g, slot); }
+    void Add(Canvas& c, int& slot);
+    void Remove(Canvas& c, int& slot) { canvases_.Remove(&c, slot); }
+    void Add(EventSystem& e, int&) { eventSystems_.push_back(&e); }
+    void Remove(EventSystem& e, int&) { Erase(eventSystems_, &e); }
 
   private:
     struct PointerState {
@@ -78,6 +79,44 @@ class UiSystem {
         bool eligibleForClick = true;
     };
 
+    // Members in the order they joined: one leaving leaves a hole (null, skipped by walks),
+    // squeezed out once holes are half the list, so a crowd of name plates leaves in
+    // amortised O(1) each.
+    template <class T>
+    class Members {
+      public:
+        void Add(T* item, int& slot) {
+            slot = static_cast<int>(items_.size());
+            items_.push_back({item, &slot});
+        }
+        void Remove(T* item, int& slot) {
+            if (slot < 0 || static_cast<size_t>(slot) >= items_.size() || items_[slot].item != item) return;
+            items_[slot] = {nullptr, nullptr};
+            slot = -1;
+            if (++holes_ * 2 <= items_.size()) return;
+            size_t out = 0;
+            for (Entry e : items_) {
+                if (!e.item) continue;
+                *e.slot = static_cast<int>(out);
+                items_[out++] = e;
+            }
+            items_.resize(out);
+            holes_ = 0;
+        }
+        template <class F>
+        void ForEach(F visit) const {
+            for (const Entry& e : items_)
+                if (e.item) visit(e.item);
+        }
+
+      private:
+        struct Entry {
+            T* item;
+            int* slot;
+        };
+        std::vector<Entry> items_;
+        size_t holes_ = 0;
+    };
     template <class T>
     static void Erase(std::vector<T*>& list, T* item) {
         for (size_t i = 0; i < list.size(); ++i)
@@ -95,8 +134,8 @@ class UiSystem {
 
     Engine& engine_;
     Vector2 screenSize_{1280, 720};
-    std::vector<Graphic*> graphics_;
-    std::vector<Canvas*> canvases_;
+    Members<Graphic> graphics_;
+    Members<Canvas> canvases_;
     std::vector<EventSystem*> eventSystems_;
     std::vector<PointerState> pointers_;
     std::vector<Ref<Component>> receivers_;  // reused by Send; handlers may route again

@@ -98,6 +98,9 @@ TEST(FrontView, PrintedViewsWriteControlCharactersAsEscapes) {
     EXPECT_EQ(out.str().find('\x07'), std::string::npos);
     EXPECT_NE(out.str().find("text \"Bo\\x1B[2J\\x07\""), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("window Win\\x1B"), std::string::npos) << out.str();
+    // The game's own line break, "\r\n", is a line break; a lone carriage return is not.
+    EXPECT_EQ(EscapeControls("I got the tool.\r\nGold X 2"), "I got the tool.\nGold X 2");
+    EXPECT_EQ(EscapeControls("a\rb\r"), "a\\x0Db\\x0D");
 }
 
 TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace vrpg {
 namespace {
@@ -18,12 +19,13 @@ TEST(GemExp, FullBelowTheLimitAndReducedFromIt) {
         int kind, level;
         bool reduced;
         int exp;
-    } cases[] = {
-        {0, 20, false, 70},  {1, 20, false, 100},
-        {2, 20, false, 150}, {0, 20, true, 19},  // int(65 x 0.3) = 19, not 70
-        {1, 20, true, 21},   {2, 20, true, 22},
-        {0, 1, true, 2},     {3, 20, false, 0},
-    };
+    } cases[] =
+        {
+            {0, 20, false, 70}, {1, 20, false, 100}, {2, 20, false, 150},
+            {0, 20, true, 19},  // int(65 x 0.3) = 19, not 70
+            {1, 20, true, 21},  {2, 20, true, 22},   {0, 1, true, 2},
+            {3, 20, false, 0},  {-1, 20, false, 0},  {3, 20, true, 0},
+        };
     for (const Case& c : cases)
         EXPECT_EQ(GemExp(c.kind, c.level, c.reduced), c.exp) << "kind " << c.kind << " level " << c.level;
 }
@@ -133,14 +135,20 @@ TEST(LootTables, EachTableLeavesWhatItShould) {
 
 TEST(LootTables, RankedBattleGoldAndGemsFollowTheOpponentsLevel) {
     RandomStream random(5);
+    std::set<int> kinds;
     for (int i = 0; i < 500; ++i) {
         auto weaker = drops::Battle(random, 20, 12, 2, 3);
         ASSERT_EQ(weaker.size(), 5u);
         for (int g = 0; g < 2; ++g) ASSERT_TRUE(weaker[g].value >= 5 && weaker[g].value <= 11);
-        for (int g = 2; g < 5; ++g) ASSERT_EQ(weaker[g].value, GemExp(weaker[g].look, 12, false));
+        for (int g = 2; g < 5; ++g) {
+            ASSERT_TRUE(weaker[g].look >= 0 && weaker[g].look <= 2) << "a gem kind the three looks have";
+            ASSERT_EQ(weaker[g].value, GemExp(weaker[g].look, 12, false));
+            kinds.insert(weaker[g].look);
+        }
         auto equal = drops::Battle(random, 12, 12, 0, 1);
         ASSERT_EQ(equal[0].value, GemExp(equal[0].look, 12, true));
     }
+    EXPECT_EQ(kinds, (std::set<int>{0, 1, 2}));
     // A low opponent leaves the smallest gold rather than nothing.
     EXPECT_EQ(drops::Battle(random, 3, 4, 1, 0)[0].value, 5);
 }

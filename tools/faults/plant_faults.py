@@ -47,6 +47,7 @@ MUTATORS = [
 
 # Lines that are not behaviour: comments, includes, declarations of names only.
 SKIP = re.compile(r"^\s*(//|#|\*|/\*)|static_assert|VRPG_COMPONENT|namespace\b|^\s*(public|private|protected):")
+DECLARED_SIZE = re.compile(r"^\s*((static|constexpr|const|inline)\s+)*[\w:<>]+\s+\w+\[$")
 STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
 
 
@@ -65,6 +66,9 @@ def faults_in(path):
         code = code_part(line)
         for name, pattern, replacement in MUTATORS:
             for m in pattern.finditer(code):
+                # An array's declared size changes nothing a test could see.
+                if replacement is None and DECLARED_SIZE.match(code[: m.start()]):
+                    continue
                 if replacement is None:
                     new = str(int(m.group(1)) + 1)
                     edited = line[: m.start(1)] + new + line[m.end(1) :]

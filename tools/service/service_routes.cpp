@@ -136,6 +136,9 @@ void ConfigureServer(httplib::Server& server) {
     server.set_write_timeout(kServiceIoTimeoutSeconds, 0);
     server.set_keep_alive_timeout(kServiceIoTimeoutSeconds);
     server.set_keep_alive_max_count(kServiceKeepAliveRequests);
+    // Replies are small: without this each one on a reused connection waits for the peer's
+    // delayed acknowledgement (about 40 ms).
+    server.set_tcp_nodelay(true);
 }
 
 }  // namespace vrpg::service

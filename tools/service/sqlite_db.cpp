@@ -55,6 +55,16 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     }
     // Another process (a developer's sqlite3 shell, a test) may hold the file for a moment.
     sqlite3_busy_timeout(db_, 5000);
+    // Write-ahead logging: a write appends to the log instead of syncing the whole file each
+    // time, and readers go on beside a writer. NORMAL sync keeps the file sound across a crash
+    // (a power cut may lose the last few writes, which a local stand-in can afford).
+    try {
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=NORMAL");
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
