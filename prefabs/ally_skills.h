@@ -25,6 +25,9 @@ std::vector<Prefab> GolemSkillObjectPrefabs();
 
 // Magicmon `kind`'s skill templates for levels 1, 2 and 3.
 std::array<Prefab, 3> MagicmonSkillPrefabs(int kind);
+// The rival magicmon's skill template of rival kind 1..7 (fire, stone, ice, mecha,
+// lightning, wind, dark), hitting the party; empty for another kind.
+Prefab RivalMagicmonSkillPrefab(int kind);
 // The dark magicmon's clone with its shot.
 Prefab MagicmonClonePrefab();
 

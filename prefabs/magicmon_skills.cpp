@@ -35,6 +35,7 @@ struct LobShape {
     bool burst = false, strike = true, pulses = false;
     float radius = 1.2f;
     Prefab burstShot;
+    bool pvp = false;  // the rival's: hits the party
 };
 
 Prefab Lob(const LobShape& shape) {
@@ -56,6 +57,7 @@ Prefab Lob(const LobShape& shape) {
         shot.isOneDamage = shape.strike;
         shot.isMultiDamage = shape.pulses;
         shot.dispersionBullet = shape.burstShot;
+        shot.isPvp = shape.pvp;
     });
 }
 
@@ -64,6 +66,7 @@ struct StraightShape {
     int damageValue = 1;
     float speed = 12, stayTime = 1.5f, radius = 0.9f;
     bool ground = false;  // falls from where it is made and blasts the ground
+    bool pvp = false;
 };
 
 Prefab Straight(const StraightShape& shape) {
@@ -83,15 +86,17 @@ Prefab Straight(const StraightShape& shape) {
         shot.stayTime = shape.stayTime;
         shot.attackRadius = shape.radius;
         shot.isGround = shape.ground;
+        shot.isPvp = shape.pvp;
         shot.bulletMesh = &Child(*carrier, "Body");
         shot.hitFx = &Child(*carrier, "HitFx", {}, false);
         shot.missFx = &Child(*carrier, "MissFx", {}, false);
     });
 }
 
-Prefab Blast(const char* name, int damageValue, float radius, bool pulses) {
+Prefab Blast(const char* name, int damageValue, float radius, bool pulses, bool pvp = false) {
     return MakePrefab(name, [=](GameObject& root) {
         auto& blast = root.AddComponent<Magicmon_NomeMove>();
+        blast.isPvp = pvp;
         blast.damageValue = damageValue;
         blast.attackRadius = radius;
         blast.isMultiDamage = pulses;
@@ -102,9 +107,10 @@ Prefab Blast(const char* name, int damageValue, float radius, bool pulses) {
 
 enum Series { kFire, kStone, kPoison, kLightning, kLightningArea, kTornado, kDarkBall, kDarkAlter };
 
-Prefab Barrage(const char* name, Series series, const Prefab& bullet, float radius = 0) {
+Prefab Barrage(const char* name, Series series, const Prefab& bullet, float radius = 0, bool pvp = false) {
     return MakePrefab(name, [=](GameObject& root) {
         auto& spawner = root.AddComponent<Magicmon_Continuity>();
+        spawner.isPvp = pvp;
         spawner.bullet = bullet;
         spawner.attackAreaRadius = radius;
         spawner.desposition = &Child(root, "DestPosition");
@@ -215,6 +221,36 @@ std::array<Prefab, 3> MagicmonSkillPrefabs(int kind) {
         case 8:  // dark: a ring of dark shots, a rain of dark balls, the clones
             return {Straight({"DarkShot", 1, 10}), Barrage("DarkRain", kDarkBall, Lob({"DarkBall", 2}), 4),
                     Barrage("DarkClones", kDarkAlter, MagicmonClonePrefab())};
+        default:
+            return {};
+    }
+}
+
+Prefab RivalMagicmonSkillPrefab(int kind) {
+    const auto lob = [](LobShape shape) {
+        shape.pvp = true;
+        return Lob(shape);
+    };
+    const auto straight = [](StraightShape shape) {
+        shape.pvp = true;
+        return Straight(shape);
+    };
+    switch (kind) {
+        case 1:
+            return lob({"PVPFireBall", 2});
+        case 2:
+            return lob({"PVPBoulder", 2});
+        case 3:
+            return lob({"PVPIceBall", 1, false, false, true, 1.5f});
+        case 4:  // mecha: the laser, fired the way the magicmon faces
+            return straight({"PVPLaser", 3, 20, 1, 1.2f});
+        case 5:  // lightning: strikes on the party's fighters round the rival
+            return Barrage("PVPLightningStrikes", kLightning,
+                           Blast("PVPLightningStrike", 2, 1.5f, false, true), 0, true);
+        case 6:
+            return straight({"PVPWindBlade", 2, 14});
+        case 7:  // dark: made ten times in a ring
+            return straight({"PVPDarkShot", 1, 10});
         default:
             return {};
     }

@@ -25,20 +25,24 @@ GameObject& Child(GameObject& parent, const std::string& name) {
 
 }  // namespace
 
-Prefab PotionBottlePrefab() {
-    static const Prefab bottle = MakePrefab("PotionBottle", [](GameObject& root) {
-        GameObject& flying = Child(root, "Bottle");
-        auto& flight = flying.AddComponent<Bullet_PosionBottle>();
-        flight.arc.speed = kBottleSpeed;
-        flight.soundClips = {MakeAudioClip("BottleThrow", 0.4f), MakeAudioClip("BottleBreak", 0.6f)};
-        flying.AddComponent<AudioSource>().playOnAwake = false;
-        flight.bulletMesh = &Child(flying, "BottleMesh");
-        flight.groundFx = &Child(root, "BottleGroundFx");
-        flight.groundFx->SetActive(false);
-        flight.startPoint = &Child(root, "StartPoint");
-        flight.destPoint = &Child(root, "DestPoint");
-    });
-    return bottle;
+Prefab PotionBottlePrefab(bool rival) {
+    static const auto build = [](bool pvp) {
+        return MakePrefab(pvp ? "PVPPotionBottle" : "PotionBottle", [pvp](GameObject& root) {
+            GameObject& flying = Child(root, "Bottle");
+            auto& flight = flying.AddComponent<Bullet_PosionBottle>();
+            flight.isPVP = pvp;
+            flight.arc.speed = kBottleSpeed;
+            flight.soundClips = {MakeAudioClip("BottleThrow", 0.4f), MakeAudioClip("BottleBreak", 0.6f)};
+            flying.AddComponent<AudioSource>().playOnAwake = false;
+            flight.bulletMesh = &Child(flying, "BottleMesh");
+            flight.groundFx = &Child(root, "BottleGroundFx");
+            flight.groundFx->SetActive(false);
+            flight.startPoint = &Child(root, "StartPoint");
+            flight.destPoint = &Child(root, "DestPoint");
+        });
+    };
+    static const Prefab bottle = build(false), rivalBottle = build(true);
+    return rival ? rivalBottle : bottle;
 }
 
 void BuildPotionButtons(GameObject& ui, const UI_InterFaceManager& hud) {

@@ -12,7 +12,8 @@ class UI_InterFaceManager;
 // `hud` is the one the healing potion reads.
 void BuildPotionButtons(GameObject& ui, const UI_InterFaceManager& hud);
 
-// The player's bottle: the flying body, its landing effect and the arc's two markers.
-Prefab PotionBottlePrefab();
+// The player's bottle (or, with `rival`, the rival's, which hurts the party): the flying
+// body, its landing effect and the arc's two markers.
+Prefab PotionBottlePrefab(bool rival = false);
 
 }  // namespace vrpg

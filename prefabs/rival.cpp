@@ -19,8 +19,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "prefabs/ally_skills.h"
 #include "prefabs/hero_models.h"
 #include "prefabs/party_allies.h"
+#include "prefabs/potion_buttons.h"
 #include "prefabs/stage_loot.h"
 #include "stages/rival/pvp_equipment.h"
 #include "stages/rival/pvp_frame_event.h"
@@ -173,6 +175,7 @@ Prefab RivalMagicmonPrefab(int kind) {
                           {Event(0.5f, skillEvent), Event(1.2f, "FraneEvent_PVPAttackOffCheck")})}}));
         auto& events = model.AddComponent<PVPMagicmonFrameEvent>();
         events.bulletPrefab = RivalShotPrefab();
+        events.skillPrefab = RivalMagicmonSkillPrefab((kind - 1) % 7 + 1);
         events.normalAttackPoint = &Child(model, "PVP_NormalAttackPoint", {0, 0, 0.6f});
     });
 }
@@ -210,6 +213,7 @@ Prefab RivalPrefab(const Prefab& damageNumber, bool ranked) {
         auto& brain = root.AddComponent<PVPPlayer>();
         brain.backPoint = &Child(root, "BackPoint");
         brain.bottlePoint = &Child(root, "BottlePoint", {0, 1.5f, 0.5f});
+        brain.posionBottle = PotionBottlePrefab(true);
         brain.skillPoint = &Child(root, "SkillPoint", {0, 0, 1.5f});
         for (int i = 0; i < 5; ++i) {
             GameObject& fx = Child(root, "PVPPlayerFx" + std::to_string(i));

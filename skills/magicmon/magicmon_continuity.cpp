@@ -33,17 +33,19 @@ void SwitchAgentOn(GameObject& made) {
 }  // namespace
 
 void Magicmon_Continuity::Start() {
-    playerPoint = FindWithTag(kPlayerTag);
-    magicmonAttackPoint = Find("Magicmon_AttackPoint");
-    if (!magicmonAttackPoint) Log::Warning("Magicmon_Continuity: the stage has no Magicmon_AttackPoint");
+    playerPoint = isPvp ? Find("PVPPlayer_Root") : FindWithTag(kPlayerTag);
+    const char* aimName = isPvp ? "PVP_NormalAttackPoint" : "Magicmon_AttackPoint";
+    magicmonAttackPoint = Find(aimName);
+    if (!magicmonAttackPoint) Log::Warning(std::string("Magicmon_Continuity: the stage has no ") + aimName);
     if (isFireBall) StartRoutine(ShootBullet());
     if (isStoneBall) StartRoutine(ShootStoneBullet(attackAreaRadius));
+    const auto listTargets = [this] { isPvp ? FindPlayerPosition() : FindEnemiesPosition(); };
     if (isPosionBall) {
-        FindEnemiesPosition();
+        listTargets();
         StartRoutine(ShootPosionBullet());
     }
     if (isLightning) {
-        FindEnemiesPosition();
+        listTargets();
         StartRoutine(ShootLightningBullet());
     }
     if (isLightningArea) StartRoutine(ShootLightningAreaBullet(attackAreaRadius));
@@ -99,6 +101,19 @@ void Magicmon_Continuity::FindEnemiesPosition() {
     for (GameObject* enemy : FindGameObjectsWithTag(kEnemyTag))
         if (Vector3::Distance(enemy->transform().position(), hero) < kTargetReach)
             enemiesPoint.emplace_back(enemy);
+}
+
+void Magicmon_Continuity::FindPlayerPosition() {
+    if (!playerPoint) return;
+    const Vector3 rival = playerPoint->transform().position();
+    for (const char* tag : magicmon_skill::kPartyTags) {
+        const auto fighters = FindGameObjectsWithTag(tag);
+        if (fighters.empty()) continue;
+        for (GameObject* fighter : fighters)
+            if (Vector3::Distance(fighter->transform().position(), rival) < kTargetReach)
+                enemiesPoint.emplace_back(fighter);
+        return;  // only the first tag that has anyone
+    }
 }
 
 GameObject* Magicmon_Continuity::Picked(int step) const {

@@ -4,7 +4,8 @@
 // lightning strikes, lightning areas, tornados, dark shots, dark clones), all side by side,
 // and the first series to finish removes it, cutting the others short. It deals no damage
 // itself. Targeted series pick from the enemies within 12 of the hero, listed once when the
-// series starts: step k takes entry min(k, n - 1).
+// series starts: step k takes entry min(k, n - 1). The rival's spawner aims round the
+// rival and picks among the party: the fighters of the first party tag that has any.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,12 +19,13 @@ namespace vrpg {
 class Magicmon_Continuity : public Component {
     VRPG_COMPONENT(Magicmon_Continuity)
 
+    bool isPvp = false;  // the rival magicmon's
     bool isFireBall = false, isStoneBall = false, isPosionBall = false, isLightning = false,
          isLightningArea = false, isMultiTornado = false, isDarkBall = false, isDarkAlter = false;
     float attackAreaRadius = 0;
     Prefab bullet;                              // the sub-shot every step makes
     Ref<GameObject> magicmonAttackPoint;        // the aim centre
-    Ref<GameObject> playerPoint;                // the hero
+    Ref<GameObject> playerPoint;                // the side's hero
     Vector3 relativePos;                        // the fire-bullet series' last aim offset
     Ref<GameObject> desposition;                // the marker each scatter step moves
     std::vector<Ref<GameObject>> enemiesPoint;  // appended to, never cleared
@@ -40,6 +42,7 @@ class Magicmon_Continuity : public Component {
     Routine ShootDarkAlter();
 
     void FindEnemiesPosition();
+    void FindPlayerPosition();
     void CreateBullet(float areaRadius);
     void CreatePoisonBall(GameObject* targetPoint, bool targetcheck);
     void CreateLightningArea(float areaRadius);

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "skills/magicmon/magicmon_skill.h"
 #include "skills/projectiles/ally_hit.h"
+#include "stages/rival/pvp_player.h"
 
 namespace vrpg {
 
@@ -15,6 +16,7 @@ constexpr int kPulses = 4;
 void Magicmon_NomeMove::Start() {
     magicmon_skill::Link(pdata);
     if (GameObject* rig = Find("Camera_Shake")) cShake = rig->GetComponent<CameraShake>();
+    pPlayer = magicmon_skill::LinkRival(isPvp);
     GameObject* root = rootObject ? rootObject.get() : &gameObject();
     if (!isMultiDamage) {
         Invoke("EnemyDamage", damageDelayTime);
@@ -37,8 +39,14 @@ void Magicmon_NomeMove::Hit_MultiDamage() {
 }
 
 void Magicmon_NomeMove::Strike() {
-    ally_hit::StrikeEnemiesWithin(transform().position(), attackRadius, distance, damage,
-                                  [&] { return damageValue * magicmon_skill::Roll(pdata.get()); });
+    const auto draw = [&] { return damageValue * magicmon_skill::Roll(pdata.get(), pPlayer.get()); };
+    if (!isPvp) {
+        ally_hit::StrikeEnemiesWithin(transform().position(), attackRadius, distance, damage, draw);
+        return;
+    }
+    // The blast neither flags a guard nor knocks back.
+    magicmon_skill::StrikePartyWithin(transform().position(), attackRadius, distance, damage, gameObject(),
+                                      false, draw);
 }
 
 }  // namespace vrpg

@@ -2,12 +2,14 @@
 // The magicmon's blast: one delayed strike on every enemy within its radius (the roll times
 // its multiplier), shaking the camera unless told not to, or four pulses 0.4 s apart from its
 // start. Its template's root goes 2 s (strike) or 4 s (pulses) after the start.
+// The rival's blast hurts the party's fighters instead, with the rival's roll.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
 namespace vrpg {
 
 class CameraShake;
+class PVPPlayer;
 class PlayerBaseData;
 
 class Magicmon_NomeMove : public Component {
@@ -17,6 +19,7 @@ class Magicmon_NomeMove : public Component {
         t.Add("Hit_MultiDamage", &Magicmon_NomeMove::Hit_MultiDamage);
     }
 
+    bool isPvp = false;  // the rival's: hits the party, the damage alone
     bool isMultiDamage = false;
     bool isNoneCameraShake = false;
     int damageValue = 6;
@@ -27,6 +30,7 @@ class Magicmon_NomeMove : public Component {
     float distance = 0;
     Ref<PlayerBaseData> pdata;
     Ref<CameraShake> cShake;
+    Ref<PVPPlayer> pPlayer;  // with isPvp
     int damageCount = 0;
 
     void Start() override;

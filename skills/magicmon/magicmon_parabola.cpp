@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "skills/magicmon/magicmon_skill.h"
 #include "skills/projectiles/ally_hit.h"
+#include "stages/rival/pvp_player.h"
 #include "skills/projectiles/shot_sound.h"
 
 namespace vrpg {
@@ -16,6 +17,7 @@ void Magicmon_Parabola::Start() {
     magicmon_skill::Link(pdata);
     aSourece = GetComponent<AudioSource>();
     SFXPlayer(0);
+    pPlayer = magicmon_skill::LinkRival(isPvp);
     if (!LaunchFromFields()) return;
     Destroy(&gameObject(), kOwnLife);
 }
@@ -46,8 +48,13 @@ void Magicmon_Parabola::OnLanded() {
 }
 
 void Magicmon_Parabola::Hit_OneDamage() {
-    ally_hit::StrikeEnemiesWithin(transform().position(), attackRadius, distance, damage,
-                                  [&] { return damageValue * magicmon_skill::Roll(pdata.get()); });
+    const auto draw = [&] { return damageValue * magicmon_skill::Roll(pdata.get(), pPlayer.get()); };
+    if (!isPvp) {
+        ally_hit::StrikeEnemiesWithin(transform().position(), attackRadius, distance, damage, draw);
+        return;
+    }
+    magicmon_skill::StrikePartyWithin(transform().position(), attackRadius, distance, damage,
+                                      magicmon_skill::Attacker(pPlayer.get(), gameObject()), true, draw);
 }
 
 void Magicmon_Parabola::Hit_MultiDamage() {

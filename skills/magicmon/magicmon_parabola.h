@@ -2,7 +2,8 @@
 // The magicmon's lobbed skill shot: flies the ballistic arc from its launch point to its
 // target and, where it lands, does each thing its template asks, in this order: bursts into
 // five shots fanned 72 degrees apart, strikes every enemy within its radius once, or pulses
-// four times 0.4 s apart. Its own object goes 5 s after the throw whatever happens.
+// four times 0.4 s apart. Its own object goes 5 s after the throw whatever happens. The
+// rival's shot strikes the party's fighters instead, with the rival's roll.
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -13,6 +14,7 @@
 namespace vrpg {
 
 class AudioSource;
+class PVPPlayer;
 class PlayerBaseData;
 
 class Magicmon_Parabola : public LobbedShot {
@@ -24,6 +26,7 @@ class Magicmon_Parabola : public LobbedShot {
     }
 
     std::vector<AudioClipRef> soundClip;  // [0] throw, [1] impact
+    bool isPvp = false;                   // the rival's: hits the party
     bool isDispersion = false, isOneDamage = false, isMultiDamage = false;
     int damageValue = 1;  // multiplier of the roll
     float attackRadius = 1.2f;
@@ -32,6 +35,7 @@ class Magicmon_Parabola : public LobbedShot {
     int damageCount = 0;  // pulses so far
     Ref<PlayerBaseData> pdata;
     Ref<AudioSource> aSourece;
+    Ref<PVPPlayer> pPlayer;   // with isPvp
     Prefab dispersionBullet;  // made five times by a burst
 
     void Start() override;

@@ -65,11 +65,15 @@ float CureShare(const PlayerState& p, int stunType) {
 }
 
 int BottleDamage(const PlayerState& p, RandomStream& random) {
+    return BottleDamage(p, random, {p.currentLevel, p.currentWeaponAttack, p.smithy_SelectArmor});
+}
+
+int BottleDamage(const PlayerState& p, RandomStream& random, const BottleThrower& by) {
     const int level = Slot(p.potion_AttackLevel, 1);
     const float power = Row(level).AttackPower;
-    const int baseAttack = DataManager::Tables().playerData.Row(p.currentLevel - 1).BaseAttack;
-    const int roll = random.Range(level, p.currentWeaponAttack + 10);
-    return armor_bonus::BottleDamage(p.smithy_SelectArmor,
+    const int baseAttack = DataManager::Tables().playerData.Row(by.level - 1).BaseAttack;
+    const int roll = random.Range(level, by.weaponAttack + 10);
+    return armor_bonus::BottleDamage(by.armorIndex,
                                      roll + static_cast<int>(power * static_cast<float>(baseAttack)));
 }
 

@@ -33,6 +33,12 @@ float CureShare(const PlayerState& p, int stunType);
 // including) the worn weapon's attack + 10, plus the slot's power share of the hero level's
 // base attack; 30% more in outfits 3 and 8.
 int BottleDamage(const PlayerState& p, RandomStream& random);
+// The same with another thrower's level, weapon attack and outfit (the rival's bottle); the
+// player's attack slot still gives the power and the roll's bottom.
+struct BottleThrower {
+    int level = 1, weaponAttack = 0, armorIndex = 0;
+};
+int BottleDamage(const PlayerState& p, RandomStream& random, const BottleThrower& by);
 
 }  // namespace potion_rules
 }  // namespace vrpg

@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "skills/potions/bullet_posion_bottle.h"
 #include "stages/rival/pvp_equipment.h"
 #include "stages/rival/rival_hits.h"
 
@@ -213,8 +214,13 @@ void PVPPlayer::GoAroundStep() {
         goAroundTime = 0;
         RandomBesetPath();
         if (arriveCount == 0 && posionBottle) {
-            const Transform& from = (bottlePoint ? bottlePoint.get() : &gameObject())->transform();
-            Instantiate(posionBottle, from.position(), from.rotation());
+            GameObject* hand = bottlePoint ? bottlePoint.get() : &gameObject();
+            GameObject* made =
+                Instantiate(posionBottle, hand->transform().position(), hand->transform().rotation());
+            if (auto* bottle = made->GetComponentInChildren<Bullet_PosionBottle>(true)) {
+                bottle->StartPos = hand;
+                bottle->DestPos = Target();
+            }
         }
         if (++arriveCount >= kGoAroundSteps) {
             arriveCount = goAroundCount = 0;

@@ -9,6 +9,7 @@
 #include "core/state/player_base_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "skills/magicmon/magicmon_parabola.h"
 #include "skills/projectiles/bullet_magicmon.h"
 #include "stages/rival/pvp_equipment.h"
 #include "stages/rival/pvp_player.h"
@@ -71,8 +72,15 @@ void PVPMagicmonFrameEvent::FrameEvent_PVPNormalDamage() {
 }
 
 void PVPMagicmonFrameEvent::AtMuzzle() {
-    const Transform& muzzle = (normalAttackPoint ? normalAttackPoint.get() : &gameObject())->transform();
-    if (skillPrefab) Instantiate(skillPrefab, muzzle.position(), muzzle.rotation());
+    GameObject* muzzle = normalAttackPoint ? normalAttackPoint.get() : &gameObject();
+    if (!skillPrefab) return;
+    GameObject* made =
+        Instantiate(skillPrefab, muzzle->transform().position(), muzzle->transform().rotation());
+    // The lobbed part flies from the muzzle to the hero.
+    if (auto* lob = made->GetComponentInChildren<Magicmon_Parabola>(true)) {
+        lob->StartPos = muzzle;
+        lob->DestPos = FindWithTag(kPlayerTag);
+    }
 }
 
 void PVPMagicmonFrameEvent::AtPet() {
