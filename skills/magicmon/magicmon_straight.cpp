@@ -5,8 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "skills/magicmon/magicmon_skill.h"
 #include "skills/projectiles/ally_hit.h"
-#include "stages/rival/pvp_player.h"
 #include "skills/projectiles/shot_sound.h"
+#include "stages/rival/pvp_player.h"
 
 namespace vrpg {
 
