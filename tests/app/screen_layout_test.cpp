@@ -140,6 +140,39 @@ TEST_F(TallShop, TheTopmostWindowShowsWholeOverATallOne) {
     }
 }
 
+// A window whose texts do not fit pages through them with all its buttons in sight: the quest
+// board's "Accept Quest" sits below its long explanation on the phone.
+TEST(ScreenLayout, AWindowTooLongForItsTextsKeepsEveryButtonInSight) {
+    FrontView view;
+    view.hasHero = true;
+    ViewWindow hud;
+    hud.name = "StatusBar";
+    hud.texts.push_back({"Gold 500", Row(0)});
+    hud.texts.push_back({"Spirit EXP 0", Row(0, 400)});
+    view.windows.push_back(hud);
+    ViewWindow board;
+    board.name = "QuestWindow";
+    board.texts.push_back({"Slime hunt", Row(1)});
+    for (int i = 0; i < 24; ++i)
+        board.texts.push_back({"Line " + std::to_string(i) + " of what the quest asks and pays", Row(2 + i)});
+    board.buttons.push_back(MakeButton("ButtonEvent_ProgressQuest", "Accept Quest", '1', 27));
+    board.buttons.push_back(MakeButton("QuestCloseButton", "X", '2', 1, 1200));
+    view.windows.push_back(board);
+    for (auto [cols, rows] : {std::pair{80, 24}, std::pair{60, 20}}) {
+        LayoutState state{.cols = cols, .rows = rows};
+        ScreenLayout first = LayoutScreen(view, state);
+        ASSERT_EQ(first.pagedWindow, 1) << Dump(first);
+        state.scroll = first.scrollMax;
+        ScreenLayout last = LayoutScreen(view, state);
+        for (const ScreenLayout* page : {&first, &last}) {
+            EXPECT_TRUE(Shows(*page, "[1] Accept Quest")) << Dump(*page);
+            EXPECT_TRUE(Shows(*page, "[2] X")) << Dump(*page);
+        }
+        EXPECT_TRUE(Shows(first, "Slime hunt")) << Dump(first);
+        EXPECT_TRUE(Shows(last, "Line 23")) << Dump(last);
+    }
+}
+
 TEST(ScreenLayout, BelowTheSmallestSizeTheScreenSaysSoInThePlayersLanguage) {
     FrontView view;
     for (int language : {1, 2, 3}) {
