@@ -88,6 +88,10 @@ constexpr GaugeWords kGauges[] = {
     {"Special", "필살기", "Special", "必殺技"},
     {"Defence", "방어", "Defence", "防御"},
     {"Shield", "방패", "Shield", "盾"},
+    // The stage's potion buttons: their stock and the time until the next use.
+    {"RecoveryPotion", "회복 물약", "Recovery Potion", "回復ポーション"},
+    {"HealingPotion", "치유 물약", "Healing Potion", "治癒ポーション"},
+    {"AttackPotion", "공격 물약", "Attack Potion", "攻撃ポーション"},
 };
 // The pictures of buttons without a caption, by the English text of the content row that
 // names what they show.
@@ -219,7 +223,8 @@ bool IsBareNumber(const std::string& text) {
     for (char c : text) {
         if (c >= '0' && c <= '9') {
             digit = true;
-        } else if (c != ' ' && c != '/' && c != '-' && c != '+' && c != ',' && c != '.' && c != ':') {
+        } else if (c != ' ' && c != '/' && c != '-' && c != '+' && c != ',' && c != '.' && c != ':' &&
+                   c != '%') {
             return false;
         }
     }

@@ -288,7 +288,9 @@ void PlaceWindows(const FrontView& view, const LayoutState& state, int top, int 
     }
     if (hidden > 0)
         Put(out.lines[static_cast<size_t>(row)], 0,
-            std::to_string(hidden) + " " + Word(FrontWord::HiddenWindows, view.languageCode), Ink::Dim);
+            FitColumns(std::to_string(hidden) + " " + Word(FrontWord::HiddenWindows, view.languageCode),
+                       width),
+            Ink::Dim);
 }
 
 struct MarkLook {

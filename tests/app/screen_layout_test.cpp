@@ -173,6 +173,30 @@ TEST(ScreenLayout, AWindowTooLongForItsTextsKeepsEveryButtonInSight) {
     }
 }
 
+// Windows left out are counted on a line that stays out of the map's column, whatever the
+// language's words for it.
+TEST(ScreenLayout, TheCountOfWindowsLeftOutKeepsClearOfTheMap) {
+    for (int language : {1, 2, 3}) {
+        FrontView view;
+        view.hasHero = true;
+        view.languageCode = language;
+        for (int i = 0; i < 12; ++i) {
+            ViewWindow w;
+            w.name = "Panel" + std::to_string(i);
+            for (int k = 0; k < 3; ++k) w.texts.push_back({"line " + std::to_string(k), Row(k)});
+            view.windows.push_back(w);
+        }
+        ScreenLayout layout = LayoutScreen(view, {.cols = 80, .rows = 24});
+        EXPECT_TRUE(Shows(layout, "@ " + Word(FrontWord::LegendYou, language))) << Dump(layout);
+        for (const ScreenLine& line : layout.lines)
+            for (size_t i = 0; i < line.size(); ++i)
+                for (size_t j = 0; j < line.size(); ++j)
+                    if (i != j && line[i].col <= line[j].col) {
+                        EXPECT_LE(line[i].col + TextColumns(line[i].text), line[j].col) << Dump(layout);
+                    }
+    }
+}
+
 TEST(ScreenLayout, BelowTheSmallestSizeTheScreenSaysSoInThePlayersLanguage) {
     FrontView view;
     for (int language : {1, 2, 3}) {
