@@ -575,7 +575,7 @@ put(504, [
     ("팁: 경주 티켓은 모험과 무역으로 얻을 수 있습니다.", "Tip: Race tickets come from adventures and trade.", "ヒント：レースチケットは冒険や交易で手に入ります。"),
 ])
 
-# captions of controls and windows the game gives no text of its own 510-559: the villager
+# captions of controls and windows the game gives no text of its own 510-560: the villager
 # facility windows' titles, the ad corner and window, facility screen buttons and labels,
 # the crop hints, the race, fishing, gem box and ranked controls
 put(510, [
@@ -629,6 +629,7 @@ put(510, [
     ("계속 보기", "Watch on", "見守る"),
     ("로비로", "Lobby", "ロビーへ"),
     ("대", "vs", "対"),
+    ("건설", "Construction", "建設"),
 ])
 
 def rows():
