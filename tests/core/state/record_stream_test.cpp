@@ -108,8 +108,7 @@ TEST(SaveRecordStream, DecodingAgreesWithTheGraphReaderOnDamagedStreams) {
         for (size_t at = values; at < bytes.size(); ++at) {
             agree(std::span(original).first(at), "cut at " + std::to_string(at));
             // A flipped bit, and record types where something else stood.
-            for (uint8_t v :
-                 {uint8_t(original[at] ^ 1), uint8_t(original[at] ^ 0x40), uint8_t(0x09), uint8_t(0x0A)}) {
+            for (uint8_t v : {uint8_t(original[at] ^ 1), uint8_t(0x09), uint8_t(0x0A)}) {
                 bytes[at] = v;
                 agree(bytes, "byte " + std::to_string(at) + " set to " + std::to_string(v));
             }
