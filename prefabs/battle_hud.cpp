@@ -161,15 +161,19 @@ void BuildWindows(GameObject& canvas, UI_InterFaceManager& hud) {
     hud.resultGauge = &UiGauge(result, "QuestResultGauge", {640, 250}, {500, 16});
     hud.resultGauge->SetFillAmount(0);
 
+    // Hidden until the bag fills; the HUD writes its texts as it opens it.
     GameObject& heavy = UiPanel(canvas, "OverweightWindow", {640, 380}, {600, 260});
     hud.wtWindow = &heavy;
     hud.wtText[0] = &UiLabel(heavy, "OverweightText", "", {640, 450}, {560, 80});
+    // The second text is the "OK" that keeps the hero on the stage, the third the "Back to
+    // Village" of the button that goes there.
     Button& back = UiButton(heavy, "OverweightReturnButton", "", {520, 320}, {200, 60});
     back.onClick.BindMethod(hud, "ButtonEvent_GoVillage");
-    hud.wtText[1] = &UiCaption(back);
+    hud.wtText[2] = &UiCaption(back);
     Button& stay = UiButton(heavy, "OverweightStayButton", "", {760, 320}, {200, 60});
     stay.onClick.BindMethod(hud, "ButtonEvent_Cancel");
-    hud.wtText[2] = &UiCaption(stay);
+    hud.wtText[1] = &UiCaption(stay);
+    heavy.SetActive(false);
 }
 
 void BuildStick(GameObject& canvas) {

@@ -57,7 +57,7 @@ void BuildPotionButtons(GameObject& ui, const UI_InterFaceManager& hud) {
     for (size_t k = 0; k < kNames.size(); ++k) {
         const std::string name = kNames[k];
         const Vector2 at{80.0f + 140.0f * static_cast<float>(k), 570};
-        // A picture button: the terminal names it by its sprite, the count stands beside it.
+        // A picture button with its count on it: the terminal names it by what it holds.
         Button& button = UiButton(row, name + "Button", "", {at.x - 20, at.y}, {90, 50});
         button.onClick.BindMethod(potions, kHandlers[k]);
         if (auto* picture = button.GetComponent<Image>()) picture->sprite = name;
@@ -65,7 +65,8 @@ void BuildPotionButtons(GameObject& ui, const UI_InterFaceManager& hud) {
             *UiPanel(button.gameObject(), name + "Mark", {at.x - 20, at.y}, {40, 40}).GetComponent<Image>();
         mark.color = mark.color.WithAlpha(0.2f);
         potions.posionButtonImage[k] = &mark;
-        potions.potionValueText[k] = &UiLabel(row, name + "Count", "", {at.x + 45, at.y}, {36, 30});
+        potions.potionValueText[k] =
+            &UiLabel(button.gameObject(), name + "Count", "", {at.x + 45, at.y}, {36, 30});
         Image& gauge = UiGauge(row, name + "Gauge", {at.x, at.y - 34}, {130, 8});
         gauge.SetFillAmount(1);  // every potion is ready when the stage opens
         potions.posionGauge[k] = &gauge;

@@ -110,7 +110,7 @@ Manager_Building& BuildConstructionScreen(GameObject& hub, MoneyUIAnimation* mon
     Manager_Building& screen = hub.AddComponent<Manager_Building>();
     screen.mAni = money;
 
-    Button& open = UiButton(hub, "BuildingButton", "▶", {1120, 220}, {200, 80});
+    Button& open = UiButton(hub, "BuildingButton", "Construction", {1120, 220}, {200, 80});
     open.onClick.BindMethod(screen, "ButtonEvent_BuildingWindowOpen");
     screen.buildingButton = &open.gameObject();
     open.gameObject().SetActive(false);

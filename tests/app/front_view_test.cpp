@@ -147,10 +147,12 @@ TEST(FrontView, CaptionsComeFromTheContentInThePlayersLanguage) {
         const char* tommy;     // row 0, found by the villager's npcID
         const char* gold;      // DescriptionList row 0, written by a screen in English
         const char* hp;
+        const char* board;   // a window title of the scene's own, found by its English text
+        const char* potion;  // a picture button, named by the content row of what it shows
     } cases[] = {
-        {1, "케일리", "토미", "골드", "HP"},
-        {2, "Caley", "Tommy", "Gold", "HP"},
-        {3, "ケイリー", "トミー", "ゴールド", "HP"},
+        {1, "케일리", "토미", "골드", "HP", "퀘스트 게시판", "회복 물약"},
+        {2, "Caley", "Tommy", "Gold", "HP", "Quest Board", "Recovery Potion"},
+        {3, "ケイリー", "トミー", "ゴールド", "HP", "クエスト掲示板", "回復ポーション"},
     };
     for (const Case& c : cases) {
         Engine engine;
@@ -172,20 +174,28 @@ TEST(FrontView, CaptionsComeFromTheContentInThePlayersLanguage) {
         UiLabel(bar, "GoldLabel", "Gold", {100, 700}, {100, 30});
         UiGauge(bar, "HpGauge", {400, 700}, {200, 20}).SetFillAmount(0.5f);
         UiButton(bar, "DefenceButton", "", {900, 700}, {60, 60});
+        UiButton(bar, "PotionButton0", "", {1000, 700}, {60, 60}).GetComponent<Image>()->sprite =
+            "RecoveryPotion";
+        UiLabel(UiPanel(ui, "npcQuestWindow", {240, 470}, {440, 80}), "FacilityName", "Quest Board",
+                {170, 470}, {280, 40});
 
         FrontView view = BuildFrontView(engine);
         EXPECT_EQ(view.languageCode, c.language);
         ASSERT_EQ(view.map.size(), 2u);
         EXPECT_EQ(view.map[0].caption, c.villager);
         EXPECT_EQ(view.map[1].caption, c.tommy);
-        ASSERT_EQ(view.windows.size(), 1u);
+        ASSERT_EQ(view.windows.size(), 2u);
         ASSERT_EQ(view.windows[0].texts.size(), 1u);
         EXPECT_EQ(view.windows[0].texts[0].text, c.gold);
         ASSERT_EQ(view.windows[0].gauges.size(), 1u);
         EXPECT_EQ(view.windows[0].gauges[0].label, c.hp);
-        ASSERT_EQ(view.windows[0].buttons.size(), 1u);
+        ASSERT_EQ(view.windows[0].buttons.size(), 2u);
         EXPECT_NE(view.windows[0].buttons[0].caption, "");
+        EXPECT_EQ(view.windows[0].buttons[1].caption, c.potion);
+        ASSERT_EQ(view.windows[1].texts.size(), 1u);
+        EXPECT_EQ(view.windows[1].texts[0].text, c.board);
         EXPECT_EQ(NamesShownAsCaptions(view), std::vector<std::string>{}) << c.language;
+        EXPECT_EQ(EnglishLeftovers(view), std::vector<std::string>{}) << c.language;
     }
 }
 
@@ -206,6 +216,24 @@ TEST(FrontView, NamesShownAsCaptionsCatchesAnObjectNameInPlaceOfAText) {
               (std::vector<std::string>{"npcDogWindwow", "Outfit1Button", "Caley"}));
     view.languageCode = 2;  // in English her name is her object's name
     EXPECT_EQ(NamesShownAsCaptions(view), (std::vector<std::string>{"npcDogWindwow", "Outfit1Button"}));
+}
+
+// In Korean and Japanese, what reads as English is caught; the player's typed names, the game's
+// own Latin words and mixed texts are not.
+TEST(FrontView, EnglishLeftoversAreTheAsciiTextsWithAWordNotOfTheGamesOwn) {
+    FrontView view;
+    view.latinWords = {"Bori", "HP", "Hong", "Lv"};
+    ViewWindow w;
+    for (const char* t :
+         {"Quest Board", "HP 850 / 850", "Lv 3", "Hong", "Bori의 집", "[Accept]", "X", "1 / 10", "OK"})
+        w.texts.push_back({t, {}});
+    view.windows.push_back(w);
+    view.languageCode = 1;
+    EXPECT_EQ(EnglishLeftovers(view), (std::vector<std::string>{"Quest Board", "[Accept]", "OK"}));
+    view.languageCode = 3;
+    EXPECT_EQ(EnglishLeftovers(view).size(), 3u);
+    view.languageCode = 2;
+    EXPECT_EQ(EnglishLeftovers(view), std::vector<std::string>{});
 }
 
 TEST(FrontView, WithoutAHeroTheMapShowsWhatTheCameraLooksAtAndWhatItIsDoing) {
