@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -51,8 +52,8 @@ void BuildPotionButtons(GameObject& ui, const UI_InterFaceManager& hud) {
     potions.panal_Contants = hud.panal_Contents;
     potions.bottlePrefab = PotionBottlePrefab();
     static const std::array<const char*, 3> kNames{"RecoveryPotion", "HealingPotion", "AttackPotion"};
-    static const std::array<const char*, 3> kHandlers{"ButtonEvent_Recorvery", "ButtonEvent_Healing",
-                                                      "ButtonEvent_AttackPosion"};
+    static const std::array<const char*, 3> kHandlers{
+        method::kButtonEvent_Recorvery, method::kButtonEvent_Healing, method::kButtonEvent_AttackPosion};
     GameObject& row = UiPanel(ui, "PotionButtons", {220, 560}, {420, 90});
     for (size_t k = 0; k < kNames.size(); ++k) {
         const std::string name = kNames[k];

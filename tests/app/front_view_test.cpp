@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/front/view_printer.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "core/state/save_status.h"
@@ -24,7 +25,9 @@ namespace {
 
 class Probe : public Component {
     VRPG_COMPONENT(Probe)
-    static void RegisterMethods(MethodTable& t) { t.Add("ButtonEvent_Apply", &Probe::ButtonEvent_Apply); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kButtonEvent_Apply, &Probe::ButtonEvent_Apply);
+    }
     void ButtonEvent_Apply() {}
 };
 
@@ -38,7 +41,7 @@ TEST(FrontView, GroupsWhatIsShownByWindowTopToBottomWithCaptionsOnButtons) {
     UiInputField(names, "HeroInput", {640, 450}, {400, 50}, 12).placeholder->text = "<b>Enter</b> a name";
     UiLabel(names, "Hint", "<color=#FF3232>all three</color>", {640, 550}, {400, 40});
     UiButton(names, "ApplyButton", "OK", {640, 150}, {200, 60})
-        .onClick.BindMethod(probe, "ButtonEvent_Apply");
+        .onClick.BindMethod(probe, method::kButtonEvent_Apply);
     UiGauge(ui, "Progress", {640, 40}, {600, 20}).SetFillAmount(0.25f);
     GameObject& hidden = UiPanel(ui, "LanguageWindow", {640, 360}, {400, 300});
     UiButton(hidden, "KoreanButton", "한국어", {640, 400}, {200, 60});
@@ -57,7 +60,7 @@ TEST(FrontView, GroupsWhatIsShownByWindowTopToBottomWithCaptionsOnButtons) {
     EXPECT_EQ(w.fields[1].name, "VillageInput");
     ASSERT_EQ(w.buttons.size(), 1u);
     EXPECT_EQ(w.buttons[0].label, "OK");
-    EXPECT_EQ(w.buttons[0].handler, "ButtonEvent_Apply");
+    EXPECT_EQ(w.buttons[0].handler, method::kButtonEvent_Apply);
     EXPECT_EQ(w.buttons[0].key, '1');
     EXPECT_EQ(view.windows[1].name, "Progress");
     EXPECT_FLOAT_EQ(view.windows[1].gauges.at(0).fill, 0.25f);

@@ -4,6 +4,7 @@
 
 #include "app/front/front_words.h"
 #include "app/terminal/text_width.h"
+#include "core/scene/method_names.h"
 
 namespace vrpg {
 namespace {
@@ -155,7 +156,7 @@ TEST(ScreenLayout, AWindowTooLongForItsTextsKeepsEveryButtonInSight) {
     board.texts.push_back({"Slime hunt", Row(1)});
     for (int i = 0; i < 24; ++i)
         board.texts.push_back({"Line " + std::to_string(i) + " of what the quest asks and pays", Row(2 + i)});
-    board.buttons.push_back(MakeButton("ButtonEvent_ProgressQuest", "Accept Quest", '1', 27));
+    board.buttons.push_back(MakeButton(method::kButtonEvent_ProgressQuest, "Accept Quest", '1', 27));
     board.buttons.push_back(MakeButton("QuestCloseButton", "X", '2', 1, 1200));
     view.windows.push_back(board);
     for (auto [cols, rows] : {std::pair{80, 24}, std::pair{60, 20}}) {

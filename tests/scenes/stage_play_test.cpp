@@ -4,6 +4,7 @@
 
 #include "combat/health/enemy_die_result.h"
 #include "content/tables/row_ids.h"
+#include "core/scene/method_names.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -85,7 +86,7 @@ TEST_F(StagePlayTest, TheFullBagsWindowGoesBackByTheButtonThatSaysSo) {
     player().quest_SelectNumber = 0;
     player().quest_ProgressCheck = 1;
     engine.LoadSceneNow(player().GetQuestData(0).StageNumber);
-    ASSERT_EQ(FindButton(engine, "ButtonEvent_GoVillage"), nullptr);  // not even for a frame
+    ASSERT_EQ(FindButton(engine, method::kButtonEvent_GoVillage), nullptr);  // not even for a frame
     engine.RunSeconds(0.5f);
     auto* hud = engine.FindObjectsOfType<UI_InterFaceManager>().front();
     player().currentWeight = 999;
@@ -94,9 +95,9 @@ TEST_F(StagePlayTest, TheFullBagsWindowGoesBackByTheButtonThatSaysSo) {
         Button* b = FindButton(engine, handler);
         return b ? b->GetComponentInChildren<Text>()->text : std::string("(none)");
     };
-    EXPECT_EQ(captionOf("ButtonEvent_GoVillage"), Description(desc::kBackToVillageButton));
-    EXPECT_EQ(captionOf("ButtonEvent_Cancel"), Description(desc::kNoticeOkButton));
-    ASSERT_EQ(PressButton(engine, "ButtonEvent_Cancel"), UiPressResult::Pressed);
+    EXPECT_EQ(captionOf(method::kButtonEvent_GoVillage), Description(desc::kBackToVillageButton));
+    EXPECT_EQ(captionOf(method::kButtonEvent_Cancel), Description(desc::kNoticeOkButton));
+    ASSERT_EQ(PressButton(engine, method::kButtonEvent_Cancel), UiPressResult::Pressed);
     EXPECT_EQ(loads, 0);
     EXPECT_FALSE(hud->wtWindow->activeSelf());
 }
