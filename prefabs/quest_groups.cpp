@@ -42,7 +42,20 @@ constexpr Vector3 kNpcQuestArea{-64, 0, -4};
 constexpr int kNpcQuestPoints = 10;  // the largest count a field quest asks for
 constexpr float kNpcQuestRadius = 14;
 
+// The crates' and the hunt's rings are the narrower ones around the centre.
+constexpr float kCrateRingRadius = 10;
+constexpr float kHuntRingRadius = 8;
+
 }  // namespace
+
+std::vector<Vector3> QuestGroupReach() {
+    const float r = kNpcQuestRadius;
+    std::vector<Vector3> reach{kNpcSpot, kNpcQuestArea + Vector3(-r, 0, -r), kNpcQuestArea + Vector3(r, 0, r),
+                               kNpcQuestArea + Vector3(-r, 0, r), kNpcQuestArea + Vector3(r, 0, -r)};
+    for (float ring : {kCrateRingRadius, kHuntRingRadius})
+        for (Vector3 corner : {Vector3(-ring, 0, -ring), Vector3(ring, 0, ring)}) reach.push_back(corner);
+    return reach;
+}
 
 Prefab WithFieldQuestNpc(const Prefab& group, const Prefab& npc) {
     return MakePrefab(group->name, [group, npc](GameObject& root) {
@@ -67,7 +80,7 @@ Prefab HuntQuestGroup(const Prefab& enemy, const std::string& questId, int count
     return MakePrefab("QuestGroup_" + questId, [enemy, questId, count](GameObject& root) {
         QuestGroupProcess& group = GroupRoot(root);
         group.enemyType01 = enemy;
-        group.enemyType01Point = Ring(root, "EnemyPoint", count, 8);
+        group.enemyType01Point = Ring(root, "EnemyPoint", count, kHuntRingRadius);
         group.questId = questId;
         group.isQuestIdChange = true;
         group.hpValue01 = kHuntTargetHp;
@@ -92,7 +105,7 @@ Prefab SupplyQuestGroup(const std::string& questId, int count, const MeleeKind& 
     return MakePrefab("QuestGroup_" + questId, [crate, enemy, count](GameObject& root) {
         QuestGroupProcess& group = GroupRoot(root);
         group.targetObject = crate;
-        group.targetObjectPoint = Ring(root, "CratePoint", count, 10);
+        group.targetObjectPoint = Ring(root, "CratePoint", count, kCrateRingRadius);
         group.enemyType01 = enemy;
         group.enemyType01Point = Ring(root, "GuardPoint", 3, 4);
     });

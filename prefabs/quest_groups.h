@@ -2,8 +2,10 @@
 // Quest spawn groups (root tagged "QuestRoot") for the two kinds of quest the stages place:
 // a hunt of one melee kind and a recovery of supply crates.
 #include <string>
+#include <vector>
 
 #include "engine/core/prefab.h"
+#include "engine/math/vector.h"
 
 namespace vrpg {
 
@@ -20,6 +22,9 @@ Prefab SupplyQuestGroup(const std::string& questId, int count, const MeleeKind& 
 // `group` bringing the field-quest NPC `npc` beside it, with the ten points where the NPC's
 // quest places its things off to the group's west.
 Prefab WithFieldQuestNpc(const Prefab& group, const Prefab& npc);
+// The farthest points, from a group's centre, where a group places its things (the field
+// quest's ring off to the west reaching furthest), for a scene's walkable ground to take in.
+std::vector<Vector3> QuestGroupReach();
 // One crate: the hero takes it by walking within 1 unit.
 Prefab SupplyCratePrefab(const std::string& questId);
 

@@ -15,6 +15,7 @@
 #include "prefabs/ui_kit.h"
 #include "scenes/battle_scene_parts.h"
 #include "scenes/scene_point.h"
+#include "scenes/walkable_area.h"
 #include "skills/hud/ui_interface_manager.h"
 #include "stages/castle/defence_battle_manager.h"
 #include "stages/castle/defence_battle_result.h"
@@ -110,6 +111,7 @@ void BuildCastleFrontScene() {
     AddMonsters(defence);
     AddCastleHud(ui, defence);
     AddRepairBill(*hud, defence);
+    SetWalkableAreaFromLayout();
 }
 
 }  // namespace vrpg

@@ -17,6 +17,7 @@
 #include "prefabs/stage_party.h"
 #include "prefabs/ui_kit.h"
 #include "scenes/battle_scene_parts.h"
+#include "scenes/walkable_area.h"
 #include "skills/hud/ui_interface_manager.h"
 #include "stages/story/opening_manager.h"
 
@@ -101,6 +102,7 @@ void BuildOpeningScene() {
     doorAni.AddClip(MakeClip("Open", 2.0f, AnimationWrapMode::ClampForever));
     opening.doorAni = &doorAni;
     BuildWindows(ui, opening);
+    SetWalkableAreaFromLayout();
 }
 
 }  // namespace vrpg

@@ -16,6 +16,7 @@
 #include "ranked/hexagon_spawn_manager.h"
 #include "ranked/hexagon_user_data.h"
 #include "scenes/battle_scene_parts.h"
+#include "scenes/walkable_area.h"
 #include "skills/hud/ui_interface_manager.h"
 
 namespace vrpg {
@@ -96,6 +97,7 @@ void BuildRankedBattleScene() {
     Transform* dog = party.transform().Find("Dog_Root");
     BuildRankedBattleScreen(ui, *spawn->GetComponent<HexagonResultManager>(), hero,
                             dog ? &dog->gameObject() : nullptr, camera);
+    SetWalkableAreaFromLayout();
 }
 
 }  // namespace vrpg

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "combat/party/battle_player.h"
 #include "core/scene/tags.h"
@@ -26,6 +27,7 @@
 #include "scenes/stage_boss.h"
 #include "scenes/stage_catalogue.h"
 #include "scenes/stage_props.h"
+#include "scenes/walkable_area.h"
 #include "stages/quests/quest_manager.h"
 #include "stages/spawn_monster.h"
 #include "stages/stage_manager.h"
@@ -154,6 +156,10 @@ void BuildStageScene(const StageInfo& stage) {
     quests.questPoint = NewPoint("QuestPoint", kQuestPoint);
     NewObject("NPCQuestRoot")->SetTag(kNpcQuestRootTag);
     AddQuestGroups(quests, stage);
+    // The quest's group comes at the quest point once the stage starts.
+    std::vector<Vector3> questReach;
+    for (Vector3 p : QuestGroupReach()) questReach.push_back(kQuestPoint + p);
+    SetWalkableAreaFromLayout(questReach);
 }
 
 void RegisterStageScenes(SceneRegistry& scenes) {

@@ -64,6 +64,7 @@
 #include "prefabs/village_magicmons.h"
 #include "prefabs/villager_windows.h"
 #include "scenes/village_opening_parts.h"
+#include "scenes/walkable_area.h"
 #include "village/economy/money_ui_animation.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
@@ -316,6 +317,7 @@ void BuildVillageScene() {
     BuildCropField(*hub.ui, *hub.farm, kCropField);
     BuildPetFarmAreas(*hub.pet, kMagicmonPen, kMagicmonPenRadius);
     BuildVillageOpeningParts(*hub.ui);
+    SetWalkableAreaFromLayout();
 }
 
 }  // namespace vrpg

@@ -1,6 +1,7 @@
 #include "app/front/front_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "engine/animation/animation.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -104,6 +106,30 @@ std::optional<MapCentre> FindMapCentre(Engine& engine) {
     return std::nullopt;
 }
 
+// The walkable area's sides, sampled a unit apart, where they fall within the map's square.
+std::vector<MapEdgePoint> EdgeInReach(Engine& engine, Vector3 at, const ScreenAxes& axes) {
+    std::vector<MapEdgePoint> out;
+    const NavigationWorld* nav = engine.FindService<NavigationWorld>();
+    std::optional<WalkableArea> area = nav ? nav->walkableArea() : std::nullopt;
+    if (!area) return out;
+    auto add = [&](float x, float z) {
+        Vector3 d{x - at.x, 0, z - at.z};
+        MapEdgePoint p{Vector3::Dot(d, axes.right), Vector3::Dot(d, axes.up)};
+        if (std::fabs(p.right) <= kMapRadius && std::fabs(p.up) <= kMapRadius) out.push_back(p);
+    };
+    for (float x = std::max(area->minX, at.x - 2 * kMapRadius);
+         x <= std::min(area->maxX, at.x + 2 * kMapRadius); x += 1.0f) {
+        add(x, area->minZ);
+        add(x, area->maxZ);
+    }
+    for (float z = std::max(area->minZ, at.z - 2 * kMapRadius);
+         z <= std::min(area->maxZ, at.z + 2 * kMapRadius); z += 1.0f) {
+        add(area->minX, z);
+        add(area->maxX, z);
+    }
+    return out;
+}
+
 void AddMap(Engine& engine, FrontView& view, const Captions& captions) {
     std::optional<MapCentre> centre = FindMapCentre(engine);
     if (!centre) return;
@@ -146,6 +172,7 @@ void AddMap(Engine& engine, FrontView& view, const Captions& captions) {
     view.heroAt = at;
     view.mapCentre = centre->name;
     view.map = std::move(marks);
+    view.mapEdge = EdgeInReach(engine, at, axes);
 }
 
 // The top-level object under a root screen canvas that holds `o`; null for world objects.

@@ -102,6 +102,11 @@ struct MapMark {
     Vector3 at{};  // world position, to tell apart things of one name
 };
 
+// A point on the edge of the ground the hero may walk, placed as a mark is.
+struct MapEdgePoint {
+    float right = 0, up = 0;
+};
+
 struct FrontView {
     int sceneIndex = -1;
     std::string sceneName;
@@ -113,7 +118,9 @@ struct FrontView {
     // at (the pond while fishing).
     std::string mapCentre = "the hero";
     std::vector<MapMark> map;  // nearest first, the hero excluded
-    int languageCode = 2;      // the player's: 1 Korean, 2 English, 3 Japanese
+    // The walkable area's edge where it lies within the map's reach, one point a unit along it.
+    std::vector<MapEdgePoint> mapEdge;
+    int languageCode = 2;  // the player's: 1 Korean, 2 English, 3 Japanese
     // Words in Latin letters that read the same in every language: the names the player typed
     // and the game's own words so written in the player's language ("HP", "Lv").
     std::vector<std::string> latinWords;

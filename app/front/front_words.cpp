@@ -55,6 +55,7 @@ const Words kWords[] = {
     {"집·건물", "house", "家・建物"},
     {"퀘스트 지점", "quest point", "クエスト地点"},
     {"목표", "goal", "目標"},
+    {"경계", "edge", "境界"},
     {"갈 곳", "go to", "行き先"},
     {"n: 갈 곳 고르기,  g: 걸어가기", "n: choose where to go,  g: walk there",
      "n：行き先を選ぶ、 g：歩いて行く"},

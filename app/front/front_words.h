@@ -26,6 +26,7 @@ enum class FrontWord {
     LegendHouse,
     LegendQuestPoint,
     LegendGuide,
+    LegendEdge,
     GoTo,
     GoToNone,
     MoreAbove,

@@ -36,6 +36,7 @@ constexpr OpInfo kOps[] = {
     {"expect-file", ScriptOp::ExpectFile, Shape::File, "expect-file NAME [FIELD VALUE]"},
     {"expect-gauge", ScriptOp::ExpectGauge, Shape::WordText, "expect-gauge NAME PERCENT"},
     {"expect-captions", ScriptOp::ExpectCaptions, Shape::None, "expect-captions"},
+    {"expect-inside", ScriptOp::ExpectInside, Shape::None, "expect-inside"},
     {"until", ScriptOp::Until, Shape::Until, "until SECONDS EXPECT-COMMAND"},
     {"loop", ScriptOp::Loop, Shape::Loop, "loop SECONDS until EXPECT-COMMAND"},
     {"end", ScriptOp::Loop, Shape::End, "end"},
@@ -186,7 +187,7 @@ std::string ParseLine(std::string_view body, int lineNo, ScriptCommand& cmd, con
 bool IsExpectation(ScriptOp op) {
     return op == ScriptOp::Show || op == ScriptOp::ExpectScene || op == ScriptOp::ExpectText ||
            op == ScriptOp::ExpectState || op == ScriptOp::ExpectFile || op == ScriptOp::ExpectGauge ||
-           op == ScriptOp::ExpectCaptions;
+           op == ScriptOp::ExpectCaptions || op == ScriptOp::ExpectInside;
 }
 
 std::string_view ScriptOpName(ScriptOp op) {

@@ -39,6 +39,7 @@ enum class ScriptOp {
     ExpectFile,
     ExpectGauge,
     ExpectCaptions,
+    ExpectInside,
     Until,
     Loop,
 };

@@ -1,8 +1,10 @@
 #include "app/script/script_runner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -11,6 +13,7 @@
 #include "app/game_session.h"
 #include "app/quit_signal.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/navigation_world.h"
 
 namespace vrpg {
 
@@ -143,6 +146,19 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out, int d
             std::string error;
             if (s.DataFileExists(w[0], error)) return {};
             return error.empty() ? "no file " + w[0] + " in " + s.options().dataDir : error;
+        }
+        case ScriptOp::ExpectInside: {
+            const FrontView view = s.View();
+            if (!view.hasHero || view.mapCentre != "the hero") return "no hero in the scene";
+            const NavigationWorld* nav = s.engine().FindService<NavigationWorld>();
+            std::optional<WalkableArea> area = nav ? nav->walkableArea() : std::nullopt;
+            if (!area) return "the scene sets no walkable area";
+            if (area->Contains(view.heroAt)) return {};
+            char at[160];
+            std::snprintf(at, sizeof at,
+                          "the hero stands at x %.2f z %.2f, outside x %.2f..%.2f z %.2f..%.2f",
+                          view.heroAt.x, view.heroAt.z, area->minX, area->maxX, area->minZ, area->maxZ);
+            return at;
         }
         case ScriptOp::ExpectCaptions: {
             const FrontView view = s.View();

@@ -332,6 +332,9 @@ MarkLook LookOf(MapKind kind) {
     return {'?', Ink::Plain, FrontWord::LegendPlace};
 }
 
+// The edge of the walkable ground, not a mark of its own kind.
+constexpr MarkLook kEdgeLook{'#', Ink::Dim, FrontWord::LegendEdge};
+
 // The map around the hero, its legend (the kinds of mark it shows) under it.
 void PlaceMap(const FrontView& view, const LayoutState& state, int top, int height, int left, int width,
               ScreenLayout& out) {
@@ -340,10 +343,12 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
     std::vector<MapKind> kinds{MapKind::Hero};
     for (const MapMark& m : view.map)
         if (std::find(kinds.begin(), kinds.end(), m.kind) == kinds.end()) kinds.push_back(m.kind);
+    std::vector<MarkLook> looks;
+    for (MapKind k : kinds) looks.push_back(LookOf(k));
+    if (!view.mapEdge.empty()) looks.push_back(kEdgeLook);
     std::vector<ScreenLine> legend(1);
     int col = 0;
-    for (MapKind k : kinds) {
-        MarkLook look = LookOf(k);
+    for (const MarkLook& look : looks) {
         std::string entry = std::string(1, look.symbol) + " " + Word(look.legend, lang);
         int cols = TextColumns(entry);
         if (col > 0 && col + cols > width) {
@@ -404,6 +409,14 @@ void PlaceMap(const FrontView& view, const LayoutState& state, int top, int heig
         if (cols == 0) continue;
         for (int i = 1; i <= cols + 2 && x + i < width; ++i) used[y][x + i] = '#';
         mark(x + 2, y, shown, Ink::Dim);
+    }
+    // The edge last, in the cells the marks and their captions leave free.
+    for (const MapEdgePoint& p : view.mapEdge) {
+        int x = cx + static_cast<int>(std::lround(p.right * sx));
+        int y = cy - static_cast<int>(std::lround(p.up * sy));
+        if (!free(x, y)) continue;
+        used[y][x] = kEdgeLook.symbol;
+        mark(x, y, std::string(1, kEdgeLook.symbol), kEdgeLook.ink);
     }
     for (size_t i = 0; i < legend.size(); ++i)
         for (Span& s : legend[i]) out.lines[static_cast<size_t>(gridTop + mapLines + i)].push_back(s);

@@ -136,6 +136,8 @@ class Engine {
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     int activeSceneIndex() const { return activeSceneIndex_; }
     const std::string& activeSceneName() const { return activeSceneName_; }
+    // Counts scene loads, so a service can tell what the current scene set from what an old one did.
+    int sceneSerial() const { return sceneSerial_; }
     // Applies a load at once (start-up, tests); in-game code uses LoadScene. Asked for inside a
     // frame, it is logged and applied at the frame's end instead, as LoadScene would be: the frame
     // is still walking the objects the load would free.

@@ -38,7 +38,7 @@ void NavMeshAgent::SyncFromTransform() {
 bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!world_) return false;
     SyncFromTransform();
-    destination_ = OnPlane(target);
+    destination_ = world_->KeepInside(OnPlane(target));
     hasPath_ = true;
     return true;
 }
@@ -59,14 +59,14 @@ void NavMeshAgent::ResetPath() {
 void NavMeshAgent::Move(Vector3 offset) {
     if (!world_) return;
     SyncFromTransform();
-    position_ += Flat(offset);
+    position_ = world_->KeepInside(position_ + Flat(offset));
     if (updatePosition_) transform().SetPosition(position_);
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
     if (!world_) return false;
-    position_ = position;
-    transform().SetPosition(position);
+    position_ = world_->KeepInside(position);
+    transform().SetPosition(position_);
     ResetPath();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "engine/navigation/navigation_world.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 
@@ -7,6 +9,25 @@ namespace vrpg {
 
 NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine) {
     engine.AddPhaseHook(FramePhase::Update, [this] { StepAgents(); });
+}
+
+Vector3 WalkableArea::Clamp(Vector3 p) const {
+    return {std::clamp(p.x, minX, std::max(minX, maxX)), p.y, std::clamp(p.z, minZ, std::max(minZ, maxZ))};
+}
+
+void NavigationWorld::SetWalkableArea(const WalkableArea& area) {
+    area_ = area;
+    areaScene_ = engine_.sceneSerial();
+}
+
+std::optional<WalkableArea> NavigationWorld::walkableArea() const {
+    if (area_ && areaScene_ == engine_.sceneSerial()) return area_;
+    return std::nullopt;
+}
+
+Vector3 NavigationWorld::KeepInside(Vector3 p) const {
+    std::optional<WalkableArea> area = walkableArea();
+    return area ? area->Clamp(p) : p;
 }
 
 void NavigationWorld::Register(NavMeshAgent& agent) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "app/front/view_printer.h"
@@ -11,6 +12,7 @@
 #include "core/state/save_status.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -139,6 +141,30 @@ TEST(FrontView, MapsTaggedThingsNearTheHeroAsTheCameraSeesThem) {
     view = BuildFrontView(engine);
     EXPECT_NEAR(view.map[0].right, -2, 1e-5f);
     EXPECT_NEAR(view.map[1].up, 4, 1e-5f);
+}
+
+// The walkable area's sides that lie within the map's reach, as the camera sees them; nothing
+// on the endless plane or far from every side.
+TEST(FrontView, MapsTheWalkableAreasEdgeWithinReach) {
+    Engine engine;
+    GameObject* camera = NewObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    camera->transform().SetEulerAngles({45, 180, 0});  // screen right is world -x, up is -z
+    GameObject* hero = NewObject("Hero");
+    hero->SetTag("Player");
+    hero->transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(BuildFrontView(engine).mapEdge.empty());  // the endless plane
+
+    engine.Service<NavigationWorld>().SetWalkableArea({-100, -100, 6, 100});
+    FrontView view = BuildFrontView(engine);
+    ASSERT_FALSE(view.mapEdge.empty());
+    for (const MapEdgePoint& p : view.mapEdge) {
+        EXPECT_NEAR(p.right, -6, 1e-4f);  // the east side, 6 to the hero's world +x: left on screen
+        EXPECT_LE(std::fabs(p.up), kMapRadius);
+    }
+    hero->transform().SetPosition({-60, 0, 0});
+    EXPECT_TRUE(BuildFrontView(engine).mapEdge.empty());
 }
 
 // What has no text of its own is named from the content in the player's language, never by

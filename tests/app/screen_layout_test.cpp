@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/front/front_words.h"
 #include "app/terminal/text_width.h"
 #include "core/scene/method_names.h"
@@ -291,6 +293,37 @@ TEST(ScreenLayout, TheMapLegendNamesTheMarksShownInThePlayersLanguage) {
     ASSERT_GE(gateRow, 0);
     EXPECT_EQ(gateRow, 4) << Dump(layout);  // the first line under the map's title and one free
     EXPECT_EQ(gateCol, heroCol);
+}
+
+// The edge is drawn where its points fall, and named in the legend only while it shows.
+TEST(ScreenLayout, TheMapDrawsTheWalkableEdgeAndItsLegendNamesIt) {
+    FrontView view;
+    view.hasHero = true;
+    for (int language : {1, 2, 3}) {
+        view.languageCode = language;
+        const std::string named = "# " + Word(FrontWord::LegendEdge, language);
+        view.mapEdge.clear();
+        EXPECT_FALSE(Shows(LayoutScreen(view, {.cols = 120, .rows = 40}), named));
+        for (float up = -4; up <= 4; up += 1) view.mapEdge.push_back({8, up});
+        ScreenLayout layout = LayoutScreen(view, {.cols = 120, .rows = 40});
+        EXPECT_TRUE(Shows(layout, named)) << Dump(layout);
+        int heroCol = -1;
+        std::vector<int> edgeCols;
+        for (const ScreenLine& line : layout.lines)
+            for (size_t i = 0; i < line.size(); ++i) {
+                if (line[i].text == "@" && line[i].ink == Ink::Hero && heroCol < 0) heroCol = line[i].col;
+                // A lone "#" on the map, not the one before the legend's word.
+                bool legend =
+                    i + 1 < line.size() && line[i + 1].text == Word(FrontWord::LegendEdge, language);
+                if (line[i].text == "#" && !legend) edgeCols.push_back(line[i].col);
+            }
+        ASSERT_GE(heroCol, 0);
+        ASSERT_GE(edgeCols.size(), 5u) << Dump(layout);
+        for (int c : edgeCols) EXPECT_GT(c, heroCol) << Dump(layout);  // a line to the hero's right
+        EXPECT_EQ(*std::min_element(edgeCols.begin(), edgeCols.end()),
+                  *std::max_element(edgeCols.begin(), edgeCols.end()))
+            << Dump(layout);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,7 @@
 #include "facilities/manager_restaurant.h"
 #include "facilities/manager_smithy.h"
 #include "facilities/manager_training.h"
+#include "scenes/walkable_area.h"
 #include "tests/support/game_fixture.h"
 #include "village/ui_npc_state_window.h"
 #include "village/village_player.h"
@@ -56,6 +58,29 @@ struct VillageSceneTest : testing::GameFixture {
         Hero()->GetComponent<NavMeshAgent>()->Warp(at + Vector3(1.2f, 0, 0));
     }
 };
+
+// The village's ground reaches the margin past everything it placed, and no further: a long
+// walk stops at its edge.
+TEST_F(VillageSceneTest, TheGroundEndsAMarginPastTheLayout) {
+    std::optional<WalkableArea> area = engine.Service<NavigationWorld>().walkableArea();
+    ASSERT_TRUE(area);
+    for (const char* name : {"Hero", "VillageGate", "QuestBoard", "LaraShop", "TommyRoute"})
+        if (GameObject* o = engine.Find(name)) {
+            const Vector3 p = o->transform().position();
+            EXPECT_GE(p.x - area->minX, kWalkableMargin) << name;
+            EXPECT_GE(area->maxX - p.x, kWalkableMargin) << name;
+            EXPECT_GE(p.z - area->minZ, kWalkableMargin) << name;
+            EXPECT_GE(area->maxZ - p.z, kWalkableMargin) << name;
+        } else {
+            ADD_FAILURE() << "no " << name;
+        }
+    NavMeshAgent* agent = Hero()->GetComponent<NavMeshAgent>();
+    agent->Move({-500, 0, 0});
+    EXPECT_FLOAT_EQ(Hero()->transform().position().x, area->minX);
+    ASSERT_TRUE(agent->SetDestination({0, 0, 500}));
+    engine.RunSeconds(60);
+    EXPECT_FLOAT_EQ(Hero()->transform().position().z, area->maxZ);
+}
 
 TEST_F(VillageSceneTest, EveryoneIsInPlaceAndTheVillageRunsWithoutComplaint) {
     for (const char* name : {"UIManager", "SoundManager", "Main Camera", "Hero", "VillageGate", "QuestBoard",

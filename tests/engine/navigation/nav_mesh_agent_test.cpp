@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/navigation_world.h"
 
 namespace vrpg {
 namespace {
@@ -206,6 +207,66 @@ TEST(NavMeshAgent, MovesAfterEveryUpdateOfTheFrame) {
     orders.agent->speed = 6;
     engine.Step();
     EXPECT_NEAR(walker->transform().position().x, 6 * kDt, 1e-5f);
+}
+
+struct AreaCase {
+    const char* name;
+    Vector3 start;
+    enum { Move, Warp, Walk } how;
+    Vector3 arg;  // the offset, the warp point or the destination
+    Vector3 expected;
+};
+
+// The area is x -10..10, z -5..5: moves inside are untouched, moves out stop on the edge and
+// slide along it.
+TEST(NavMeshAgent, StaysInsideTheWalkableArea) {
+    const std::vector<AreaCase> cases = {
+        {"move inside", {0, 1, 0}, AreaCase::Move, {3, 0, -2}, {3, 1, -2}},
+        {"move out east stops at the edge", {8, 1, 0}, AreaCase::Move, {5, 0, 0}, {10, 1, 0}},
+        {"move out at a slant slides along the edge", {8, 1, 0}, AreaCase::Move, {5, 0, 2}, {10, 1, 2}},
+        {"move out past a corner", {0, 1, 0}, AreaCase::Move, {-30, 0, -30}, {-10, 1, -5}},
+        {"warp inside", {0, 0, 0}, AreaCase::Warp, {-9, 2, 4}, {-9, 2, 4}},
+        {"warp outside lands on the edge", {0, 0, 0}, AreaCase::Warp, {40, 2, 1}, {10, 2, 1}},
+        {"walk inside", {0, 0, 0}, AreaCase::Walk, {4, 0, 3}, {4, 0, 3}},
+        {"walk outside ends on the edge", {0, 0, 0}, AreaCase::Walk, {0, 0, 40}, {0, 0, 5}},
+        {"walk outside at a slant", {0, 0, 0}, AreaCase::Walk, {-20, 0, -20}, {-10, 0, -5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentScene s(c.start);
+        s.engine.Service<NavigationWorld>().SetWalkableArea({-10, -5, 10, 5});
+        switch (c.how) {
+            case AreaCase::Move:
+                s.agent->Move(c.arg);
+                break;
+            case AreaCase::Warp:
+                ASSERT_TRUE(s.agent->Warp(c.arg));
+                break;
+            case AreaCase::Walk:
+                ASSERT_TRUE(s.agent->SetDestination(c.arg));
+                EXPECT_NEAR(s.agent->destination().x, c.expected.x, 1e-4f);
+                EXPECT_NEAR(s.agent->destination().z, c.expected.z, 1e-4f);
+                s.engine.RunSeconds(10);
+                break;
+        }
+        EXPECT_NEAR(s.pos().x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(s.pos().y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(s.pos().z, c.expected.z, 1e-4f);
+    }
+}
+
+TEST(NavigationWorld, AreaLapsesWhenAnotherSceneLoads) {
+    Engine engine;
+    auto& nav = engine.Service<NavigationWorld>();
+    engine.scenes().Register(0, "Fenced", [&] { nav.SetWalkableArea({-1, -1, 1, 1}); });
+    engine.scenes().Register(1, "Open", [] {});
+    EXPECT_EQ(nav.KeepInside({50, 0, 50}), Vector3(50, 0, 50));  // unset: the endless plane
+    engine.LoadSceneNow("Fenced");
+    ASSERT_TRUE(nav.walkableArea());
+    EXPECT_EQ(nav.KeepInside({50, 0, 50}), Vector3(1, 0, 1));
+    engine.LoadSceneNow("Open");
+    EXPECT_FALSE(nav.walkableArea());
+    EXPECT_EQ(nav.KeepInside({50, 0, 50}), Vector3(50, 0, 50));
 }
 
 TEST(NavMeshObstacle, BlocksOnlyWhileOnAndActive) {
