@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -34,7 +35,10 @@ void PhysicsWorld::Register(Collider& c) {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
         shapes_.emplace_back();
+        shapeInputs_.emplace_back();
+        shapeKept_.push_back(0);
     }
+    shapeKept_[slot] = 0;
     slots_[slot].collider = &c;
     c.world_ = this;
     c.slot_ = static_cast<int>(slot);
@@ -74,9 +78,9 @@ void PhysicsWorld::CollectContacts() {
             Unregister(*c);
             continue;
         }
-        shapes_[i] = c->worldShape();
+        const WorldShape& shape = ShapeOf(i);
         live_.push_back(i);
-        liveBounds_.push_back({shapes_[i].min, shapes_[i].max});
+        liveBounds_.push_back({shape.min, shape.max});
         liveOwners_.push_back(&c->gameObject());
         liveTrigger_.push_back(c->isTrigger);
         anyTrigger = anyTrigger || c->isTrigger;
@@ -230,7 +234,19 @@ bool PhysicsWorld::SolidFor(const Collider& c, const GameObject* except) {
     return !c.isTrigger && &c.gameObject() != except && c.isActiveAndEnabled();
 }
 
-WorldShape PhysicsWorld::ShapeOf(const Collider& c) { return c.worldShape(); }
+const WorldShape& PhysicsWorld::ShapeOf(uint32_t slot) const {
+    const Collider& c = *slots_[slot].collider;
+    ShapeInputs now = c.shapeInputs();
+    now.poseVersion = c.transform().worldVersion();
+    ShapeInputs& was = shapeInputs_[slot];
+    // Bit for bit: every member is four bytes, so there is no padding to compare.
+    if (!shapeKept_[slot] || std::memcmp(&now, &was, sizeof now) != 0) {
+        shapes_[slot] = c.worldShape();
+        was = now;
+        shapeKept_[slot] = 1;
+    }
+    return shapes_[slot];
+}
 
 bool PhysicsWorld::ShapesOverlapNow(const WorldShape& a, const WorldShape& b) { return ShapesOverlap(a, b); }
 
@@ -241,13 +257,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     Vector3 dir = direction / length;
     std::optional<RaycastHit> best;
     float reach = maxDistance;
-    for (const Slot& s : slots_) {
-        Collider* c = s.collider;
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        Collider* c = slots_[i].collider;
         if (!c || !c->isActiveAndEnabled()) continue;
         if (!Layers::InMask(c->gameObject().layer, layerMask)) continue;
         if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
         RayShapeHit h;
-        if (!RayHitsShape(c->worldShape(), origin, dir, reach, h)) continue;
+        if (!RayHitsShape(ShapeOf(i), origin, dir, reach, h)) continue;
         if (best && h.distance >= best->distance) continue;
         best =
             RaycastHit{c, &c->gameObject(), &c->transform(), origin + dir * h.distance, h.normal, h.distance};

@@ -45,10 +45,10 @@ class PhysicsWorld {
     // shape, where it stands now, overlaps `probe`.
     template <class F>
     void ForEachSolid(const WorldShape& probe, const GameObject* except, F&& visit) const {
-        for (const Slot& s : slots_) {
-            const Collider* c = s.collider;
+        for (uint32_t i = 0; i < slots_.size(); ++i) {
+            const Collider* c = slots_[i].collider;
             if (!c || !SolidFor(*c, except)) continue;
-            WorldShape shape = ShapeOf(*c);
+            const WorldShape& shape = ShapeOf(i);
             if (BoundsOverlap(shape, probe) && ShapesOverlapNow(shape, probe)) visit(shape);
         }
     }
@@ -70,7 +70,9 @@ class PhysicsWorld {
         Phase phase;
     };
     static bool SolidFor(const Collider& c, const GameObject* except);
-    static WorldShape ShapeOf(const Collider& c);
+    // The slot's collider's shape where it stands now: the kept one while its inputs and its
+    // object's world pose are unchanged.
+    const WorldShape& ShapeOf(uint32_t slot) const;
     static bool ShapesOverlapNow(const WorldShape& a, const WorldShape& b);
     static uint64_t Key(uint32_t a, uint32_t b);
     bool Alive(uint32_t slot, uint32_t generation) const;
@@ -84,8 +86,11 @@ class PhysicsWorld {
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     int colliderCount_ = 0;
+    // By slot: each collider's shape and what it was made from, kept until those change.
+    mutable std::vector<WorldShape> shapes_;
+    mutable std::vector<ShapeInputs> shapeInputs_;
+    mutable std::vector<uint8_t> shapeKept_;
     // Rebuilt each frame but kept between frames, so a steady scene allocates nothing.
-    std::vector<WorldShape> shapes_;  // by slot
     struct Bounds {
         Vector3 min, max;
     };
