@@ -1,39 +1,11 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
 namespace vrpg {
-
-namespace {
-// Bit for bit, so a value set again unchanged keeps what was derived from it, and a changed
-// zero sign still counts as a change.
-template <class T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
-void Transform::SetLocalPosition(Vector3 p) {
-    if (Same(p, localPosition_)) return;
-    localPosition_ = p;
-    MarkChanged();
-}
-
-void Transform::SetLocalRotation(Quaternion r) {
-    if (Same(r, localRotation_)) return;
-    localRotation_ = r;
-    MarkChanged();
-}
-
-void Transform::SetLocalScale(Vector3 s) {
-    if (Same(s, localScale_)) return;
-    localScale_ = s;
-    MarkChanged();
-}
 
 void Transform::MarkChanged() {
     if (dirty_) return;

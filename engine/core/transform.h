@@ -7,6 +7,7 @@
 // arithmetic as walking up the parents. `worldVersion()` moves on whenever the world pose
 // may have changed, so a reader (physics) can keep what it derived from it until then.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -25,12 +26,13 @@ class Transform {
 
     GameObject& gameObject() const { return *object_; }
 
+    // Setting a value bit for bit the same as before changes nothing.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p);
+    void SetLocalPosition(Vector3 p) { Set(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion r);
+    void SetLocalRotation(Quaternion r) { Set(localRotation_, r); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s);
+    void SetLocalScale(Vector3 s) { Set(localScale_, s); }
 
     Vector3 position() const {
         if (!parent_) return localPosition_;
@@ -102,22 +104,30 @@ class Transform {
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
+    // Bit for bit, so a changed zero sign still counts as a change.
+    template <class T>
+    void Set(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        if (!dirty_) MarkChanged();
+    }
     // Marks this object and its subtree out of date. A stale object's subtree is stale too,
     // so the walk stops where it meets one.
     void MarkChanged();
     // Brings the parents, then this object, up to date.
     void Refresh() const;
 
+    // What a frame reads of a moving object first, next to its object's flags.
     GameObject* object_;
+    Transform* parent_ = nullptr;
     Vector3 localPosition_{};
+    mutable bool dirty_ = true;
+    uint32_t version_ = 0;
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_{1, 1, 1};
-    mutable bool dirty_ = true;
-    uint32_t version_ = 0;
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
 
