@@ -11,8 +11,10 @@
 #include "app/options/install_paths.h"
 #include "app/quit_signal.h"
 #include "app/script/script_runner.h"
+#include "app/terminal/log_file.h"
 #include "app/terminal/terminal_play.h"
 #include "core/state/save_tool.h"
+#include "engine/core/log.h"
 #include "engine/io/file_io.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +46,15 @@ int main(int argc, char** argv) {
         std::cerr << "village-rpg: " << error << "; give a folder the game can save in with --data-dir DIR\n";
         return 1;
     }
-    if (options.command == FrontCommand::RunScript) return RunScriptFile(options, std::cout);
+    if (options.command == FrontCommand::RunScript) {
+        // A scripted run keeps its log on stderr, worded as the log file words it.
+        Log::SetSink([](const LogLine& line) {
+            const char* level = line.level == LogLevel::Error     ? "error"
+                                : line.level == LogLevel::Warning ? "warning"
+                                                                  : "info";
+            std::cerr << "[" << level << "] " << ReadableLogText(line.text) << "\n";
+        });
+        return RunScriptFile(options, std::cout);
+    }
     return RunTerminalPlay(options);
 }

@@ -1,10 +1,13 @@
 // Writing and reading the player save record: to and from bytes, and through the file
-// (which includes flushing it to the disk, the cost a save moment pays).
+// (which includes flushing it to the disk, the cost a save moment pays); and, beside ours,
+// the .NET serializer (Mono's BinaryFormatter) writing and reading the same record in the
+// same run. bench/compare-saves prints the ratios.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 
+#include "bench/mono_save_tool.h"
 #include "core/state/player_data.h"
 #include "core/state/record_stream.h"
 #include "core/state/save_system.h"
@@ -50,6 +53,35 @@ void BM_PlayerRecord_Decode(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_PlayerRecord_Decode);
+
+// The serializer's own clock times each batch, so the pipe to it costs nothing here.
+void MonoTimed(benchmark::State& state, const char* op) {
+    std::string why;
+    auto* tool = bench::MonoSaveTool::Shared(
+        *EncodeRecord(MakePlayerData(BusyPlayer()), PlayerDataLayout()).bytes, &why);
+    if (!tool) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    constexpr int kBatch = 20;
+    while (state.KeepRunningBatch(kBatch)) {
+        auto ns = tool->Time(op, kBatch);
+        if (!ns) {
+            state.SkipWithError("the .NET save tool stopped answering");
+            return;
+        }
+        state.SetIterationTime(double(*ns) * 1e-9);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * tool->streamBytes()));
+}
+
+// BinaryFormatter.Serialize of the record into a reused stream.
+void BM_PlayerRecord_MonoEncode(benchmark::State& state) { MonoTimed(state, "write"); }
+BENCHMARK(BM_PlayerRecord_MonoEncode)->UseManualTime();
+
+// BinaryFormatter.Deserialize of its own stream of the record.
+void BM_PlayerRecord_MonoDecode(benchmark::State& state) { MonoTimed(state, "read"); }
+BENCHMARK(BM_PlayerRecord_MonoDecode)->UseManualTime();
 
 void BM_PlayerFile_SaveAndLoad(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "vrpg-bench-XXXXXX").string();

@@ -1,6 +1,7 @@
 // Requests a second the local service answers on kept-alive loopback connections, from one
 // client and from eight at once: reads (the ranking list the lobby downloads) and writes (a
-// ranking row stored in the database file).
+// ranking row stored in the database file). The game's own client (libcurl's multi interface,
+// driven the way the frame loop drives it) is measured on one connection beside them.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/net/http_client.h"
 #include "tools/service/service_defaults.h"
 #include "tools/service/service_routes.h"
 #include "tools/service/service_store.h"
@@ -79,6 +81,29 @@ void BM_Service_WriteRankingRow(benchmark::State& state) {
     Load(state, [&](httplib::Client& client) { return client.Get("/HexagonBattleUpdate.php", params, {}); });
 }
 BENCHMARK(BM_Service_WriteRankingRow)->Threads(1)->Threads(8)->UseRealTime();
+
+void BM_Service_ReadRankingGameClient(benchmark::State& state) {
+    if (Service().port <= 0) {
+        state.SkipWithError("the service could not listen");
+        return;
+    }
+    WebSettings settings;
+    settings.host.port = Service().port;
+    HttpClient client(settings);
+    for (auto _ : state) {
+        auto request = client.Get("/HexagonBattleLoad.php");
+        while (!request->done()) {
+            client.WaitForActivity(100);
+            client.Poll();
+        }
+        if (request->failed()) {
+            state.SkipWithError("a request failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Service_ReadRankingGameClient)->UseRealTime();
 
 }  // namespace
 }  // namespace vrpg

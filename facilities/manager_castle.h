@@ -4,6 +4,7 @@
 // level; a castle left at 0 HP is back at 10% of its limit when the village loads.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "facilities/facility_screen.h"
 
 namespace vrpg {
@@ -14,8 +15,8 @@ class Text;
 class Manager_Castle : public FacilityScreen {
     VRPG_COMPONENT(Manager_Castle)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_CastleLevelUp", &Manager_Castle::ButtonEvent_CastleLevelUp);
-        t.Add("ButtonEvent_CastleMending", &Manager_Castle::ButtonEvent_CastleMending);
+        t.Add(method::kButtonEvent_CastleLevelUp, &Manager_Castle::ButtonEvent_CastleLevelUp);
+        t.Add(method::kButtonEvent_CastleMending, &Manager_Castle::ButtonEvent_CastleMending);
     }
     static constexpr int kMaxLevel = 20;
 

@@ -4,6 +4,7 @@
 // her level does.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "facilities/facility_screen.h"
 
 namespace vrpg {
@@ -14,7 +15,7 @@ class Text;
 class Manager_Dog : public FacilityScreen {
     VRPG_COMPONENT(Manager_Dog)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_LevelUp", &Manager_Dog::ButtonEvent_LevelUp);
+        t.Add(method::kButtonEvent_LevelUp, &Manager_Dog::ButtonEvent_LevelUp);
     }
     static constexpr int kMaxLevel = 20;
 

@@ -125,7 +125,7 @@ void Manager_Farm::CreateSeedButtonList() {
         if (Text* t = button->GetComponentInChildren<Text>(true))
             t->text = p->GetSeedName(k) + " X " + std::to_string(held);
         if (Button* b = button->GetComponent<Button>())
-            b->onClick.BindMethod(*this, "ButtonEvent_GrowSeed", k);
+            b->onClick.BindMethod(*this, method::kButtonEvent_GrowSeed, k);
     }
     if (LiveChildCount(contents->transform()) > 0) {
         SetShown(panal_ScrollSelectSeed, true);

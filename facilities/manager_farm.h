@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/prefab.h"
 #include "facilities/facility_screen.h"
 
@@ -23,13 +24,13 @@ class Text;
 class Manager_Farm : public FacilityScreen {
     VRPG_COMPONENT(Manager_Farm)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_Water", &Manager_Farm::ButtonEvent_Water);
-        t.Add("ButtonEvent_Manure", &Manager_Farm::ButtonEvent_Manure);
-        t.Add("ButtonEvent_Pesticide", &Manager_Farm::ButtonEvent_Pesticide);
-        t.Add("ButtonEvent_Growth", &Manager_Farm::ButtonEvent_Growth);
-        t.Add("ButtonEvent_MakeItem", &Manager_Farm::ButtonEvent_MakeItem);
-        t.Add("ButtonEvent_UseItem", &Manager_Farm::ButtonEvent_UseItem);
-        t.Add("ButtonEvent_GrowSeed", &Manager_Farm::ButtonEvent_GrowSeed);
+        t.Add(method::kButtonEvent_Water, &Manager_Farm::ButtonEvent_Water);
+        t.Add(method::kButtonEvent_Manure, &Manager_Farm::ButtonEvent_Manure);
+        t.Add(method::kButtonEvent_Pesticide, &Manager_Farm::ButtonEvent_Pesticide);
+        t.Add(method::kButtonEvent_Growth, &Manager_Farm::ButtonEvent_Growth);
+        t.Add(method::kButtonEvent_MakeItem, &Manager_Farm::ButtonEvent_MakeItem);
+        t.Add(method::kButtonEvent_UseItem, &Manager_Farm::ButtonEvent_UseItem);
+        t.Add(method::kButtonEvent_GrowSeed, &Manager_Farm::ButtonEvent_GrowSeed);
     }
     static constexpr int kWater = 0, kManure = 1, kPesticide = 2, kGrowth = 3;
     static constexpr int kItems = 4;

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "core/tables/level_tables.h"
 #include "facilities/facility_screen.h"
 
@@ -17,9 +18,9 @@ class Text;
 class Manager_Golem : public FacilityScreen {
     VRPG_COMPONENT(Manager_Golem)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_SelectGolem", &Manager_Golem::ButtonEvent_SelectGolem);
-        t.Add("ButtonEvent_MakeGolem", &Manager_Golem::ButtonEvent_MakeGolem);
-        t.Add("ButtonEvent_MountingGolem", &Manager_Golem::ButtonEvent_MountingGolem);
+        t.Add(method::kButtonEvent_SelectGolem, &Manager_Golem::ButtonEvent_SelectGolem);
+        t.Add(method::kButtonEvent_MakeGolem, &Manager_Golem::ButtonEvent_MakeGolem);
+        t.Add(method::kButtonEvent_MountingGolem, &Manager_Golem::ButtonEvent_MountingGolem);
     }
     static constexpr int kKinds = 5;
     static constexpr int kMaxLevel = 30;

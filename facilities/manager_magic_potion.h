@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "facilities/facility_screen.h"
 #include "facilities/potion_costs.h"
 
@@ -22,21 +23,21 @@ class Text;
 class Manager_MagicPotion : public FacilityScreen {
     VRPG_COMPONENT(Manager_MagicPotion)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_SelectRecovery", &Manager_MagicPotion::ButtonEvent_SelectRecovery);
-        t.Add("ButtonEvent_SelectHealing", &Manager_MagicPotion::ButtonEvent_SelectHealing);
-        t.Add("ButtonEvent_SelectAttack", &Manager_MagicPotion::ButtonEvent_SelectAttack);
-        t.Add("ButtonEvent_MakePotion", &Manager_MagicPotion::ButtonEvent_MakePotion);
-        t.Add("ButtonEvent_RecoveryUp01", &Manager_MagicPotion::ButtonEvent_RecoveryUp01);
-        t.Add("ButtonEvent_RecoveryUp02", &Manager_MagicPotion::ButtonEvent_RecoveryUp02);
-        t.Add("ButtonEvent_RecoveryUp03", &Manager_MagicPotion::ButtonEvent_RecoveryUp03);
-        t.Add("ButtonEvent_AttackUp01", &Manager_MagicPotion::ButtonEvent_AttackUp01);
-        t.Add("ButtonEvent_AttackUp02", &Manager_MagicPotion::ButtonEvent_AttackUp02);
-        t.Add("ButtonEvent_AttackUp03", &Manager_MagicPotion::ButtonEvent_AttackUp03);
-        t.Add("ButtonEvent_HealingUp01", &Manager_MagicPotion::ButtonEvent_HealingUp01);
-        t.Add("ButtonEvent_HealingUp02", &Manager_MagicPotion::ButtonEvent_HealingUp02);
-        t.Add("ButtonEvent_HealingUp03", &Manager_MagicPotion::ButtonEvent_HealingUp03);
-        t.Add("ButtonEvent_HealingUp04", &Manager_MagicPotion::ButtonEvent_HealingUp04);
-        t.Add("ButtonEvent_HealingUp05", &Manager_MagicPotion::ButtonEvent_HealingUp05);
+        t.Add(method::kButtonEvent_SelectRecovery, &Manager_MagicPotion::ButtonEvent_SelectRecovery);
+        t.Add(method::kButtonEvent_SelectHealing, &Manager_MagicPotion::ButtonEvent_SelectHealing);
+        t.Add(method::kButtonEvent_SelectAttack, &Manager_MagicPotion::ButtonEvent_SelectAttack);
+        t.Add(method::kButtonEvent_MakePotion, &Manager_MagicPotion::ButtonEvent_MakePotion);
+        t.Add(method::kButtonEvent_RecoveryUp01, &Manager_MagicPotion::ButtonEvent_RecoveryUp01);
+        t.Add(method::kButtonEvent_RecoveryUp02, &Manager_MagicPotion::ButtonEvent_RecoveryUp02);
+        t.Add(method::kButtonEvent_RecoveryUp03, &Manager_MagicPotion::ButtonEvent_RecoveryUp03);
+        t.Add(method::kButtonEvent_AttackUp01, &Manager_MagicPotion::ButtonEvent_AttackUp01);
+        t.Add(method::kButtonEvent_AttackUp02, &Manager_MagicPotion::ButtonEvent_AttackUp02);
+        t.Add(method::kButtonEvent_AttackUp03, &Manager_MagicPotion::ButtonEvent_AttackUp03);
+        t.Add(method::kButtonEvent_HealingUp01, &Manager_MagicPotion::ButtonEvent_HealingUp01);
+        t.Add(method::kButtonEvent_HealingUp02, &Manager_MagicPotion::ButtonEvent_HealingUp02);
+        t.Add(method::kButtonEvent_HealingUp03, &Manager_MagicPotion::ButtonEvent_HealingUp03);
+        t.Add(method::kButtonEvent_HealingUp04, &Manager_MagicPotion::ButtonEvent_HealingUp04);
+        t.Add(method::kButtonEvent_HealingUp05, &Manager_MagicPotion::ButtonEvent_HealingUp05);
     }
     static constexpr int kTopSlotLevel = 10;
     static constexpr int kUpgradeSound = 27;

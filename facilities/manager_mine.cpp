@@ -67,7 +67,7 @@ void Manager_Mine::ButtonEvent_ProgressMine() {
         }
     isMove = true;
     PlaySound(kStartSound);
-    Invoke("HideTrain", kTrainRun);
+    Invoke(method::kHideTrain, kTrainRun);
     ChargeGold(mineCost);
     p->mine_Powder -= minePowderAmount;
     p->mine_Tool -= mineToolAmount;

@@ -3,6 +3,7 @@
 // the mine train running for 7 s.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "facilities/venture_screen.h"
 
 namespace vrpg {
@@ -10,8 +11,8 @@ namespace vrpg {
 class Manager_Mine : public VentureScreen {
     VRPG_COMPONENT(Manager_Mine)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_ProgressMine", &Manager_Mine::ButtonEvent_ProgressMine);
-        t.Add("HideTrain", &Manager_Mine::HideTrain);
+        t.Add(method::kButtonEvent_ProgressMine, &Manager_Mine::ButtonEvent_ProgressMine);
+        t.Add(method::kHideTrain, &Manager_Mine::HideTrain);
     }
     static constexpr int kStartSound = 7;
     static constexpr float kTrainRun = 7;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -25,7 +26,7 @@ class VillagePlayer;
 class Manager_PersonalBusiness : public Component {
     VRPG_COMPONENT(Manager_PersonalBusiness)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_Buy", &Manager_PersonalBusiness::ButtonEvent_Buy);
+        t.Add(method::kButtonEvent_Buy, &Manager_PersonalBusiness::ButtonEvent_Buy);
     }
     // Goods kinds: wood, leather, mine tools, mine powder, bait, race tickets.
     static constexpr int kGoodsKinds = 6;

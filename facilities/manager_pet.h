@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/prefab.h"
 #include "facilities/facility_screen.h"
 
@@ -20,11 +21,11 @@ class VillagePlayer;
 class Manager_Pet : public FacilityScreen {
     VRPG_COMPONENT(Manager_Pet)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_SelectMagicmon", &Manager_Pet::ButtonEvent_SelectMagicmon);
-        t.Add("ButtonEvent_BuyMagicmon", &Manager_Pet::ButtonEvent_BuyMagicmon);
-        t.Add("ButtonEvent_MakeItem", &Manager_Pet::ButtonEvent_MakeItem);
-        t.Add("ButtonEvent_InstantiateFood", &Manager_Pet::ButtonEvent_InstantiateFood);
-        t.Add("MagicmonMpCalculation", &Manager_Pet::MagicmonMpCalculation);
+        t.Add(method::kButtonEvent_SelectMagicmon, &Manager_Pet::ButtonEvent_SelectMagicmon);
+        t.Add(method::kButtonEvent_BuyMagicmon, &Manager_Pet::ButtonEvent_BuyMagicmon);
+        t.Add(method::kButtonEvent_MakeItem, &Manager_Pet::ButtonEvent_MakeItem);
+        t.Add(method::kButtonEvent_InstantiateFood, &Manager_Pet::ButtonEvent_InstantiateFood);
+        t.Add(method::kMagicmonMpCalculation, &Manager_Pet::MagicmonMpCalculation);
     }
     static constexpr int kMagicmons = 8;
     static constexpr int kMaxLevel = 30;

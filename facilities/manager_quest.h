@@ -6,6 +6,7 @@
 // Only the stage's quest payment moves on to the next quest.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "core/tables/quest_tables.h"
 #include "facilities/facility_screen.h"
 
@@ -18,7 +19,7 @@ class Text;
 class Manager_Quest : public FacilityScreen {
     VRPG_COMPONENT(Manager_Quest)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_ProgressQuest", &Manager_Quest::ButtonEvent_ProgressQuest);
+        t.Add(method::kButtonEvent_ProgressQuest, &Manager_Quest::ButtonEvent_ProgressQuest);
     }
     static constexpr float kGateReach = 2.5f;
     static constexpr const char* kGateClip = "Open_Door";

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "facilities/facility_screen.h"
 
 namespace vrpg {
@@ -15,7 +16,7 @@ class Text;
 class Manager_Restaurant : public FacilityScreen {
     VRPG_COMPONENT(Manager_Restaurant)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_CookingFood", &Manager_Restaurant::ButtonEvent_CookingFood);
+        t.Add(method::kButtonEvent_CookingFood, &Manager_Restaurant::ButtonEvent_CookingFood);
     }
     static constexpr int kTopLevel = 19;
     static constexpr int kCookingSound = 13;

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "facilities/facility_screen.h"
 
 namespace vrpg {
@@ -17,8 +18,8 @@ class Text;
 class Manager_Smithy : public FacilityScreen {
     VRPG_COMPONENT(Manager_Smithy)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_SelectEquipment", &Manager_Smithy::ButtonEvent_SelectEquipment);
-        t.Add("ButtonEvent_MakeEquipment", &Manager_Smithy::ButtonEvent_MakeEquipment);
+        t.Add(method::kButtonEvent_SelectEquipment, &Manager_Smithy::ButtonEvent_SelectEquipment);
+        t.Add(method::kButtonEvent_MakeEquipment, &Manager_Smithy::ButtonEvent_MakeEquipment);
     }
     static constexpr int kOutfitsForSale = 10;
     static constexpr int kWorkingSound = 4, kWearSound = 35;

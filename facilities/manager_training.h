@@ -5,6 +5,7 @@
 // stages' special-attack shuffle.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "facilities/facility_screen.h"
 
 namespace vrpg {
@@ -14,8 +15,8 @@ class Text;
 class Manager_Training : public FacilityScreen {
     VRPG_COMPONENT(Manager_Training)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_SelectSkill", &Manager_Training::ButtonEvent_SelectSkill);
-        t.Add("ButtonEvent_SkillUp", &Manager_Training::ButtonEvent_SkillUp);
+        t.Add(method::kButtonEvent_SelectSkill, &Manager_Training::ButtonEvent_SelectSkill);
+        t.Add(method::kButtonEvent_SkillUp, &Manager_Training::ButtonEvent_SkillUp);
     }
     static constexpr int kSkills = 7;
     static constexpr int kMaxLevel = 5;

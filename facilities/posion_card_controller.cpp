@@ -100,7 +100,7 @@ Routine PosionCardController::CheckMatch() {
 void PosionCardController::EndMessage(int description) {
     for (size_t i = 0; i < 3; ++i) WriteText(scoreText[i], "");
     if (const PlayerBaseData* p = pdata.get()) WriteText(scoreText[3], p->GetDescription(description));
-    Invoke("CloseCardTable", kCloseSeconds);
+    Invoke(method::kCloseCardTable, kCloseSeconds);
 }
 
 void PosionCardController::CloseCardTable() { SetShown(cardTableRoot, false); }

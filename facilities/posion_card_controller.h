@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -27,8 +28,8 @@ class Text;
 class PosionCardController : public Component {
     VRPG_COMPONENT(PosionCardController)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("CloseCardTable", &PosionCardController::CloseCardTable);
-        t.Add("CheckMatch", &PosionCardController::CheckMatch);
+        t.Add(method::kCloseCardTable, &PosionCardController::CloseCardTable);
+        t.Add(method::kCheckMatch, &PosionCardController::CheckMatch);
     }
     static constexpr int kCards = 12, kPairs = 6, kMisses = 5;
     static constexpr int kPairSound = 14, kMissSound = 15;
@@ -72,7 +73,7 @@ class PosionCardController : public Component {
 class MainCard : public Component {
     VRPG_COMPONENT(MainCard)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_CardSelect", &MainCard::ButtonEvent_CardSelect);
+        t.Add(method::kButtonEvent_CardSelect, &MainCard::ButtonEvent_CardSelect);
     }
     Ref<PosionCardController> cardController;
     Ref<GameObject> cardBack;  // shown: face down

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "facilities/venture_screen.h"
 
 namespace vrpg {
@@ -42,7 +43,7 @@ class TradeVentureScreen : public VentureScreen {
 class Manager_Port : public TradeVentureScreen {
     VRPG_COMPONENT(Manager_Port)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_ProgressPort", &Manager_Port::ButtonEvent_ProgressPort);
+        t.Add(method::kButtonEvent_ProgressPort, &Manager_Port::ButtonEvent_ProgressPort);
     }
     void ButtonEvent_ProgressPort() { StartTrade(); }
 
@@ -54,7 +55,7 @@ class Manager_Port : public TradeVentureScreen {
 class Manager_Carriage : public TradeVentureScreen {
     VRPG_COMPONENT(Manager_Carriage)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_ProgressCarriage", &Manager_Carriage::ButtonEvent_ProgressCarriage);
+        t.Add(method::kButtonEvent_ProgressCarriage, &Manager_Carriage::ButtonEvent_ProgressCarriage);
     }
     void ButtonEvent_ProgressCarriage() { StartTrade(); }
 

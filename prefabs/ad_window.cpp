@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "core/shell/reward_ad_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -26,8 +27,9 @@ RandomBoxProcess& BuildBoxOpener(GameObject& window, UI_SaleButtonManager& sale,
     GameObject& box = UiPanel(window, "RandomBox", {640, 330}, {160, 120});
     auto& ani = box.AddComponent<Animation>();
     ani.playAutomatically = false;
-    ani.AddClip(MakeClip(RandomBoxProcess::kOpenClip, kOpenSeconds, AnimationWrapMode::Once,
-                         {{1.2f, "Event_RandomBoxResultTextShow", {}}, {1.8f, "Event_RandomBoxResult", {}}}));
+    ani.AddClip(MakeClip(
+        RandomBoxProcess::kOpenClip, kOpenSeconds, AnimationWrapMode::Once,
+        {{1.2f, method::kEvent_RandomBoxResultTextShow, {}}, {1.8f, method::kEvent_RandomBoxResult, {}}}));
     box.AddComponent<AudioSource>().playOnAwake = false;
     RandomBoxProcess& opener = box.AddComponent<RandomBoxProcess>();
     opener.allBlockWindow = sale.allBlockWindow;
@@ -49,7 +51,7 @@ UI_SaleButtonManager& BuildAdWindow(GameObject& hub, MoneyUIAnimation& money) {
     // On the village screen: the button and the cool-down beside it.
     GameObject& corner = UiPanel(hub, "AdsCorner", {110, 600}, {200, 140});
     UiButton(corner, "AdsButton", "Ads", {110, 630}, {160, 56})
-        .onClick.BindMethod(sale, "ButtonEvent_OpenSAdsItem");
+        .onClick.BindMethod(sale, method::kButtonEvent_OpenSAdsItem);
     sale.adsGaugeImage = &UiGauge(corner, "AdsGauge", {110, 580}, {160, 16});
     sale.adsCountText[0] = &UiLabel(corner, "AdsPercent", "", {110, 552}, {160, 28});
     GameObject& video = UiPanel(corner, "AdsVideoImage", {110, 552}, {160, 28});
@@ -76,7 +78,7 @@ UI_SaleButtonManager& BuildAdWindow(GameObject& hub, MoneyUIAnimation& money) {
     UiLabel(offline1, "AdsOfflineText2", "Offline", {640, 410}, {300, 30});
     sale.offlineImage[1] = &offline1;
     UiButton(window, "AdsWatchButton", "Watch an ad", {480, 170}, {260, 64})
-        .onClick.BindMethod(ads, "OnGetMorePointsClicked");
+        .onClick.BindMethod(ads, method::kOnGetMorePointsClicked);
     Button& boxButton = UiButton(window, "RandomBoxButton", "", {800, 170}, {260, 64});
     sale.adsButtonText = &UiCaption(boxButton);
     UiButton(window, "AdsCloseButton", "X", {990, 590}, {64, 56}).onClick.BindSetActive(window, false);
@@ -96,7 +98,7 @@ UI_SaleButtonManager& BuildAdWindow(GameObject& hub, MoneyUIAnimation& money) {
     sale.loadingCircle = &circle;
 
     RandomBoxProcess& opener = BuildBoxOpener(window, sale, money);
-    boxButton.onClick.BindMethod(opener, "ButtonEvent_RandomBox");
+    boxButton.onClick.BindMethod(opener, method::kButtonEvent_RandomBox);
     return sale;
 }
 

@@ -12,6 +12,7 @@
 #include "core/equipment/equipment_manager.h"
 #include "core/equipment/find_weapon_position.h"
 #include "core/scene/delete_object.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -53,14 +54,14 @@ void BuildBattleHeroBody(GameObject& body) {
     auto& ani = body.AddComponent<Animation>();
     for (const char* loop : {"Idle", "Run", "AttackIdle", "Defence"}) ani.AddClip(Clip(loop, 1, W::Loop));
     for (const char* swing : {"Attack01", "Attack02", "Attack03"})
-        ani.AddClip(Clip(swing, 0.5f, W::Once, {{0.25f, "FrameEvent_NormalDamage", {}}}));
+        ani.AddClip(Clip(swing, 0.5f, W::Once, {{0.25f, method::kFrameEvent_NormalDamage, {}}}));
     for (int k = 1; k <= 7; ++k) {
         std::string digit = std::to_string(k);
-        ani.AddClip(Clip("Special0" + digit, 0.6f, W::Once,
-                         {{0.3f, "FrameEvent_SpecialAttack0" + digit + "Damage", {}}}));
+        ani.AddClip(
+            Clip("Special0" + digit, 0.6f, W::Once, {{0.3f, method::kSpecialAttackDamageEvents[k - 1], {}}}));
     }
     ani.AddClip(Clip("DefenceHit", 0.4f));
-    ani.AddClip(Clip("Down", 1, W::Once, {{1, "FrameEvent_DownFinish", {}}}));
+    ani.AddClip(Clip("Down", 1, W::Once, {{1, method::kFrameEvent_DownFinish, {}}}));
     ani.AddClip(Clip("Die", 1.5f, W::ClampForever));
     body.AddComponent<BattleFrameEvent>();
     auto& points = body.AddComponent<FindWeaponPosition>();
@@ -101,8 +102,8 @@ GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber) {
     ani.AddClip(Clip("Idle", 1, W::Loop));
     ani.AddClip(Clip("Run", 1, W::Loop));
     ani.AddClip(Clip("Hit", 0.4f));
-    ani.AddClip(Clip("BackJump", 0.8f, W::Once, {{0.8f, "FrameEvent_AvoidFinish", {}}}));
-    ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, "FrameEvent_Result", {}}}));
+    ani.AddClip(Clip("BackJump", 0.8f, W::Once, {{0.8f, method::kFrameEvent_AvoidFinish, {}}}));
+    ani.AddClip(Clip("Die", 1.0f, W::ClampForever, {{0.9f, method::kFrameEvent_Result, {}}}));
     enemy->AddComponent<EnemyDieResult>().damageTextPrefab = damageNumber;
     // A body for the party's touching skill objects (the knife ring) to touch.
     auto& body = enemy->AddComponent<CapsuleCollider>();
@@ -127,9 +128,9 @@ Prefab MeleeEnemyPrefab(const Prefab& damageNumber) {
     return MakePrefab("MeleeEnemy", [damageNumber](GameObject& anchor) {
         GameObject& enemy = BuildEnemyBody(anchor, damageNumber);
         enemy.GetComponent<Animation>()->AddClip(Clip("Attack01", 1.0f, W::Once,
-                                                      {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
-                                                       {0.3f, "FrameEvent_StrongAttackOFinish", {}},
-                                                       {0.5f, "FrameEvent_Damage", {}}}));
+                                                      {{0.1f, method::kFrameEvent_SFXMonsterAttackSound, {}},
+                                                       {0.3f, method::kFrameEvent_StrongAttackOFinish, {}},
+                                                       {0.5f, method::kFrameEvent_Damage, {}}}));
         auto& ai = enemy.AddComponent<EnemyAI_Melee>();
         ai.chaseRadius = 12;
         ai.attackRadius = 2.5f;

@@ -6,6 +6,7 @@
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "core/equipment/equipment_manager.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -110,11 +111,12 @@ SkillButton AddSkillButton(UI_InterFaceManager& hud, int base, const std::string
 
 void BuildSkillButtons(GameObject& ui, UI_InterFaceManager& hud) {
     auto& special = ui.AddComponent<UI_SpecialAttackManager>();
-    SkillButton s = AddSkillButton(hud, 0, "SpecialAttackButton", special, "ButtonEvent_SpecialAttack");
+    SkillButton s =
+        AddSkillButton(hud, 0, "SpecialAttackButton", special, method::kButtonEvent_SpecialAttack);
     special.skillMarkImage = s.mark;
     special.specialgauge = s.gauge;
     special.specialLimitGauge = s.limit;
-    SkillButton d = AddSkillButton(hud, 1, "DefenceButton", special, "ButtonEvent_Defence");
+    SkillButton d = AddSkillButton(hud, 1, "DefenceButton", special, method::kButtonEvent_Defence);
     special.shieldMarkImage = d.mark;
     special.shieldGauge = d.gauge;
     d.limit->SetFillAmount(1);
@@ -129,7 +131,7 @@ void BuildSkillButtons(GameObject& ui, UI_InterFaceManager& hud) {
                 .GetComponent<Image>();
 
     auto& golem = ui.AddComponent<UI_GolemAttackManager>();
-    SkillButton g = AddSkillButton(hud, 2, "GolemAttackButton", golem, "ButtonEvent_GolemAttack");
+    SkillButton g = AddSkillButton(hud, 2, "GolemAttackButton", golem, method::kButtonEvent_GolemAttack);
     golem.golemMarkImage = g.mark;
     golem.golemgauge = g.gauge;
     golem.golemLimitGauge = g.limit;
@@ -137,7 +139,8 @@ void BuildSkillButtons(GameObject& ui, UI_InterFaceManager& hud) {
     for (int k = 1; k <= 5; ++k) golem.golems[static_cast<size_t>(k - 1)] = GolemPrefab(k);
 
     auto& magicmon = ui.AddComponent<UI_MagicmonAttackManager>();
-    SkillButton m = AddSkillButton(hud, 3, "MagicmonAttackButton", magicmon, "ButtonEvent_MagicmonAttack");
+    SkillButton m =
+        AddSkillButton(hud, 3, "MagicmonAttackButton", magicmon, method::kButtonEvent_MagicmonAttack);
     magicmon.magicmonMarkImage = m.mark;
     magicmon.magicmongauge = m.gauge;
     magicmon.magicmonLimitGauge = m.limit;
@@ -161,15 +164,19 @@ void BuildWindows(GameObject& canvas, UI_InterFaceManager& hud) {
     hud.resultGauge = &UiGauge(result, "QuestResultGauge", {640, 250}, {500, 16});
     hud.resultGauge->SetFillAmount(0);
 
+    // Hidden until the bag fills; the HUD writes its texts as it opens it.
     GameObject& heavy = UiPanel(canvas, "OverweightWindow", {640, 380}, {600, 260});
     hud.wtWindow = &heavy;
     hud.wtText[0] = &UiLabel(heavy, "OverweightText", "", {640, 450}, {560, 80});
+    // The second text is the "OK" that keeps the hero on the stage, the third the "Back to
+    // Village" of the button that goes there.
     Button& back = UiButton(heavy, "OverweightReturnButton", "", {520, 320}, {200, 60});
-    back.onClick.BindMethod(hud, "ButtonEvent_GoVillage");
-    hud.wtText[1] = &UiCaption(back);
+    back.onClick.BindMethod(hud, method::kButtonEvent_GoVillage);
+    hud.wtText[2] = &UiCaption(back);
     Button& stay = UiButton(heavy, "OverweightStayButton", "", {760, 320}, {200, 60});
-    stay.onClick.BindMethod(hud, "ButtonEvent_Cancel");
-    hud.wtText[2] = &UiCaption(stay);
+    stay.onClick.BindMethod(hud, method::kButtonEvent_Cancel);
+    hud.wtText[1] = &UiCaption(stay);
+    heavy.SetActive(false);
 }
 
 void BuildStick(GameObject& canvas) {

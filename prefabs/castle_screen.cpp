@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -27,9 +28,9 @@ Manager_Castle& BuildCastleScreen(GameObject& hub, MoneyUIAnimation& money) {
     castle.levelUpStuffText[1] = &ScreenLabel(w, "CastleLevelUpStuff1", {600, 360}, {300, 110});
     castle.mendingStuffText = &ScreenLabel(w, "CastleMendingStuff", {960, 360}, {300, 110});
     Button& up = UiButton(w, "CastleLevelUpButton", "Level Up", {450, 200}, {240, 64});
-    up.onClick.BindMethod(castle, "ButtonEvent_CastleLevelUp");
+    up.onClick.BindMethod(castle, method::kButtonEvent_CastleLevelUp);
     Button& mend = UiButton(w, "CastleMendingButton", "Mend", {960, 200}, {240, 64});
-    mend.onClick.BindMethod(castle, "ButtonEvent_CastleMending");
+    mend.onClick.BindMethod(castle, method::kButtonEvent_CastleMending);
     f.Finish();
     return castle;
 }

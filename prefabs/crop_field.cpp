@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
@@ -55,7 +56,7 @@ PlotHints BuildHints(GameObject& hub) {
 void BuildCropField(GameObject& hub, Manager_Farm& farm, Vector3 origin) {
     const PlotHints hints = BuildHints(hub);
     Button& use = UiButton(hub, "UseItemButton", "Use", {1160, 150}, {200, 64});
-    use.onClick.BindMethod(farm, "ButtonEvent_UseItem");
+    use.onClick.BindMethod(farm, method::kButtonEvent_UseItem);
     use.gameObject().SetActive(false);
     farm.button_UseItem = &use.gameObject();
     GameObject* field = NewObject("CropField");

@@ -1,5 +1,6 @@
 #include "prefabs/dog_trainer_screen.h"
 
+#include "core/scene/method_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,7 +20,7 @@ Manager_Dog& BuildDogTrainerScreen(GameObject& hub, MoneyUIAnimation& money) {
     dog.setText[1] = &ScreenLabel(w, "DogGoldPrice", {640, 420}, {400, 36});
     dog.setText[2] = &ScreenLabel(w, "DogSpiritExpPrice", {640, 380}, {400, 36});
     Button& levelUp = ScreenButton(w, "DogLevelUpButton", {640, 200}, {260, 64});
-    levelUp.onClick.BindMethod(dog, "ButtonEvent_LevelUp");
+    levelUp.onClick.BindMethod(dog, method::kButtonEvent_LevelUp);
     dog.setText[3] = &UiCaption(levelUp);
     f.Finish();
     return dog;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -73,7 +74,7 @@ Prefab RaidAlarmTemplate() {
         gauge.SetFillAmount(0);
         alarm.gauge = &gauge;
         Button& go = UiButton(event, "RaidAlarmButton", "", {950, 600}, {150, 60});
-        go.onClick.BindMethod(alarm, "ButtonEvent_GoDestination");
+        go.onClick.BindMethod(alarm, method::kButtonEvent_GoDestination);
         alarm.buttonText = &UiCaption(go);
 
         GameObject& bill = UiPanel(root, "RepairBill", {640, 500}, {560, 300});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -77,10 +78,11 @@ Manager_Farm& BuildFarmScreen(GameObject& hub, MoneyUIAnimation& money) {
     FillModels(farm);
 
     farm.farmExplanText[5] = &ScreenLabel(w, "FarmHeading", {640, 620}, {600, 40});
-    static const char* const kSelect[Manager_Farm::kItems][2] = {{"WaterButton", "ButtonEvent_Water"},
-                                                                 {"ManureButton", "ButtonEvent_Manure"},
-                                                                 {"PesticideButton", "ButtonEvent_Pesticide"},
-                                                                 {"GrowthButton", "ButtonEvent_Growth"}};
+    static const char* const kSelect[Manager_Farm::kItems][2] = {
+        {"WaterButton", method::kButtonEvent_Water},
+        {"ManureButton", method::kButtonEvent_Manure},
+        {"PesticideButton", method::kButtonEvent_Pesticide},
+        {"GrowthButton", method::kButtonEvent_Growth}};
     static const char* const kCaptions[Manager_Farm::kItems] = {"Water", "Manure", "Pesticide", "Growth"};
     static const char* const kPictures[Manager_Farm::kItems] = {"WaterPicture", "ManurePicture",
                                                                 "PesticidePicture", "GrowthPicture"};
@@ -96,7 +98,7 @@ Manager_Farm& BuildFarmScreen(GameObject& hub, MoneyUIAnimation& money) {
     farm.farmExplanText[3] = &ScreenLabel(w, "FarmItemGold", {860, 330}, {440, 34});
     farm.farmExplanText[4] = &ScreenLabel(w, "FarmItemSpiritExp", {860, 290}, {440, 34});
     UiButton(w, "FarmBuyButton", "Buy", {860, 160}, {260, 64})
-        .onClick.BindMethod(farm, "ButtonEvent_MakeItem");
+        .onClick.BindMethod(farm, method::kButtonEvent_MakeItem);
     BuildSeedList(hub, farm);
     f.Finish();
     return farm;

@@ -8,6 +8,7 @@
 #include "combat/npc/ui_npc_dialog_manager.h"
 #include "core/scene/delete_object.h"
 #include "core/scene/hide_object.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -51,13 +52,13 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
 const char* AttackEvent(FieldQuestKind kind) {
     switch (kind) {
         case FieldQuestKind::Hunting:
-            return "FraneEvent_DamageStraight";
+            return method::kFraneEvent_DamageStraight;
         case FieldQuestKind::Collection:
-            return "FraneEvent_DamageCasting";
+            return method::kFraneEvent_DamageCasting;
         case FieldQuestKind::Capture:
-            return "FraneEvent_DamageParabola";
+            return method::kFraneEvent_DamageParabola;
     }
-    return "FraneEvent_DamageStraight";
+    return method::kFraneEvent_DamageStraight;
 }
 
 constexpr float kMuzzleHeight = 1;  // the NPC's muzzle above the ground
@@ -221,14 +222,14 @@ Prefab FieldQuestNpcPrefab(const FieldQuestNpc& quest) {
         }
         AddQuestHud(npc, brain);
         // The clips' events reach the NPC itself, so the animator sits on its own object.
-        npc.AddComponent<Animator>().SetController(PetController(
-            "npc",
-            {{0, MakeClip("Idle", 1, W::Loop)},
-             {1, MakeClip("Walk", 1, W::Loop)},
-             {2, MakeClip("Run", 0.6f, W::Loop)},
-             {5, MakeClip("Attack01", 1, W::Once,
-                          {{0.5f, AttackEvent(quest.kind), {}}, {1.0f, "FraneEvent_AttackOffCheck", {}}})},
-             {19, MakeClip("AttackIdle", 1, W::Loop)}}));
+        npc.AddComponent<Animator>().SetController(
+            PetController("npc", {{0, MakeClip("Idle", 1, W::Loop)},
+                                  {1, MakeClip("Walk", 1, W::Loop)},
+                                  {2, MakeClip("Run", 0.6f, W::Loop)},
+                                  {5, MakeClip("Attack01", 1, W::Once,
+                                               {{0.5f, AttackEvent(quest.kind), {}},
+                                                {1.0f, method::kFraneEvent_AttackOffCheck, {}}})},
+                                  {19, MakeClip("AttackIdle", 1, W::Loop)}}));
     });
 }
 
@@ -240,7 +241,7 @@ void BuildNpcDialog(GameObject& ui) {
                                      {820, 580 - 40.0f * static_cast<float>(i)}, {500, 36});
     Button& accept = UiButton(window, "NpcQuestAcceptButton", "", {820, 370}, {200, 50});
     if (auto* picture = accept.GetComponent<Image>()) picture->sprite = "Accept";
-    accept.onClick.BindMethod(dialog, "ButtonEvent_QuestAccept");
+    accept.onClick.BindMethod(dialog, method::kButtonEvent_QuestAccept);
     dialog.npcQuesDialog = &window;
 }
 

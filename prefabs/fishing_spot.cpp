@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/scene/hide_object.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -34,15 +35,15 @@ AnimatorControllerRef AnglerController() {
         c->AddParameter("state", AnimatorParameterType::Int);
         auto& base = c->AddLayer("Base", "Idle");
         base.AddState("Idle", MakeClip("Idle", 1.5f, AnimationWrapMode::Loop));
-        base.AddState("FishingCasting",
-                      MakeClip("FishingCasting", 1.0f, AnimationWrapMode::Once,
-                               {Event(0.1f, "FrameEvent_CastingSound"), Event(0.5f, "FrameEvent_Casting")}));
+        base.AddState("FishingCasting", MakeClip("FishingCasting", 1.0f, AnimationWrapMode::Once,
+                                                 {Event(0.1f, method::kFrameEvent_CastingSound),
+                                                  Event(0.5f, method::kFrameEvent_Casting)}));
         base.AddState("FishingIdle", MakeClip("FishingIdle", 1.5f, AnimationWrapMode::Loop));
         base.AddState("FishingHooking", MakeClip("FishingHooking", 0.5f, AnimationWrapMode::Once));
         base.AddState("FishingPull", MakeClip("FishingPull", 0.6f, AnimationWrapMode::Loop));
         base.AddState("FishingUntie", MakeClip("FishingUntie", 0.6f, AnimationWrapMode::Loop));
         base.AddState("FishingFail", MakeClip("FishingFail", 1.0f, AnimationWrapMode::Once,
-                                              {Event(0.2f, "FrameEvent_FailSound")}));
+                                              {Event(0.2f, method::kFrameEvent_FailSound)}));
         AddIntStateRules(base, "state",
                          {{0, "Idle"},
                           {20, "FishingCasting"},
@@ -140,7 +141,7 @@ void BuildResultRows(Manager_Fishing& spot, GameObject& w) {
 
 void BuildScreens(Manager_Fishing& spot, GameObject& hub) {
     Button& enter = UiButton(hub, "FishingButton", "Fish", {1140, 220}, {180, 70});
-    enter.onClick.BindMethod(spot, "ButtonEvent_FishingModeStart");
+    enter.onClick.BindMethod(spot, method::kButtonEvent_FishingModeStart);
     spot.button_Fishing = &enter.gameObject();
 
     GameObject& root = UiPanel(hub, "FishingScreen", {640, 70}, {1280, 140});
@@ -150,10 +151,11 @@ void BuildScreens(Manager_Fishing& spot, GameObject& hub) {
         b.onClick.BindMethod(spot, handler);
         return &b.gameObject();
     };
-    spot.button_FishingEnd = button("FishingEndButton", "Leave", 140, "ButtonEvent_FishingModeEnd");
-    spot.button_Ranking = button("FishingRankingButton", "Records", 340, "ButtonEvent_RankingWindowOpen");
-    spot.button_Casting = button("CastButton", "Cast", 940, "ButtonEvent_Casting");
-    spot.button_Reel = button("ReelButton", "Reel", 1140, "ButtonEvent_Reel");
+    spot.button_FishingEnd = button("FishingEndButton", "Leave", 140, method::kButtonEvent_FishingModeEnd);
+    spot.button_Ranking =
+        button("FishingRankingButton", "Records", 340, method::kButtonEvent_RankingWindowOpen);
+    spot.button_Casting = button("CastButton", "Cast", 940, method::kButtonEvent_Casting);
+    spot.button_Reel = button("ReelButton", "Reel", 1140, method::kButtonEvent_Reel);
     spot.Gauges = &UiGauge(root, "TensionGauge", {640, 110}, {400, 22});
 
     GameObject& result = UiPanel(hub, "FishingResultWindow", {640, 400}, {760, 440});
@@ -164,7 +166,7 @@ void BuildScreens(Manager_Fishing& spot, GameObject& hub) {
                                                {860 + 26.0f * static_cast<float>(i), 450}, {22, 22}));
     spot.expGage = &UiGauge(result, "FishingExpBar", {720, 240}, {240, 14});
     UiButton(result, "FishingResultCloseButton", "OK", {640, 215}, {180, 56})
-        .onClick.BindMethod(spot, "ButtonEvent_ResultClose");
+        .onClick.BindMethod(spot, method::kButtonEvent_ResultClose);
     spot.window_Result = &result;
 
     GameObject& record = UiPanel(hub, "NewRecordWindow", {640, 630}, {520, 170});

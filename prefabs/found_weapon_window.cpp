@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -37,8 +38,8 @@ GameObject& BuildFoundWeaponWindow(GameObject& canvas, Item_Manager& items) {
     };
     Button& sell = UiButton(window, "SellButton", "", {520, 210}, {180, 56});
     Button& equip = UiButton(window, "EquipButton", "", {760, 210}, {180, 56});
-    sell.onClick.BindMethod(items, "ButtonEvent_BuyWeapon");
-    equip.onClick.BindMethod(items, "ButtonEvent_MountingWeapon");
+    sell.onClick.BindMethod(items, method::kButtonEvent_BuyWeapon);
+    equip.onClick.BindMethod(items, method::kButtonEvent_MountingWeapon);
     items.buttonText = {sell.GetComponentInChildren<Text>(true), equip.GetComponentInChildren<Text>(true)};
     items.swordImage = Sprites("Sword", 9);
     items.axeImage = Sprites("Axe", 9);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "combat/party/battle_golem.h"
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -117,38 +118,38 @@ std::vector<AnimationEvent> GolemSkillEvents(int kind, int state) {
     // and a double jump strike; then crazy mode, the alter and giant mode for every kind.
     switch (state) {
         case 3:
-            return {{0.7f, "FrameEvent_CrazyMode", {}}};
+            return {{0.7f, method::kFrameEvent_CrazyMode, {}}};
         case 4:
             // The iron golem keeps its bomb where the others keep their alter.
-            if (kind == kIronGolem) return {{0.7f, "FrameEvent_DoubleJumpAttackDamage", {}}};
-            return {{0.7f, "FrameEvent_SpawnAlter", {}}};
+            if (kind == kIronGolem) return {{0.7f, method::kFrameEvent_DoubleJumpAttackDamage, {}}};
+            return {{0.7f, method::kFrameEvent_SpawnAlter, {}}};
         case 5:
-            return {{0.7f, "FrameEvent_BigGolem", {}}};
+            return {{0.7f, method::kFrameEvent_BigGolem, {}}};
         default:
             break;
     }
     const bool first = state == 1;
     switch (kind) {
         case kTreeGolem:
-            return {first ? AnimationEvent{0.7f, "FrameEvent_RecoveryBall", MethodArg{kHealingBallFx}}
-                          : AnimationEvent{0.7f, "FrameEvent_SingleSkill", MethodArg{kPoisonAreaFx}}};
+            return {first ? AnimationEvent{0.7f, method::kFrameEvent_RecoveryBall, MethodArg{kHealingBallFx}}
+                          : AnimationEvent{0.7f, method::kFrameEvent_SingleSkill, MethodArg{kPoisonAreaFx}}};
         case kFireGolem:
-            if (first) return {{0.7f, "FrameEvent_ParabolaSkill", MethodArg{kFireBallFx}}};
+            if (first) return {{0.7f, method::kFrameEvent_ParabolaSkill, MethodArg{kFireBallFx}}};
             break;
         case kIceGolem:
-            return {first ? AnimationEvent{0.7f, "FrameEvent_IceAttack", MethodArg{kIceAttackPoint}}
-                          : AnimationEvent{0.7f, "FrameEvent_IceKnife", {}}};
+            return {first ? AnimationEvent{0.7f, method::kFrameEvent_IceAttack, MethodArg{kIceAttackPoint}}
+                          : AnimationEvent{0.7f, method::kFrameEvent_IceKnife, {}}};
         case kIronGolem:
             if (first)
-                return {{0.5f, "FrameEvent_RoketAttack", MethodArg{kRocketScatter}},
-                        {0.7f, "FrameEvent_RoketAttack", MethodArg{kRocketScatter}},
-                        {0.9f, "FrameEvent_RoketAttack", MethodArg{kRocketScatter}}};
-            return {{0.7f, "FrameEvent_BombSphere", {}}};
+                return {{0.5f, method::kFrameEvent_RoketAttack, MethodArg{kRocketScatter}},
+                        {0.7f, method::kFrameEvent_RoketAttack, MethodArg{kRocketScatter}},
+                        {0.9f, method::kFrameEvent_RoketAttack, MethodArg{kRocketScatter}}};
+            return {{0.7f, method::kFrameEvent_BombSphere, {}}};
         default:
             break;
     }
-    return {first ? AnimationEvent{0.7f, "FrameEvent_JumpAttackDamage", {}}
-                  : AnimationEvent{0.7f, "FrameEvent_DoubleJumpAttackDamage", {}}};
+    return {first ? AnimationEvent{0.7f, method::kFrameEvent_JumpAttackDamage, {}}
+                  : AnimationEvent{0.7f, method::kFrameEvent_DoubleJumpAttackDamage, {}}};
 }
 
 std::vector<Prefab> GolemSkillObjectPrefabs() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -26,7 +27,7 @@ Manager_Golem& BuildGolemWorkshopScreen(GameObject& hub, MoneyUIAnimation& money
         const float y = 600 - 80.0f * static_cast<float>(k - 1);
         Button& b = UiButton(w, "GolemKind" + std::to_string(k) + "Button", kKindCaptions[k - 1], {220, y},
                              {160, 64});
-        b.onClick.BindMethod(golem, "ButtonEvent_SelectGolem", k);
+        b.onClick.BindMethod(golem, method::kButtonEvent_SelectGolem, k);
         golem.golemImages[static_cast<size_t>(k - 1)] = "Golem0" + std::to_string(k);
     }
     golem.baseGolemImage = UiPanel(w, "GolemImage", {440, 450}, {220, 220}).GetComponent<Image>();
@@ -47,11 +48,11 @@ Manager_Golem& BuildGolemWorkshopScreen(GameObject& hub, MoneyUIAnimation& money
     golem.firstCostText = &ScreenLabel(w, "GolemBuyPrice", {800, 240}, {400, 36});
 
     Button& mount = ScreenButton(w, "GolemMountButton", {440, 200});
-    mount.onClick.BindMethod(golem, "ButtonEvent_MountingGolem");
+    mount.onClick.BindMethod(golem, method::kButtonEvent_MountingGolem);
     golem.selectButton = &mount.gameObject();
     golem.buttonText[0] = &UiCaption(mount);
     Button& make = ScreenButton(w, "GolemMakeButton", {820, 100}, {260, 64});
-    make.onClick.BindMethod(golem, "ButtonEvent_MakeGolem");
+    make.onClick.BindMethod(golem, method::kButtonEvent_MakeGolem);
     golem.buttonText[1] = &UiCaption(make);
 
     f.Finish();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
@@ -27,7 +28,7 @@ Manager_Pet& BuildMagicmonShopScreen(GameObject& hub, MoneyUIAnimation& money) {
         const Vector2 at{190 + 90.0f * static_cast<float>((k - 1) % 4),
                          610 - 100.0f * static_cast<float>((k - 1) / 4)};
         Button& b = UiButton(w, "Magicmon" + n + "Button", "", at, {80, 70});
-        b.onClick.BindMethod(pet, "ButtonEvent_SelectMagicmon", k);
+        b.onClick.BindMethod(pet, method::kButtonEvent_SelectMagicmon, k);
         pet.magicmonMpGauges[static_cast<size_t>(k - 1)] =
             &UiGauge(w, "Magicmon" + n + "Mp", {at.x, at.y - 44}, {76, 10});
         pet.magicImages[static_cast<size_t>(k - 1)] = "Magicmon0" + n;
@@ -46,15 +47,15 @@ Manager_Pet& BuildMagicmonShopScreen(GameObject& hub, MoneyUIAnimation& money) {
             &ScreenLabel(w, "FoodRecipe" + std::to_string(i), {860, y}, {440, 32});
     }
     Button& buy = ScreenButton(w, "MagicmonBuyButton", {320, 110}, {240, 64});
-    buy.onClick.BindMethod(pet, "ButtonEvent_BuyMagicmon");
+    buy.onClick.BindMethod(pet, method::kButtonEvent_BuyMagicmon);
     pet.buttonText[0] = &UiCaption(buy);
     Button& make = ScreenButton(w, "MagicmonFoodMakeButton", {860, 100}, {260, 64});
-    make.onClick.BindMethod(pet, "ButtonEvent_MakeItem");
+    make.onClick.BindMethod(pet, method::kButtonEvent_MakeItem);
     pet.buttonText[1] = &UiCaption(make);
 
     // On the hub, not the window: it is used in the pet farm with the screen closed.
     Button& drop = UiButton(hub, "MagicmonFoodButton", "", {1180, 220}, {140, 70});
-    drop.onClick.BindMethod(pet, "ButtonEvent_InstantiateFood");
+    drop.onClick.BindMethod(pet, method::kButtonEvent_InstantiateFood);
     pet.button_MagicmonFood = &drop.gameObject();
     pet.itemButtonText = &UiCaption(drop);
 

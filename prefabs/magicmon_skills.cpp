@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/scene/delete_object.h"
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -179,9 +180,9 @@ Prefab MagicmonClonePrefab() {
         GameObject& body = Child(root, "CloneModel");
         auto& ani = body.AddComponent<Animation>();
         ani.AddClip(MakeClip("Run", 0.8f, AnimationWrapMode::Loop));
-        ani.AddClip(
-            MakeClip("Attack01", 0.8f, AnimationWrapMode::Once,
-                     {{0.3f, "FrameEvent_AlterDamage", {}}, {0.8f, "FraneEvent_AlterAttackOffCheck", {}}}));
+        ani.AddClip(MakeClip("Attack01", 0.8f, AnimationWrapMode::Once,
+                             {{0.3f, method::kFrameEvent_AlterDamage, {}},
+                              {0.8f, method::kFraneEvent_AlterAttackOffCheck, {}}}));
         brain._ani = &ani;
         auto& events = body.AddComponent<Magicmon_AlterFraneEvent>();
         events.bullet = CloneShot();

@@ -14,6 +14,7 @@
 #include "combat/party/battle_magicmon_event.h"
 #include "combat/party/beset_target_rotate.h"
 #include "core/scene/hide_object.h"
+#include "core/scene/method_names.h"
 #include "core/scene/rotation_object.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -49,15 +50,15 @@ constexpr float kMuzzleHeight = 0.5f;  // the magicmon's muzzle above the ground
 void AddGolemClips(Animation& ani, int kind, bool alter) {
     for (const char* loop : {"Idle", "Run", "Defence"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
     for (const char* swing : {"Attack01", "Attack02", "Attack03"})
-        ani.AddClip(MakeClip(swing, 1.0f, W::Once, {Event(0.5f, "FrameEvent_NormalDamage")}));
-    ani.AddClip(MakeClip("Special06", 1.2f, W::Once, {Event(0.6f, "FrameEvent_JumpAttackDamage")}));
+        ani.AddClip(MakeClip(swing, 1.0f, W::Once, {Event(0.5f, method::kFrameEvent_NormalDamage)}));
+    ani.AddClip(MakeClip("Special06", 1.2f, W::Once, {Event(0.6f, method::kFrameEvent_JumpAttackDamage)}));
     ani.AddClip(MakeClip("DefenceHit", 0.4f));
-    ani.AddClip(MakeClip("Down", 1.0f, W::Once, {Event(1.0f, "FrameEvent_DownFinish")}));
-    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, "FrameEvent_Die")}));
+    ani.AddClip(MakeClip("Down", 1.0f, W::Once, {Event(1.0f, method::kFrameEvent_DownFinish)}));
+    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, method::kFrameEvent_Die)}));
     if (alter) return;
     for (int state = 1; state <= 5; ++state) {
         std::vector<AnimationEvent> events = GolemSkillEvents(kind, state);
-        events.push_back(Event(1.5f, "FraneEvent_AttackOffCheck"));
+        events.push_back(Event(1.5f, method::kFraneEvent_AttackOffCheck));
         ani.AddClip(MakeClip("Special0" + std::to_string(state), 1.5f, W::Once, events));
     }
 }
@@ -146,10 +147,10 @@ Prefab MagicmonShotPrefab() {
 Prefab MagicmonPrefab(int kind) {
     return MakePrefab("Magicmon" + std::to_string(kind), [kind](GameObject& pet) {
         static const std::array<const char*, 8> kSkillEvents{
-            "FrameEvent_FiremonSkillDamage",  "FrameEvent_StonemonSkillDamage",
-            "FrameEvent_IcemonSkillDamage",   "FrameEvent_PoisonmonSkillDamage",
-            "FrameEvent_MechamonSkillDamage", "FrameEvent_LightningmonSkillDamage",
-            "FrameEvent_WindmonSkillDamage",  "FrameEvent_DarkmonSkillDamage"};
+            method::kFrameEvent_FiremonSkillDamage,  method::kFrameEvent_StonemonSkillDamage,
+            method::kFrameEvent_IcemonSkillDamage,   method::kFrameEvent_PoisonmonSkillDamage,
+            method::kFrameEvent_MechamonSkillDamage, method::kFrameEvent_LightningmonSkillDamage,
+            method::kFrameEvent_WindmonSkillDamage,  method::kFrameEvent_DarkmonSkillDamage};
         pet.SetTag("Magicmon");
         auto& agent = pet.AddComponent<NavMeshAgent>();
         agent.SetEnabled(false);
@@ -160,12 +161,13 @@ Prefab MagicmonPrefab(int kind) {
         GameObject& model = Child(pet, "MagicmonModel");
         const std::string skillEvent = kSkillEvents[static_cast<size_t>((kind - 1) % 8)];
         model.AddComponent<Animator>().SetController(PetController(
-            "magicmon", {{2, MakeClip("Run", 0.8f, W::Loop)},
-                         {5, MakeClip("Attack01", 0.8f, W::Once,
-                                      {Event(0.3f, "FrameEvent_NormalDamage"),
-                                       Event(0.8f, "FraneEvent_AttackOffCheck")})},
-                         {7, MakeClip("Attack03", 1.2f, W::Once,
-                                      {{0.5f, skillEvent, {}}, Event(1.2f, "FraneEvent_AttackOffCheck")})}}));
+            "magicmon",
+            {{2, MakeClip("Run", 0.8f, W::Loop)},
+             {5, MakeClip("Attack01", 0.8f, W::Once,
+                          {Event(0.3f, method::kFrameEvent_NormalDamage),
+                           Event(0.8f, method::kFraneEvent_AttackOffCheck)})},
+             {7, MakeClip("Attack03", 1.2f, W::Once,
+                          {{0.5f, skillEvent, {}}, Event(1.2f, method::kFraneEvent_AttackOffCheck)})}}));
         model.AddComponent<AudioSource>().playOnAwake = false;
         auto& events = model.AddComponent<BattleMagicmon_Event>();
         events.nameIndex = kMagicmonNames + kind;
@@ -194,15 +196,16 @@ GameObject& BuildStageDog(GameObject& party) {
     bubble.SetActive(false);
     brain.speechBuble = &bubble;
     GameObject& model = Child(dog, "DogModel");
-    model.AddComponent<Animator>().SetController(PetController(
-        "dog",
-        {{0, MakeClip("Idle", 1, W::Loop)},
-         {2, MakeClip("Run", 0.6f, W::Loop)},
-         {5, MakeClip("Attack01", 0.8f, W::Once,
-                      {Event(0.3f, "FrameEvent_NormalDamage"), Event(0.8f, "FraneEvent_AttackOffCheck")})},
-         {11, MakeClip("Find", 1.5f, W::Once,
-                       {Event(0.2f, "FrameEvent_FindFxOn"), Event(1.5f, "FraneEvent_FindOffCheck")})},
-         {19, MakeClip("AttackIdle", 1, W::Loop)}}));
+    model.AddComponent<Animator>().SetController(
+        PetController("dog", {{0, MakeClip("Idle", 1, W::Loop)},
+                              {2, MakeClip("Run", 0.6f, W::Loop)},
+                              {5, MakeClip("Attack01", 0.8f, W::Once,
+                                           {Event(0.3f, method::kFrameEvent_NormalDamage),
+                                            Event(0.8f, method::kFraneEvent_AttackOffCheck)})},
+                              {11, MakeClip("Find", 1.5f, W::Once,
+                                            {Event(0.2f, method::kFrameEvent_FindFxOn),
+                                             Event(1.5f, method::kFraneEvent_FindOffCheck)})},
+                              {19, MakeClip("AttackIdle", 1, W::Loop)}}));
     auto& events = model.AddComponent<BattleDog_Event>();
     events.attackFx = EffectPrefab("DogBiteFx", 1);
     events.findItemFx = EffectPrefab("DogDigFx", 1.5f);

@@ -1,5 +1,6 @@
 #include "prefabs/peddler_window.h"
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -40,7 +41,7 @@ Manager_PersonalBusiness& BuildPeddlers(GameObject& hub, UI_NpcStateWindow& wind
     b.setText[1] = &UiLabel(*w, "GoodsPrice", "", {230, 420}, {200, 32});
     b.npcGoldText = &UiLabel(*w, "PeddlerPurse", "", {230, 385}, {200, 30});
     Button& buy = UiButton(*w, "PeddlerBuyButton", "", {390, 420}, {90, 56});
-    buy.onClick.BindMethod(b, "ButtonEvent_Buy");
+    buy.onClick.BindMethod(b, method::kButtonEvent_Buy);
     b.buttonText = &UiCaption(buy);
 
     GameObject& caution = UiPanel(hub, "PeddlerCautionWindow", {640, 360}, {560, 220});

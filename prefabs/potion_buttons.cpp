@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -51,13 +52,13 @@ void BuildPotionButtons(GameObject& ui, const UI_InterFaceManager& hud) {
     potions.panal_Contants = hud.panal_Contents;
     potions.bottlePrefab = PotionBottlePrefab();
     static const std::array<const char*, 3> kNames{"RecoveryPotion", "HealingPotion", "AttackPotion"};
-    static const std::array<const char*, 3> kHandlers{"ButtonEvent_Recorvery", "ButtonEvent_Healing",
-                                                      "ButtonEvent_AttackPosion"};
+    static const std::array<const char*, 3> kHandlers{
+        method::kButtonEvent_Recorvery, method::kButtonEvent_Healing, method::kButtonEvent_AttackPosion};
     GameObject& row = UiPanel(ui, "PotionButtons", {220, 560}, {420, 90});
     for (size_t k = 0; k < kNames.size(); ++k) {
         const std::string name = kNames[k];
         const Vector2 at{80.0f + 140.0f * static_cast<float>(k), 570};
-        // A picture button: the terminal names it by its sprite, the count stands beside it.
+        // A picture button with its count on it: the terminal names it by what it holds.
         Button& button = UiButton(row, name + "Button", "", {at.x - 20, at.y}, {90, 50});
         button.onClick.BindMethod(potions, kHandlers[k]);
         if (auto* picture = button.GetComponent<Image>()) picture->sprite = name;
@@ -65,7 +66,8 @@ void BuildPotionButtons(GameObject& ui, const UI_InterFaceManager& hud) {
             *UiPanel(button.gameObject(), name + "Mark", {at.x - 20, at.y}, {40, 40}).GetComponent<Image>();
         mark.color = mark.color.WithAlpha(0.2f);
         potions.posionButtonImage[k] = &mark;
-        potions.potionValueText[k] = &UiLabel(row, name + "Count", "", {at.x + 45, at.y}, {36, 30});
+        potions.potionValueText[k] =
+            &UiLabel(button.gameObject(), name + "Count", "", {at.x + 45, at.y}, {36, 30});
         Image& gauge = UiGauge(row, name + "Gauge", {at.x, at.y - 34}, {130, 8});
         gauge.SetFillAmount(1);  // every potion is ready when the stage opens
         potions.posionGauge[k] = &gauge;

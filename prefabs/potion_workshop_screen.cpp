@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -16,7 +17,7 @@ namespace vrpg {
 namespace {
 struct PanelLayout {
     const char* name;
-    const char* button;  // the upgrade buttons' name stem and handler stem
+    const char* button;  // the upgrade buttons' name stem
     int slots;
     int firstGauge;  // gauges run recovery, attack, healing
     int labels[4];   // the panel's fixed labels
@@ -25,6 +26,12 @@ struct PanelLayout {
 constexpr PanelLayout kPanels[3] = {{"RecoveryPanel", "Recovery", 3, 0, {0, 1, 2, 6}},
                                     {"HealingPanel", "Healing", 5, 6, {8, 9, 10, 11}},
                                     {"AttackPanel", "Attack", 3, 3, {3, 4, 5, 7}}};
+// The upgrade buttons' handlers, by kind and slot.
+constexpr const char* kUpHandlers[3][5] = {
+    {method::kButtonEvent_RecoveryUp01, method::kButtonEvent_RecoveryUp02, method::kButtonEvent_RecoveryUp03},
+    {method::kButtonEvent_HealingUp01, method::kButtonEvent_HealingUp02, method::kButtonEvent_HealingUp03,
+     method::kButtonEvent_HealingUp04, method::kButtonEvent_HealingUp05},
+    {method::kButtonEvent_AttackUp01, method::kButtonEvent_AttackUp02, method::kButtonEvent_AttackUp03}};
 
 void BuildKindPanel(GameObject& w, Manager_MagicPotion& potion, int kind) {
     const PanelLayout& l = kPanels[kind];
@@ -38,7 +45,7 @@ void BuildKindPanel(GameObject& w, Manager_MagicPotion& potion, int kind) {
         const std::string n = std::to_string(s + 1);
         const float y = 380 - 56.0f * static_cast<float>(s);
         Button& up = UiButton(panel, std::string(l.button) + "Up" + n, "", {460, y}, {160, 48});
-        up.onClick.BindMethod(potion, "ButtonEvent_" + std::string(l.button) + "Up0" + n);
+        up.onClick.BindMethod(potion, kUpHandlers[kind][s]);
         potion.upButtonText.emplace_back(&UiCaption(up));
         UiLabel(panel, std::string(l.button) + "Slot" + n, "Slot " + n, {220, y}, {100, 40});
         potion.gaugeImages[static_cast<size_t>(l.firstGauge + s)] =
@@ -70,7 +77,7 @@ void BuildCardTable(GameObject& hub, Manager_MagicPotion& potion) {
         const Vector2 at{265 + 150.0f * static_cast<float>(i % 6), 450 - 190.0f * static_cast<float>(i / 6)};
         Button& b = UiButton(table, "Card" + n, "", at, {130, 170});
         MainCard& card = b.gameObject().AddComponent<MainCard>();
-        b.onClick.BindMethod(card, "ButtonEvent_CardSelect");
+        b.onClick.BindMethod(card, method::kButtonEvent_CardSelect);
         card.cardController = &game;
         card.cardImage = b.gameObject().GetComponent<Image>();
         card.faceText = &UiCaption(b);
@@ -90,9 +97,10 @@ Manager_MagicPotion& BuildPotionWorkshopScreen(GameObject& hub, MoneyUIAnimation
     potion.magicPotionWindow = &w;
     potion.potionImage = {"PotionRecovery", "PotionHealing", "PotionAttack"};
 
-    static const char* const kKinds[3][3] = {{"RecoveryButton", "Recovery", "ButtonEvent_SelectRecovery"},
-                                             {"HealingButton", "Healing", "ButtonEvent_SelectHealing"},
-                                             {"AttackButton", "Attack", "ButtonEvent_SelectAttack"}};
+    static const char* const kKinds[3][3] = {
+        {"RecoveryButton", "Recovery", method::kButtonEvent_SelectRecovery},
+        {"HealingButton", "Healing", method::kButtonEvent_SelectHealing},
+        {"AttackButton", "Attack", method::kButtonEvent_SelectAttack}};
     for (int k = 0; k < 3; ++k) {
         UiButton(w, kKinds[k][0], kKinds[k][1], {220 + 150.0f * static_cast<float>(k), 620}, {140, 56})
             .onClick.BindMethod(potion, kKinds[k][2]);
@@ -110,7 +118,7 @@ Manager_MagicPotion& BuildPotionWorkshopScreen(GameObject& hub, MoneyUIAnimation
     potion.setText[5] = &ScreenLabel(w, "PotionCrop2", {800, 280}, {240, 32});
     potion.setText[8] = &ScreenLabel(w, "PotionCrop2Held", {1020, 280}, {200, 32});
     UiButton(w, "MakePotionButton", "Make", {900, 160}, {260, 64})
-        .onClick.BindMethod(potion, "ButtonEvent_MakePotion");
+        .onClick.BindMethod(potion, method::kButtonEvent_MakePotion);
 
     f.Finish();
     BuildCardTable(hub, potion);

@@ -1,5 +1,6 @@
 #include "prefabs/quest_board_screen.h"
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -30,7 +31,7 @@ Manager_Quest& BuildQuestBoardScreen(GameObject& hub) {
     board.rewardText[3] = line("RewardGoodsText", {700, 284}, {560, 34});
 
     Button& accept = UiButton(window, "ProgressButton", "", {520, 150}, {300, 70});
-    accept.onClick.BindMethod(board, "ButtonEvent_ProgressQuest");
+    accept.onClick.BindMethod(board, method::kButtonEvent_ProgressQuest);
     board.progressButton = &accept.gameObject();
     board.buttonText[0] = &UiCaption(accept);
 

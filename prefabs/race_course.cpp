@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/scene/camera_move_smooth.h"
+#include "core/scene/method_names.h"
 #include "core/scene/obstacle_check.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
@@ -36,7 +37,8 @@ Prefab RaceAnimalPrefab(int index) {
         auto& ani = root.AddComponent<Animation>();
         ani.AddClip(MakeClip("Idle", 1.0f, AnimationWrapMode::Loop));
         ani.AddClip(MakeClip("Run", 0.5f, AnimationWrapMode::Loop));
-        ani.AddClip(MakeClip("Jump", 0.6f, AnimationWrapMode::Once, {{0.6f, "FrameEvent_JumpFinish", {}}}));
+        ani.AddClip(
+            MakeClip("Jump", 0.6f, AnimationWrapMode::Once, {{0.6f, method::kFrameEvent_JumpFinish, {}}}));
         ani.clip = ani.GetClip("Idle");
         root.AddComponent<Racing_FrameEvent>().animalIndexNumber = index;
         GameObject* hit = root.engine().NewObject(kAnimalNames[index], &root.transform());
@@ -137,7 +139,7 @@ void BuildWindow(Manager_Racing& race, GameObject& w) {
         race.setText[static_cast<size_t>(6 + i)] = &ScreenLabel(
             w, "RacePrize" + std::to_string(i + 1), {330 + 310.0f * static_cast<float>(i), 250}, {300, 90});
     UiButton(w, "RaceReadyButton", "Ready", {640, 110}, {260, 64})
-        .onClick.BindMethod(race, "ButtonEvent_Ready");
+        .onClick.BindMethod(race, method::kButtonEvent_Ready);
 }
 
 void BuildRaceHud(Manager_Racing& race, GameObject& hub) {
@@ -145,9 +147,9 @@ void BuildRaceHud(Manager_Racing& race, GameObject& hub) {
     // race stays out of sight in the village.
     GameObject& hud = UiPanel(hub, "RaceHud", {640, 120}, {1280, 120});
     Button& jump = UiButton(hud, "RaceJumpButton", "Jump", {1140, 120}, {180, 90});
-    jump.onClick.BindMethod(race, "ButtonEvent_Jump");
+    jump.onClick.BindMethod(race, method::kButtonEvent_Jump);
     Button& start = UiButton(hud, "RaceStartButton", "Start", {640, 120}, {220, 80});
-    start.onClick.BindMethod(race, "ButtonEvent_Start");
+    start.onClick.BindMethod(race, method::kButtonEvent_Start);
     GameObject& running = UiPanel(hud, "RaceRunningPanel", {640, 120}, {300, 40});
     UiLabel(running, "RaceRunningText", "Go!", {640, 120}, {280, 36});
     race.buttons = {&hud, &start.gameObject(), &running};
@@ -166,7 +168,7 @@ void BuildRaceHud(Manager_Racing& race, GameObject& hub) {
             &ScreenLabel(result, "RaceResultPrize" + std::to_string(k + 1), {x, 330}, {190, 90});
     }
     UiButton(result, "RaceEndButton", "OK", {640, 170}, {200, 60})
-        .onClick.BindMethod(race, "ButtonEvent_End");
+        .onClick.BindMethod(race, method::kButtonEvent_End);
     result.SetActive(false);
     race.buttonResultWindow = &result;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "combat/enemies/enemy_ai_long.h"
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "prefabs/lob_template.h"
@@ -23,11 +24,11 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
 
 void BuildRanged(GameObject& root, const RangedKind& kind) {
     GameObject& body = BuildStageEnemyBody(root, kind.id, kind.nameIndex, kind.speed);
-    const char* shot = kind.lobs ? "FrameEvent_ParabolaShoot" : "FrameEvent_StraightShoot";
+    const char* shot = kind.lobs ? method::kFrameEvent_ParabolaShoot : method::kFrameEvent_StraightShoot;
     auto& ani = *body.GetComponent<Animation>();
     ani.AddClip(MakeClip("Attack01", 1.0f, AnimationWrapMode::Once,
-                         {{0.1f, "FrameEvent_SFXMonsterAttackSound", {}},
-                          {0.3f, "FrameEvent_StrongAttackOFinish", {}},
+                         {{0.1f, method::kFrameEvent_SFXMonsterAttackSound, {}},
+                          {0.3f, method::kFrameEvent_StrongAttackOFinish, {}},
                           {0.5f, shot, {}}}));
     auto& ai = body.AddComponent<EnemyAI_Long>();
     ai.selectMonsterSFX = {0, 1, 2};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -39,9 +40,9 @@ void BuildDeathWindow(GameObject& ui, HexagonResultManager& result) {
         result.diePlayerWindowText[i] = &UiLabel(window, "PlayerDieText" + std::to_string(i), "",
                                                  {640, 510 - 44.0f * static_cast<float>(i)}, {640, 36});
     UiButton(window, "BattleContinueButton", "Watch on", {640, 250}, {260, 56})
-        .onClick.BindMethod(result, "ButtonEvent_BattleContinue");
+        .onClick.BindMethod(result, method::kButtonEvent_BattleContinue);
     Button& leave = UiButton(ui, "PlayerDieExitButton", "Give up", {900, 250}, {200, 56});
-    leave.onClick.BindMethod(result, "ButtonEvent_GiveUp");
+    leave.onClick.BindMethod(result, method::kButtonEvent_GiveUp);
     result.playerDieExitButton = &leave.gameObject();
     Button& ads = UiButton(ui, "PlayerAdsButton", "", {380, 250}, {200, 56});
     result.playerAdsButton = &ads.gameObject();
@@ -53,7 +54,7 @@ void BuildGiveUpBar(GameObject& ui, HexagonResultManager& result) {
     result.giveUpText[0] = &UiLabel(bar, "GiveUpTitle", "", {440, 132}, {320, 30});
     result.giveUpText[1] = &UiLabel(bar, "GiveUpInfo", "", {440, 104}, {320, 26});
     UiButton(bar, "GiveUpButton", "Give up", {860, 120}, {200, 56})
-        .onClick.BindMethod(result, "ButtonEvent_GiveUp");
+        .onClick.BindMethod(result, method::kButtonEvent_GiveUp);
 }
 
 void BuildResultWindow(GameObject& ui, HexagonResultManager& result) {
@@ -78,10 +79,10 @@ void BuildResultWindow(GameObject& ui, HexagonResultManager& result) {
     result.setText[4] = &UiLabel(window, "ResultBonusGold", "", {700, 340}, {160, 34});
     result.setText[5] = &UiLabel(window, "ResultBonusExp", "", {880, 340}, {160, 34});
     Button& lobby = UiButton(window, "GoLobbyButton", "Lobby", {760, 150}, {220, 60});
-    lobby.onClick.BindMethod(result, "ButtonEvent_GoLobby");
+    lobby.onClick.BindMethod(result, method::kButtonEvent_GoLobby);
     result.exitButton = &lobby.gameObject();
     Button& ads = UiButton(window, "ResultAdsButton", "Watch an ad", {500, 150}, {220, 60});
-    ads.onClick.BindMethod(result, "ButtonEvent_ShowAds");
+    ads.onClick.BindMethod(result, method::kButtonEvent_ShowAds);
     result.adsButton = &ads.gameObject();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -74,7 +75,7 @@ void BuildArmy(GameObject& canvas, HexagonUIManager& lobby) {
     for (int s = 0; s < kArmySockets; ++s) {
         const auto k = static_cast<size_t>(s);
         Button& socket = UiButton(army, "Socket" + std::to_string(s), "", SocketPlace(s, 100), {90, 60});
-        socket.onClick.BindMethod(lobby, "ButtonEvent_SocketFriendly", s);
+        socket.onClick.BindMethod(lobby, method::kButtonEvent_SocketFriendly, s);
         lobby.socketButtons[k] = &socket;
         lobby.friendlySoliderBases[k] = socket.gameObject().GetComponent<Image>();
         Image* element =
@@ -92,7 +93,7 @@ void BuildShop(GameObject& canvas, HexagonUIManager& lobby) {
     for (int item = 0; item <= kEntryTicketItem; ++item) {
         const float x = 75 + 90.0f * static_cast<float>(item);
         Button& b = UiButton(root, "DraftItem" + std::to_string(item), "", {x, 140}, {80, 50});
-        b.onClick.BindMethod(lobby, "ButtonEvent_Draft", item);
+        b.onClick.BindMethod(lobby, method::kButtonEvent_Draft, item);
         b.gameObject().GetComponent<Image>()->sprite =
             item < kSoldierClasses ? kSoldierSprites[item] : "EntryTicket";
         if (item < kSoldierClasses)
@@ -114,10 +115,10 @@ void BuildShop(GameObject& canvas, HexagonUIManager& lobby) {
     UiLabel(window, "PriceExpLabel", "Spirit EXP", {860, 375}, {160, 30});
     lobby.paymentText[1] = &UiLabel(window, "PriceExpText", "", {1040, 375}, {160, 30});
     Button& buy = UiButton(window, "BuyButton", "", {860, 210}, {200, 60});
-    buy.onClick.BindMethod(lobby, "ButtonEvent_BuySoldier");
+    buy.onClick.BindMethod(lobby, method::kButtonEvent_BuySoldier);
     lobby.buttonText[2] = &UiCaption(buy);
     Button& close = UiButton(window, "DraftCloseButton", "", {1080, 210}, {200, 60});
-    close.onClick.BindMethod(lobby, "ButtonEvent_DraftCancel");
+    close.onClick.BindMethod(lobby, method::kButtonEvent_DraftCancel);
     lobby.buttonText[9] = &UiCaption(close);
 }
 
@@ -136,7 +137,7 @@ void BuildSocketWindow(GameObject& canvas, HexagonUIManager& lobby) {
     for (int c = 0; c < kSoldierClasses; ++c) {
         choice[c] = {720 + 120.0f * static_cast<float>(c), 430};
         Button& b = UiButton(window, "Deploy" + std::to_string(c), "", choice[c], {100, 60});
-        b.onClick.BindMethod(lobby, "ButtonEvent_Depoly", c);
+        b.onClick.BindMethod(lobby, method::kButtonEvent_Depoly, c);
         b.gameObject().GetComponent<Image>()->sprite = kSoldierSprites[c];
         lobby.selectSoldirAmountText[static_cast<size_t>(c)] =
             &UiLabel(window, "DeployStock" + std::to_string(c), "", choice[c] - Vector2{0, 50}, {100, 30});
@@ -145,16 +146,16 @@ void BuildSocketWindow(GameObject& canvas, HexagonUIManager& lobby) {
     for (size_t m = 0; m < 4; ++m)
         lobby.blockMarks[m] = &UiPanel(window, "BlockMark" + std::to_string(m), choice[m + 1], {104, 64});
     Button& empty = UiButton(window, "EmptyButton", "", {860, 300}, {200, 60});
-    empty.onClick.BindMethod(lobby, "ButtonEvent_Empty");
+    empty.onClick.BindMethod(lobby, method::kButtonEvent_Empty);
     lobby.buttonText[5] = &UiCaption(empty);
     Button& cancel = UiButton(window, "SocketCancelButton", "", {1080, 300}, {200, 60});
-    cancel.onClick.BindMethod(lobby, "ButtonEvent_SelectSoldierCancel");
+    cancel.onClick.BindMethod(lobby, method::kButtonEvent_SelectSoldierCancel);
     lobby.buttonText[12] = &UiCaption(cancel);
 }
 
 void BuildVersus(GameObject& canvas, HexagonUIManager& lobby) {
     Button& match = UiButton(canvas, "MatchButton", "", {960, 420}, {260, 80});
-    match.onClick.BindMethod(lobby, "ButtonEvent_Matching");
+    match.onClick.BindMethod(lobby, method::kButtonEvent_Matching);
     lobby.matchButton = &match.gameObject();
     lobby.buttonText[1] = &UiCaption(match);
 
@@ -172,26 +173,26 @@ void BuildVersus(GameObject& canvas, HexagonUIManager& lobby) {
                 .GetComponent<Image>();
     }
     Button& start = UiButton(versus, "StartBattleButton", "", {960, 260}, {260, 70});
-    start.onClick.BindMethod(lobby, "ButtonEvent_StartBattle");
+    start.onClick.BindMethod(lobby, method::kButtonEvent_StartBattle);
     lobby.buttonText[6] = &UiCaption(start);
 }
 
 void BuildSmallWindows(GameObject& canvas, HexagonUIManager& lobby) {
     Button& ranking = UiButton(canvas, "RankingButton", "", {110, 660}, {180, 60});
-    ranking.onClick.BindMethod(lobby, "ButtonEvent_OpenRankingWindow");
+    ranking.onClick.BindMethod(lobby, method::kButtonEvent_OpenRankingWindow);
     lobby.buttonText[0] = &UiCaption(ranking);
     Button& leave = UiButton(canvas, "LeaveButton", "", {510, 660}, {180, 60});
-    leave.onClick.BindMethod(lobby, "ButtonEvent_OpenGoHomeWindow");
+    leave.onClick.BindMethod(lobby, method::kButtonEvent_OpenGoHomeWindow);
     lobby.buttonText[10] = &UiCaption(leave);
 
     GameObject& cover = UiCover(canvas, "GoToVillageWindow");
     GameObject& home = UiPanel(cover, "GoToVillagePanel", {640, 360}, {620, 220});
     lobby.goToVillageWindow = &cover;
     Button& go = UiButton(home, "GoToVillageButton", "", {520, 340}, {220, 70});
-    go.onClick.BindMethod(lobby, "ButtonEvent_GoToVillage");
+    go.onClick.BindMethod(lobby, method::kButtonEvent_GoToVillage);
     lobby.buttonText[11] = &UiCaption(go);
     Button& stay = UiButton(home, "GoToVillageCancelButton", "", {760, 340}, {220, 70});
-    stay.onClick.BindMethod(lobby, "ButtonEvent_GoToVillageCancel");
+    stay.onClick.BindMethod(lobby, method::kButtonEvent_GoToVillageCancel);
     lobby.buttonText[3] = &UiCaption(stay);
 
     lobby.cautionWindow = &UiMessageWindow(canvas, "LobbyCautionWindow", lobby.cautionText);

@@ -7,6 +7,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
 #include "content/tables/row_ids.h"
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -48,10 +49,10 @@ const std::array<SoldierClassInfo, kRankedSoldierClasses>& Classes() {
          1.0f,
          1.0f,
          {5, 9},
-         {At(0.5f, "FrameEvent_NormalAttackDamage")},
-         {At(0.1f, "FrameEvent_AuraFxOn"), At(0.6f, "FrameEvent_SpecialFxIndex00"),
-          At(0.6f, "FrameEvent_StrongAttackDamage")},
-         {At(0.6f, "FrameEvent_WideAttackDamage")},
+         {At(0.5f, method::kFrameEvent_NormalAttackDamage)},
+         {At(0.1f, method::kFrameEvent_AuraFxOn), At(0.6f, method::kFrameEvent_SpecialFxIndex00),
+          At(0.6f, method::kFrameEvent_StrongAttackDamage)},
+         {At(0.6f, method::kFrameEvent_WideAttackDamage)},
          S::None},
         {"Archer",
          desc::kArcherName,
@@ -60,9 +61,9 @@ const std::array<SoldierClassInfo, kRankedSoldierClasses>& Classes() {
          0.8f,
          0.7f,
          {4, 8},
-         {At(0.5f, "FrameEvent_ArcherShoot")},
-         {At(0.1f, "FrameEvent_AuraFxOn"), At(0.6f, "FrameEvent_ArcherMultiShoot")},
-         {At(0.3f, "FrameEvent_ArcherShoot"), At(0.7f, "FrameEvent_ArcherShoot")},
+         {At(0.5f, method::kFrameEvent_ArcherShoot)},
+         {At(0.1f, method::kFrameEvent_AuraFxOn), At(0.6f, method::kFrameEvent_ArcherMultiShoot)},
+         {At(0.3f, method::kFrameEvent_ArcherShoot), At(0.7f, method::kFrameEvent_ArcherShoot)},
          S::Arrows},
         {"Bomber",
          desc::kBomberName,
@@ -71,9 +72,9 @@ const std::array<SoldierClassInfo, kRankedSoldierClasses>& Classes() {
          0.9f,
          0.8f,
          {4, 8},
-         {At(0.5f, "FrameEvent_SmallBombShoot")},
-         {At(0.1f, "FrameEvent_AuraFxOn"), At(0.7f, "FrameEvent_BigBombShoot")},
-         {At(0.3f, "FrameEvent_SmallBombShoot"), At(0.7f, "FrameEvent_SmallBombShoot")},
+         {At(0.5f, method::kFrameEvent_SmallBombShoot)},
+         {At(0.1f, method::kFrameEvent_AuraFxOn), At(0.7f, method::kFrameEvent_BigBombShoot)},
+         {At(0.3f, method::kFrameEvent_SmallBombShoot), At(0.7f, method::kFrameEvent_SmallBombShoot)},
          S::Bombs},
         {"Ogre",
          desc::kOgreName,
@@ -82,10 +83,10 @@ const std::array<SoldierClassInfo, kRankedSoldierClasses>& Classes() {
          1.4f,
          1.6f,
          {6, 10},
-         {At(0.6f, "FrameEvent_NormalAttackDamage")},
-         {At(0.1f, "FrameEvent_AuraFxOn"), At(0.7f, "FrameEvent_SpecialFxIndex00"),
-          At(0.7f, "FrameEvent_WideStrongAttackDamage")},
-         {At(0.6f, "FrameEvent_SpecialFxIndex01"), At(0.6f, "FrameEvent_StrongAttackDamage")},
+         {At(0.6f, method::kFrameEvent_NormalAttackDamage)},
+         {At(0.1f, method::kFrameEvent_AuraFxOn), At(0.7f, method::kFrameEvent_SpecialFxIndex00),
+          At(0.7f, method::kFrameEvent_WideStrongAttackDamage)},
+         {At(0.6f, method::kFrameEvent_SpecialFxIndex01), At(0.6f, method::kFrameEvent_StrongAttackDamage)},
          S::None},
         {"Wizard",
          desc::kWizardName,
@@ -94,9 +95,9 @@ const std::array<SoldierClassInfo, kRankedSoldierClasses>& Classes() {
          0.7f,
          0.7f,
          {4, 8},
-         {At(0.5f, "FrameEvent_MagicBallShoot")},
-         {At(0.1f, "FrameEvent_AuraFxOn"), At(0.7f, "FrameEvent_MagicHealingShoot")},
-         {At(0.4f, "FrameEvent_MagicBallShoot"), At(0.8f, "FrameEvent_MagicBallShoot")},
+         {At(0.5f, method::kFrameEvent_MagicBallShoot)},
+         {At(0.1f, method::kFrameEvent_AuraFxOn), At(0.7f, method::kFrameEvent_MagicHealingShoot)},
+         {At(0.4f, method::kFrameEvent_MagicBallShoot), At(0.8f, method::kFrameEvent_MagicBallShoot)},
          S::Magic},
     }};
     return classes;
@@ -115,7 +116,7 @@ void BuildModel(GameObject& root, const SoldierClassInfo& c, bool friendly) {
     ani.AddClip(MakeClip("Idle", 1, W::Loop));
     ani.AddClip(MakeClip("Run", 1, W::Loop));
     ani.AddClip(MakeClip("Hit", 0.4f));
-    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {At(0.9f, "FrameEvent_DieResult")}));
+    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {At(0.9f, method::kFrameEvent_DieResult)}));
     ani.AddClip(MakeClip("Attack01", 1.0f, W::Once, c.attack));
     ani.AddClip(MakeClip("Skill01", 1.2f, W::Once, c.skill1));
     ani.AddClip(MakeClip("Skill02", 1.0f, W::Once, c.skill2));

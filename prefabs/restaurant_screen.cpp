@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -49,7 +50,7 @@ Manager_Restaurant& BuildRestaurantScreen(GameObject& hub, MoneyUIAnimation& mon
     }
     restaurant.explanText[6] = &ScreenLabel(w, "CookingState", {760, 240}, {560, 34});
     UiButton(w, "CookButton", "Cook", {760, 150}, {260, 64})
-        .onClick.BindMethod(restaurant, "ButtonEvent_CookingFood");
+        .onClick.BindMethod(restaurant, method::kButtonEvent_CookingFood);
 
     f.Finish();
     return restaurant;

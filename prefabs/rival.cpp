@@ -10,6 +10,7 @@
 #include "combat/party/battle_dog.h"
 #include "combat/party/battle_magicmon.h"
 #include "core/equipment/find_weapon_position.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -70,10 +71,15 @@ NavMeshAgent& PetPoint(GameObject& top, const char* name, GameObject& base, Vect
 
 // The rival's magicmon kinds by their skill event: the party's kinds without the poison one.
 constexpr std::array<const char*, 7> kMagicmonSkillEvents{
-    "FrameEvent_PVPFiremonSkillDamage",      "FrameEvent_PVPStonemonSkillDamage",
-    "FrameEvent_PVPIcemonSkillDamage",       "FrameEvent_PVPMechamonSkillDamage",
-    "FrameEvent_PVPLightningmonSkillDamage", "FrameEvent_PVPWindmonSkillDamage",
-    "FrameEvent_PVPDarkmonSkillDamage"};
+    method::kFrameEvent_PVPFiremonSkillDamage,      method::kFrameEvent_PVPStonemonSkillDamage,
+    method::kFrameEvent_PVPIcemonSkillDamage,       method::kFrameEvent_PVPMechamonSkillDamage,
+    method::kFrameEvent_PVPLightningmonSkillDamage, method::kFrameEvent_PVPWindmonSkillDamage,
+    method::kFrameEvent_PVPDarkmonSkillDamage};
+
+// The rival's three swings, each lighting its own trail.
+constexpr std::array<const char*, 3> kTrailEvents{method::kFrameEvent_Attack01TrailOn,
+                                                  method::kFrameEvent_Attack02TrailOn,
+                                                  method::kFrameEvent_Attack03TrailOn};
 
 Prefab RivalShotPrefab() {
     static const Prefab shot = MakePrefab("PVPBullet", [](GameObject& root) {
@@ -100,22 +106,23 @@ Prefab RivalBodyPrefab(int outfit) {
     return MakePrefab("RivalOutfit" + std::to_string(outfit), [](GameObject& body) {
         auto& ani = body.AddComponent<Animation>();
         for (const char* loop : {"AttackIdle", "Run"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
-        ani.AddClip(MakeClip("Defence", 1.5f, W::Once,
-                             {Event(0, "FrameEvent_GaurdFxOn"), Event(1.5f, "FrameEvent_DefenceOff")}));
+        ani.AddClip(
+            MakeClip("Defence", 1.5f, W::Once,
+                     {Event(0, method::kFrameEvent_GaurdFxOn), Event(1.5f, method::kFrameEvent_DefenceOff)}));
         ani.AddClip(MakeClip("DefenceHit", 0.4f));
         for (int k = 1; k <= 3; ++k) {
             const std::string digit = std::to_string(k);
             ani.AddClip(MakeClip("Attack0" + digit, 0.6f, W::Once,
-                                 {Event(0.05f, "FrameEvent_Attack0" + digit + "TrailOn"),
-                                  Event(0.3f, "FrameEvent_PVPNormalDamage")}));
+                                 {Event(0.05f, kTrailEvents[static_cast<size_t>(k - 1)]),
+                                  Event(0.3f, method::kFrameEvent_PVPNormalDamage)}));
         }
         for (int k = 1; k <= 7; ++k) {
             const std::string digit = std::to_string(k);
             ani.AddClip(MakeClip("Special0" + digit, 0.8f, W::Once,
-                                 {Event(0.4f, "FrameEvent_SpecialAttack0" + digit + "Damage"),
-                                  Event(0.8f, "FrameEvent_SkillAttackOff")}));
+                                 {Event(0.4f, method::kSpecialAttackDamageEvents[k - 1]),
+                                  Event(0.8f, method::kFrameEvent_SkillAttackOff)}));
         }
-        ani.AddClip(MakeClip("Die", 1.5f, W::ClampForever, {Event(1.2f, "FrameEvent_PVPResult")}));
+        ani.AddClip(MakeClip("Die", 1.5f, W::ClampForever, {Event(1.2f, method::kFrameEvent_PVPResult)}));
         body.AddComponent<PVPFrameEvent>();
         Child(body, "PVPBip", {0, 1, 0}).SetTag("PVPBipRoot");
         auto& points = body.AddComponent<FindWeaponPosition>();
@@ -138,12 +145,12 @@ Prefab RivalGolemPrefab(int kind, const Prefab& damageNumber) {
         auto& ani = golem.AddComponent<Animation>();
         for (const char* loop : {"Idle", "Run"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
         for (const char* swing : {"Attack01", "Attack02", "Attack03"})
-            ani.AddClip(MakeClip(swing, 1.0f, W::Once, {Event(0.5f, "FrameEvent_PVPNormalDamage")}));
+            ani.AddClip(MakeClip(swing, 1.0f, W::Once, {Event(0.5f, method::kFrameEvent_PVPNormalDamage)}));
         for (const char* jump : {"Special01", "Special02"})
             ani.AddClip(MakeClip(jump, 1.5f, W::Once,
-                                 {Event(0.7f, "FrameEvent_PVPJumpAttackDamage"),
-                                  Event(1.5f, "FraneEvent_PVPAttackOffCheck")}));
-        ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, "FrameEvent_PVPDie")}));
+                                 {Event(0.7f, method::kFrameEvent_PVPJumpAttackDamage),
+                                  Event(1.5f, method::kFraneEvent_PVPAttackOffCheck)}));
+        ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, method::kFrameEvent_PVPDie)}));
         golem.AddComponent<AudioSource>().playOnAwake = false;
         auto& brain = golem.AddComponent<PVPGolem>();
         brain.kind = kind;
@@ -169,10 +176,10 @@ Prefab RivalMagicmonPrefab(int kind) {
             "rivalMagicmon",
             {{2, MakeClip("Run", 0.8f, W::Loop)},
              {5, MakeClip("Attack01", 0.8f, W::Once,
-                          {Event(0.3f, "FrameEvent_PVPNormalDamage"),
-                           Event(0.8f, "FraneEvent_PVPAttackOffCheck")})},
+                          {Event(0.3f, method::kFrameEvent_PVPNormalDamage),
+                           Event(0.8f, method::kFraneEvent_PVPAttackOffCheck)})},
              {7, MakeClip("Attack03", 1.2f, W::Once,
-                          {Event(0.5f, skillEvent), Event(1.2f, "FraneEvent_PVPAttackOffCheck")})}}));
+                          {Event(0.5f, skillEvent), Event(1.2f, method::kFraneEvent_PVPAttackOffCheck)})}}));
         auto& events = model.AddComponent<PVPMagicmonFrameEvent>();
         events.bulletPrefab = RivalShotPrefab();
         events.skillPrefab = RivalMagicmonSkillPrefab((kind - 1) % 7 + 1);
@@ -254,8 +261,8 @@ Prefab RivalPrefab(const Prefab& damageNumber, bool ranked) {
             PetController("rivalDog", {{0, MakeClip("Idle", 1, W::Loop)},
                                        {2, MakeClip("Run", 0.6f, W::Loop)},
                                        {5, MakeClip("Attack01", 0.8f, W::Once,
-                                                    {Event(0.3f, "FrameEvent_PVPNormalDamage"),
-                                                     Event(0.8f, "FraneEvent_PVPAttackOffCheck")})},
+                                                    {Event(0.3f, method::kFrameEvent_PVPNormalDamage),
+                                                     Event(0.8f, method::kFraneEvent_PVPAttackOffCheck)})},
                                        {19, MakeClip("AttackIdle", 1, W::Loop)}}));
         auto& bite = model.AddComponent<PVPDogFrameEvent>();
         bite.attackFx = EffectPrefab("RivalDogBiteFx", 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -63,7 +64,7 @@ GameObject& BuildLaraLevelScreen(GameObject& hub, MoneyUIAnimation& money, LaraF
     lara.setText[1] = &ScreenLabel(w, "LaraGoldPrice", {900, 440}, {360, 36});
     lara.setText[2] = &ScreenLabel(w, "LaraSpiritExpPrice", {900, 400}, {360, 36});
     Button& up = UiButton(w, "LaraLevelUpButton", "Level Up", {900, 200}, {260, 64});
-    up.onClick.BindMethod(lara, "ButtonEvent_LaraLevelUp");
+    up.onClick.BindMethod(lara, method::kButtonEvent_LaraLevelUp);
     f.Finish();
     return w;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,7 +25,7 @@ Manager_Smithy& BuildSmithyScreen(GameObject& hub, MoneyUIAnimation& money) {
         smithy.characterImages[static_cast<size_t>(i)] = sprite;
         const Vector2 at{200 + 90.0f * static_cast<float>(i % 5), 600 - 90.0f * static_cast<float>(i / 5)};
         Button& b = UiButton(w, "Outfit" + std::to_string(i + 1) + "Button", "", at, {80, 80});
-        b.onClick.BindMethod(smithy, "ButtonEvent_SelectEquipment", i + 1);
+        b.onClick.BindMethod(smithy, method::kButtonEvent_SelectEquipment, i + 1);
         smithy.selectButtonImage[static_cast<size_t>(i)] = b.gameObject().GetComponent<Image>();
     }
     smithy.baseCharacterImage = UiPanel(w, "OutfitImage", {380, 290}, {220, 220}).GetComponent<Image>();
@@ -45,7 +46,7 @@ Manager_Smithy& BuildSmithyScreen(GameObject& hub, MoneyUIAnimation& money) {
             &ScreenLabel(w, "Price" + std::to_string(i), {860, y}, {480, 32});
     }
     Button& make = ScreenButton(w, "SmithyMakeButton", {860, 110}, {260, 64});
-    make.onClick.BindMethod(smithy, "ButtonEvent_MakeEquipment");
+    make.onClick.BindMethod(smithy, method::kButtonEvent_MakeEquipment);
     smithy.buttonText = &UiCaption(make);
 
     f.Finish();

@@ -1,6 +1,7 @@
 #include "prefabs/stage_props.h"
 
 #include "combat/health/enemy_die_result.h"
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "prefabs/battle_fighters.h"
@@ -50,7 +51,7 @@ const Prefab& BreakFx() {
 // Trees, stones and oasis doors: "Hit" ends by clearing the hit, "Die" calls `result`
 // before the record's 1 s removal.
 TreeProcess& Breakable(PropBody& p, const std::string& questId, const char* result) {
-    p.ani->AddClip(MakeClip("Hit", 0.4f, W::Once, {{0.4f, "FrameEvent_HitOff", {}}}));
+    p.ani->AddClip(MakeClip("Hit", 0.4f, W::Once, {{0.4f, method::kFrameEvent_HitOff, {}}}));
     p.ani->AddClip(MakeClip("Die", 0.8f, W::ClampForever, {{0.6f, result, {}}}));
     Counted(*p.body, questId);
     auto& tree = p.body->AddComponent<TreeProcess>();
@@ -64,7 +65,7 @@ Prefab TreePrefab() {
     static const Prefab p = MakePrefab("Tree", [](GameObject& root) {
         PropBody b = Body(root, "TreeBody");
         b.record->isTree = true;
-        Breakable(b, "Tree", "FremeEvent_DieResult");
+        Breakable(b, "Tree", method::kFremeEvent_DieResult);
     });
     return p;
 }
@@ -73,7 +74,7 @@ Prefab StonePrefab() {
     static const Prefab p = MakePrefab("Stone", [](GameObject& root) {
         PropBody b = Body(root, "StoneBody");
         b.record->isBuilding = true;
-        Breakable(b, "Stone", "FremeEvent_StoneDieResult");
+        Breakable(b, "Stone", method::kFremeEvent_StoneDieResult);
     });
     return p;
 }
@@ -83,22 +84,23 @@ Prefab OasisDoorPrefab() {
         GameObject* frame = NewObject("OasisDoorFrame", &root.transform());
         PropBody b = Body(*frame, "OasisDoor");
         b.record->isBuilding = true;
-        Breakable(b, "OasisDoor", "FremeEvent_OasisDoorDieResult").rootObject = &root;
+        Breakable(b, "OasisDoor", method::kFremeEvent_OasisDoorDieResult).rootObject = &root;
     });
     return p;
 }
 
 Prefab BoxPrefab(BoxKind kind) {
     static const char* const kNames[] = {"BigBox", "SmallBox", "StoneBox", "FinalBox"};
-    static const char* const kResults[] = {"FremeEvent_BigBoxOpenResult", "FremeEvent_SmallBoxOpenResult",
-                                           "FremeEvent_StoneBoxOpenResult", "FremeEvent_FinalBoxOpenResult"};
+    static const char* const kResults[] = {
+        method::kFremeEvent_BigBoxOpenResult, method::kFremeEvent_SmallBoxOpenResult,
+        method::kFremeEvent_StoneBoxOpenResult, method::kFremeEvent_FinalBoxOpenResult};
     static const Prefab statue = MakePrefab("StoneStatue", [](GameObject&) {});
     const int k = static_cast<int>(kind);
     return MakePrefab(kNames[k], [k](GameObject& root) {
         PropBody b = Body(root, std::string(kNames[k]) + "Body");
         const bool final = k == static_cast<int>(BoxKind::Final);
         // The final box's model plays its opening sound through its own event component.
-        const char* sound = final ? "FremeEvent_SFXBoxSound" : "FremeEvent_SFXBoxOpen";
+        const char* sound = final ? method::kFremeEvent_SFXBoxSound : method::kFremeEvent_SFXBoxOpen;
         b.ani->AddClip(
             MakeClip("Open", 1.0f, W::ClampForever, {{0.1f, sound, MethodArg(13)}, {0.8f, kResults[k], {}}}));
         auto& box = b.body->AddComponent<PrapProcess>();

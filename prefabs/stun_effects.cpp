@@ -5,6 +5,7 @@
 #include "combat/health/stun_character.h"
 #include "combat/health/stun_process.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
@@ -33,7 +34,7 @@ GameObject& StunBody(GameObject& hero, const char* name) {
     using W = AnimationWrapMode;
     ani.AddClip(MakeClip("Idle", 1, W::Loop));
     ani.AddClip(MakeClip("Run", 1, W::Loop));
-    ani.AddClip(MakeClip("StunAttack", 0.8f, W::Once, {{0.4f, "FrameEvent_DamageToPlayer", {}}}));
+    ani.AddClip(MakeClip("StunAttack", 0.8f, W::Once, {{0.4f, method::kFrameEvent_DamageToPlayer, {}}}));
     body->AddComponent<StunCharacter>().bPlayer = hero.GetComponent<BattlePlayer>();
     body->AddComponent<StunCharacterFrameEvent>().bplayer = hero.GetComponent<BattlePlayer>();
     return *body;

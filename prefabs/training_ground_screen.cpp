@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,7 +22,7 @@ Manager_Training& BuildTrainingGroundScreen(GameObject& hub, MoneyUIAnimation& m
         const std::string n = std::to_string(i);
         const float y = 620 - 72.0f * static_cast<float>(i);
         Button& b = ScreenButton(w, "Skill" + n + "Button", {230, y}, {200, 62});
-        b.onClick.BindMethod(training, "ButtonEvent_SelectSkill", i);
+        b.onClick.BindMethod(training, method::kButtonEvent_SelectSkill, i);
         training.skillButtons[static_cast<size_t>(i)] = &b.gameObject();
         training.buttonText[static_cast<size_t>(i)] = &UiCaption(b);
         GameObject& picture = UiPanel(w, "Skill" + n + "Image", {540, 460}, {240, 240});
@@ -35,7 +36,7 @@ Manager_Training& BuildTrainingGroundScreen(GameObject& hub, MoneyUIAnimation& m
     training.explanText[3] = &ScreenLabel(w, "SkillSpiritExpPrice", {870, 430});
     training.explanText[4] = &ScreenLabel(w, "SkillClassLine", {870, 370});
     Button& up = ScreenButton(w, "SkillUpButton", {870, 200}, {260, 64});
-    up.onClick.BindMethod(training, "ButtonEvent_SkillUp");
+    up.onClick.BindMethod(training, method::kButtonEvent_SkillUp);
     training.buttonLevelUpText = &UiCaption(up);
 
     f.Finish();

@@ -1,5 +1,6 @@
 #include "prefabs/update_notice.h"
 
+#include "core/scene/method_names.h"
 #include "core/shell/notice_process.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -21,8 +22,8 @@ NoticeProcess& BuildUpdateNotice(GameObject& canvas) {
     notice.setTitleText->alignment = TextAnchor::MiddleCenter;
     Button& link = UiButton(panel, "NoticeLinkButton", "", {500, 190}, {220, 64});
     Button& cancel = UiButton(panel, "NoticeCancelButton", "", {780, 190}, {220, 64});
-    link.onClick.BindMethod(notice, "ButtonEvent_Link");
-    cancel.onClick.BindMethod(notice, "ButtonEvent_Cancel");
+    link.onClick.BindMethod(notice, method::kButtonEvent_Link);
+    cancel.onClick.BindMethod(notice, method::kButtonEvent_Cancel);
     notice.noticeTexts[1] = &UiCaption(link);
     notice.noticeTexts[2] = &UiCaption(cancel);
     window.SetActive(false);

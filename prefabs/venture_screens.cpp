@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -62,18 +63,18 @@ Animation& PropClips(GameObject& o) {
 }  // namespace
 
 Manager_Port& BuildPortScreen(GameObject& hub, MoneyUIAnimation& money) {
-    return TradeScreen<Manager_Port>(hub, money, "port", "ButtonEvent_ProgressPort");
+    return TradeScreen<Manager_Port>(hub, money, "port", method::kButtonEvent_ProgressPort);
 }
 
 Manager_Carriage& BuildCarriageScreen(GameObject& hub, MoneyUIAnimation& money) {
-    return TradeScreen<Manager_Carriage>(hub, money, "carriage", "ButtonEvent_ProgressCarriage");
+    return TradeScreen<Manager_Carriage>(hub, money, "carriage", method::kButtonEvent_ProgressCarriage);
 }
 
 Manager_Mine& BuildMineScreen(GameObject& hub, MoneyUIAnimation& money) {
     FacilityFrame f = StartFacilityFrame(hub, "mine", money, false);
     Manager_Mine& mine = f.AddScreen<Manager_Mine>();
     mine.mineWindow = f.window;
-    VentureLayout(mine, *f.window, "mine", "ButtonEvent_ProgressMine", mine.stuffText);
+    VentureLayout(mine, *f.window, "mine", method::kButtonEvent_ProgressMine, mine.stuffText);
     // The mine's start button carries its second label; its tier line is the third.
     std::swap(mine.buttonText[2], mine.buttonText[3]);
     f.Finish();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -30,11 +31,11 @@ AnimatorControllerRef VillagerController() {
         base.AddState("Walk", MakeClip("Walk", 1.0f, AnimationWrapMode::Loop));
         base.AddState("Run", MakeClip("Run", 0.6f, AnimationWrapMode::Loop));
         base.AddState("DialogA", MakeClip("DialogA", 3.0f, AnimationWrapMode::Once,
-                                          {Event(0.1f, "FrameEvent_dialogAStart"),
-                                           Event(2.6f, "FrameEvent_DialogFinish")}));
+                                          {Event(0.1f, method::kFrameEvent_dialogAStart),
+                                           Event(2.6f, method::kFrameEvent_DialogFinish)}));
         base.AddState("DialogB", MakeClip("DialogB", 3.0f, AnimationWrapMode::Once,
-                                          {Event(0.1f, "FrameEvent_dialogBStart"),
-                                           Event(2.6f, "FrameEvent_DialogFinish")}));
+                                          {Event(0.1f, method::kFrameEvent_dialogBStart),
+                                           Event(2.6f, method::kFrameEvent_DialogFinish)}));
         AddIntStateRules(base, "state",
                          {{0, "Idle"}, {1, "Walk"}, {2, "Run"}, {3, "DialogA"}, {4, "DialogB"}});
         return AnimatorControllerRef(c);

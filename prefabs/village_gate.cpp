@@ -1,5 +1,6 @@
 #include "prefabs/village_gate.h"
 
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -16,9 +17,9 @@ VillageGate BuildVillageGate(Vector3 at, float fxDepth) {
     g.ani = &g.gate->AddComponent<Animation>();
     g.ani->playAutomatically = false;
     g.ani->AddClip(MakeClip(DoorEvent::kOpenClip, 1.5f, AnimationWrapMode::Once,
-                            {{0.2f, "FrameEvent_DoorOpenSound", {}},
-                             {0.8f, "FrameEvent_Door", {}},
-                             {1.2f, "FrameEvent_GateFxOn", {}}}));
+                            {{0.2f, method::kFrameEvent_DoorOpenSound, {}},
+                             {0.8f, method::kFrameEvent_Door, {}},
+                             {1.2f, method::kFrameEvent_GateFxOn, {}}}));
     g.events = &g.gate->AddComponent<DoorEvent>();
     g.events->nMesh = &obstacle;
     g.gateFx = NewObject("GateFx");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -29,7 +30,7 @@ AnimatorControllerRef PenController() {
         base.AddState("Idle", MakeClip("Idle", 1.2f, AnimationWrapMode::Loop));
         base.AddState("Run", MakeClip("Run", 0.8f, AnimationWrapMode::Loop));
         base.AddState("Attack02", MakeClip("Attack02", 1.0f, AnimationWrapMode::Loop,
-                                           {{0.4f, "FrameEvent_MagicmonSound", {}}}));
+                                           {{0.4f, method::kFrameEvent_MagicmonSound, {}}}));
         AddIntStateRules(base, "state", {{0, "Idle"}, {2, "Run"}, {6, "Attack02"}});
         return AnimatorControllerRef(c);
     }();

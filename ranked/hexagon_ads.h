@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "core/state/hexagon_base_data.h"
 #include "core/state/player_base_data.h"
 #include "engine/ads/ad_event.h"
@@ -23,7 +24,7 @@ inline constexpr int kAdRewardKinds = 7;
 class HexagonAds : public Component {
     VRPG_COMPONENT(HexagonAds)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("OnGetMorePointsClicked", &HexagonAds::OnGetMorePointsClicked);
+        t.Add(method::kOnGetMorePointsClicked, &HexagonAds::OnGetMorePointsClicked);
     }
 
     std::string idReward;

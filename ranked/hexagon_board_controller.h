@@ -3,6 +3,7 @@
 // afterwards a locked notice below hero level 10, and from level 10 an enter button that
 // loads the ranked lobby while the network is reachable. Open or locked is decided once per
 // village load, when the board starts.
+#include "core/scene/method_names.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -18,7 +19,7 @@ inline constexpr int kRankedBoardLevel = 10;
 class HexagonBoardController : public Component {
     VRPG_COMPONENT(HexagonBoardController)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_GoHexagonBattle", &HexagonBoardController::ButtonEvent_GoHexagonBattle);
+        t.Add(method::kButtonEvent_GoHexagonBattle, &HexagonBoardController::ButtonEvent_GoHexagonBattle);
     }
 
     Ref<GameObject> hexagonFx;

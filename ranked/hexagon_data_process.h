@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -19,7 +20,7 @@ class HexagonRankingManager;
 class HexagonDataProcess : public Component {
     VRPG_COMPONENT(HexagonDataProcess)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("LoadSeverData", &HexagonDataProcess::LoadSeverData);
+        t.Add(method::kLoadSeverData, &HexagonDataProcess::LoadSeverData);
     }
 
     Ref<HexagonRankingManager> hManager;

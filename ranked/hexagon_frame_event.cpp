@@ -1,5 +1,6 @@
 #include "ranked/hexagon_frame_event.h"
 
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -15,20 +16,20 @@
 namespace vrpg {
 
 void HexagonFrameEvent::RegisterMethods(MethodTable& t) {
-    t.Add("FrameEvent_NormalAttackDamage", &HexagonFrameEvent::FrameEvent_NormalAttackDamage);
-    t.Add("FrameEvent_StrongAttackDamage", &HexagonFrameEvent::FrameEvent_StrongAttackDamage);
-    t.Add("FrameEvent_WideAttackDamage", &HexagonFrameEvent::FrameEvent_WideAttackDamage);
-    t.Add("FrameEvent_WideStrongAttackDamage", &HexagonFrameEvent::FrameEvent_WideStrongAttackDamage);
-    t.Add("FrameEvent_DieResult", &HexagonFrameEvent::FrameEvent_DieResult);
-    t.Add("FrameEvent_AuraFxOn", &HexagonFrameEvent::FrameEvent_AuraFxOn);
-    t.Add("FrameEvent_SpecialFxIndex00", &HexagonFrameEvent::FrameEvent_SpecialFxIndex00);
-    t.Add("FrameEvent_SpecialFxIndex01", &HexagonFrameEvent::FrameEvent_SpecialFxIndex01);
-    t.Add("FrameEvent_ArcherShoot", &HexagonFrameEvent::FrameEvent_ArcherShoot);
-    t.Add("FrameEvent_ArcherMultiShoot", &HexagonFrameEvent::FrameEvent_ArcherMultiShoot);
-    t.Add("FrameEvent_SmallBombShoot", &HexagonFrameEvent::FrameEvent_SmallBombShoot);
-    t.Add("FrameEvent_BigBombShoot", &HexagonFrameEvent::FrameEvent_BigBombShoot);
-    t.Add("FrameEvent_MagicBallShoot", &HexagonFrameEvent::FrameEvent_MagicBallShoot);
-    t.Add("FrameEvent_MagicHealingShoot", &HexagonFrameEvent::FrameEvent_MagicHealingShoot);
+    t.Add(method::kFrameEvent_NormalAttackDamage, &HexagonFrameEvent::FrameEvent_NormalAttackDamage);
+    t.Add(method::kFrameEvent_StrongAttackDamage, &HexagonFrameEvent::FrameEvent_StrongAttackDamage);
+    t.Add(method::kFrameEvent_WideAttackDamage, &HexagonFrameEvent::FrameEvent_WideAttackDamage);
+    t.Add(method::kFrameEvent_WideStrongAttackDamage, &HexagonFrameEvent::FrameEvent_WideStrongAttackDamage);
+    t.Add(method::kFrameEvent_DieResult, &HexagonFrameEvent::FrameEvent_DieResult);
+    t.Add(method::kFrameEvent_AuraFxOn, &HexagonFrameEvent::FrameEvent_AuraFxOn);
+    t.Add(method::kFrameEvent_SpecialFxIndex00, &HexagonFrameEvent::FrameEvent_SpecialFxIndex00);
+    t.Add(method::kFrameEvent_SpecialFxIndex01, &HexagonFrameEvent::FrameEvent_SpecialFxIndex01);
+    t.Add(method::kFrameEvent_ArcherShoot, &HexagonFrameEvent::FrameEvent_ArcherShoot);
+    t.Add(method::kFrameEvent_ArcherMultiShoot, &HexagonFrameEvent::FrameEvent_ArcherMultiShoot);
+    t.Add(method::kFrameEvent_SmallBombShoot, &HexagonFrameEvent::FrameEvent_SmallBombShoot);
+    t.Add(method::kFrameEvent_BigBombShoot, &HexagonFrameEvent::FrameEvent_BigBombShoot);
+    t.Add(method::kFrameEvent_MagicBallShoot, &HexagonFrameEvent::FrameEvent_MagicBallShoot);
+    t.Add(method::kFrameEvent_MagicHealingShoot, &HexagonFrameEvent::FrameEvent_MagicHealingShoot);
 }
 
 void HexagonFrameEvent::Start() {

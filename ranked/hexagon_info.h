@@ -4,6 +4,7 @@
 // hidden.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -17,8 +18,8 @@ inline constexpr int kRankingClasses = 11;
 class hexagonInfo : public Component {
     VRPG_COMPONENT(hexagonInfo)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_OpenInfoWindow", &hexagonInfo::ButtonEvent_OpenInfoWindow);
-        t.Add("ButtonEvent_CloseInfoWindow", &hexagonInfo::ButtonEvent_CloseInfoWindow);
+        t.Add(method::kButtonEvent_OpenInfoWindow, &hexagonInfo::ButtonEvent_OpenInfoWindow);
+        t.Add(method::kButtonEvent_CloseInfoWindow, &hexagonInfo::ButtonEvent_CloseInfoWindow);
     }
 
     int maxBunusGold = 200;

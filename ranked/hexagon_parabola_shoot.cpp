@@ -19,7 +19,7 @@ void HexagonParabolaShoot::Start() {
     startPoint->transform().SetPosition(StartPos->transform().position());
     destPoint->transform().SetPosition(DestPos->transform().position());
     arc.PreCalculate(startPoint->transform().position(), destPoint->transform().position());
-    if (!isKeep) Invoke("HitProcess", kTimeOut);
+    if (!isKeep) Invoke(method::kHitProcess, kTimeOut);
 }
 
 void HexagonParabolaShoot::Update() {
@@ -29,7 +29,7 @@ void HexagonParabolaShoot::Update() {
             if (!isHit) {
                 arc.speed = 0;
                 isHit = true;
-                Invoke(isHealing ? "MagicHealingProcess" : "BigBombProcess", kBurstDelay);
+                Invoke(isHealing ? method::kMagicHealingProcess : method::kBigBombProcess, kBurstDelay);
             }
             return;
         }

@@ -5,6 +5,7 @@
 // air when its 3 s run out. A kept shot hits nothing in flight: it lies where it lands and
 // 3 s later bursts on every unit of the other side in its radius, or heals every unit of its
 // own side there.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "ranked/ranked_shot_hits.h"
@@ -15,9 +16,9 @@ namespace vrpg {
 class HexagonParabolaShoot : public Component {
     VRPG_COMPONENT(HexagonParabolaShoot)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("HitProcess", &HexagonParabolaShoot::HitProcess);
-        t.Add("BigBombProcess", &HexagonParabolaShoot::BigBombProcess);
-        t.Add("MagicHealingProcess", &HexagonParabolaShoot::MagicHealingProcess);
+        t.Add(method::kHitProcess, &HexagonParabolaShoot::HitProcess);
+        t.Add(method::kBigBombProcess, &HexagonParabolaShoot::BigBombProcess);
+        t.Add(method::kMagicHealingProcess, &HexagonParabolaShoot::MagicHealingProcess);
     }
 
     RankedShot shot;      // side, weapon factor and what the firing event tells

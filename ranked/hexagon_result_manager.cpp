@@ -4,6 +4,7 @@
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player_sound.h"
 #include "content/tables/row_ids.h"
+#include "core/scene/method_names.h"
 #include "core/scene/scene_links.h"
 #include "core/scene/tags.h"
 #include "core/state/data_manager.h"
@@ -41,12 +42,12 @@ void CountDown(int& count) {
 }  // namespace
 
 void HexagonResultManager::RegisterMethods(MethodTable& t) {
-    t.Add("ButtonEvent_BattleContinue", &HexagonResultManager::ButtonEvent_BattleContinue);
-    t.Add("ButtonEvent_GiveUp", &HexagonResultManager::ButtonEvent_GiveUp);
-    t.Add("ButtonEvent_GoLobby", &HexagonResultManager::ButtonEvent_GoLobby);
-    t.Add("ButtonEvent_ShowAds", &HexagonResultManager::ButtonEvent_ShowAds);
-    t.Add("PlayerDieWindowOpen", &HexagonResultManager::PlayerDieWindowOpen);
-    t.Add("ScoreProcess", &HexagonResultManager::ScoreProcess);
+    t.Add(method::kButtonEvent_BattleContinue, &HexagonResultManager::ButtonEvent_BattleContinue);
+    t.Add(method::kButtonEvent_GiveUp, &HexagonResultManager::ButtonEvent_GiveUp);
+    t.Add(method::kButtonEvent_GoLobby, &HexagonResultManager::ButtonEvent_GoLobby);
+    t.Add(method::kButtonEvent_ShowAds, &HexagonResultManager::ButtonEvent_ShowAds);
+    t.Add(method::kPlayerDieWindowOpen, &HexagonResultManager::PlayerDieWindowOpen);
+    t.Add(method::kScoreProcess, &HexagonResultManager::ScoreProcess);
 }
 
 void HexagonResultManager::Start() {

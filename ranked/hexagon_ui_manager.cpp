@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/tables/row_ids.h"
+#include "core/scene/method_names.h"
 #include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
 #include "engine/audio/audio_source.h"
@@ -66,20 +67,20 @@ const T& At(const std::array<T, N>& values, int index, const T& fallback) {
 }  // namespace
 
 void HexagonUIManager::RegisterMethods(MethodTable& t) {
-    t.Add("ButtonEvent_Draft", &HexagonUIManager::ButtonEvent_Draft);
-    t.Add("ButtonEvent_BuySoldier", &HexagonUIManager::ButtonEvent_BuySoldier);
-    t.Add("ButtonEvent_DraftCancel", &HexagonUIManager::ButtonEvent_DraftCancel);
-    t.Add("ButtonEvent_SocketFriendly", &HexagonUIManager::ButtonEvent_SocketFriendly);
-    t.Add("ButtonEvent_Depoly", &HexagonUIManager::ButtonEvent_Depoly);
-    t.Add("ButtonEvent_Empty", &HexagonUIManager::ButtonEvent_Empty);
-    t.Add("ButtonEvent_SelectSoldierCancel", &HexagonUIManager::ButtonEvent_SelectSoldierCancel);
-    t.Add("ButtonEvent_Matching", &HexagonUIManager::ButtonEvent_Matching);
-    t.Add("ButtonEvent_StartBattle", &HexagonUIManager::ButtonEvent_StartBattle);
-    t.Add("ButtonEvent_OpenRankingWindow", &HexagonUIManager::ButtonEvent_OpenRankingWindow);
-    t.Add("ButtonEvent_CloseRankingWindow", &HexagonUIManager::ButtonEvent_CloseRankingWindow);
-    t.Add("ButtonEvent_OpenGoHomeWindow", &HexagonUIManager::ButtonEvent_OpenGoHomeWindow);
-    t.Add("ButtonEvent_GoToVillage", &HexagonUIManager::ButtonEvent_GoToVillage);
-    t.Add("ButtonEvent_GoToVillageCancel", &HexagonUIManager::ButtonEvent_GoToVillageCancel);
+    t.Add(method::kButtonEvent_Draft, &HexagonUIManager::ButtonEvent_Draft);
+    t.Add(method::kButtonEvent_BuySoldier, &HexagonUIManager::ButtonEvent_BuySoldier);
+    t.Add(method::kButtonEvent_DraftCancel, &HexagonUIManager::ButtonEvent_DraftCancel);
+    t.Add(method::kButtonEvent_SocketFriendly, &HexagonUIManager::ButtonEvent_SocketFriendly);
+    t.Add(method::kButtonEvent_Depoly, &HexagonUIManager::ButtonEvent_Depoly);
+    t.Add(method::kButtonEvent_Empty, &HexagonUIManager::ButtonEvent_Empty);
+    t.Add(method::kButtonEvent_SelectSoldierCancel, &HexagonUIManager::ButtonEvent_SelectSoldierCancel);
+    t.Add(method::kButtonEvent_Matching, &HexagonUIManager::ButtonEvent_Matching);
+    t.Add(method::kButtonEvent_StartBattle, &HexagonUIManager::ButtonEvent_StartBattle);
+    t.Add(method::kButtonEvent_OpenRankingWindow, &HexagonUIManager::ButtonEvent_OpenRankingWindow);
+    t.Add(method::kButtonEvent_CloseRankingWindow, &HexagonUIManager::ButtonEvent_CloseRankingWindow);
+    t.Add(method::kButtonEvent_OpenGoHomeWindow, &HexagonUIManager::ButtonEvent_OpenGoHomeWindow);
+    t.Add(method::kButtonEvent_GoToVillage, &HexagonUIManager::ButtonEvent_GoToVillage);
+    t.Add(method::kButtonEvent_GoToVillageCancel, &HexagonUIManager::ButtonEvent_GoToVillageCancel);
 }
 
 void HexagonUIManager::Start() {

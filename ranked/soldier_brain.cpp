@@ -4,6 +4,7 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "core/scene/geometry.h"
+#include "core/scene/method_names.h"
 #include "core/scene/move_utill.h"
 #include "core/scene/scene_links.h"
 #include "core/state/data_manager.h"
@@ -23,8 +24,8 @@ using soldier_damage::Between;
 }  // namespace
 
 void SoldierBrain::RegisterMethods(MethodTable& t) {
-    t.Add("DelayBattleStart", &SoldierBrain::DelayBattleStart);
-    t.Add("AttackStartStop", &SoldierBrain::AttackStartStop);
+    t.Add(method::kDelayBattleStart, &SoldierBrain::DelayBattleStart);
+    t.Add(method::kAttackStartStop, &SoldierBrain::AttackStartStop);
 }
 
 void SoldierBrain::Start() {
@@ -39,7 +40,7 @@ void SoldierBrain::Start() {
     }
     SetUpRecord();
     delayTime = Random::Range(1.0f, 4.0f);
-    Invoke("DelayBattleStart", delayTime);
+    Invoke(method::kDelayBattleStart, delayTime);
 }
 
 void SoldierBrain::CrossFadeTo(const char* clip, float fade) {
@@ -167,7 +168,7 @@ void SoldierBrain::Attack() {
     if (!isStop) {
         isStop = true;
         isAttackStart = true;
-        Invoke("AttackStartStop", kAttackLock);
+        Invoke(method::kAttackStartStop, kAttackLock);
     }
     coolTime += Time::deltaTime();
     if (coolTime >= attackTime) {

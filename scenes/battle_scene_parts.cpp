@@ -2,6 +2,7 @@
 
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/camera_shake.h"
+#include "core/scene/method_names.h"
 #include "core/scene/obstacle_check.h"
 #include "core/scene/tags.h"
 #include "core/shell/bgm_manager.h"
@@ -19,7 +20,8 @@ GameObject& BuildBattleCamera(GameObject& hero) {
     auto& follow = rig->AddComponent<CameraMoveSmooth>();
     follow.target = &hero;
     auto& ani = rig->AddComponent<Animation>();
-    ani.AddClip(MakeClip("CameraShake", 0.3f, AnimationWrapMode::Once, {{0.3f, "FrameEvent_ShakeOff", {}}}));
+    ani.AddClip(
+        MakeClip("CameraShake", 0.3f, AnimationWrapMode::Once, {{0.3f, method::kFrameEvent_ShakeOff, {}}}));
     rig->AddComponent<CameraShake>();
     GameObject* eye = NewObject("Main Camera", &rig->transform());
     eye->SetTag(kMainCameraTag);

@@ -33,7 +33,7 @@ void BuildNotBuiltScene(int buildIndex, const std::string& name) {
     GameObject& window = UiPanel(ui, "NotBuiltWindow", {640, 360}, {900, 240});
     UiLabel(window, "NoticeText", notice.notice, {640, 400}, {860, 60});
     UiButton(window, "BackToTitleButton", "Back to the title", {640, 300}, {320, 70})
-        .onClick.BindMethod(notice, "ButtonEvent_BackToTitle");
+        .onClick.BindMethod(notice, method::kButtonEvent_BackToTitle);
 }
 
 }  // namespace vrpg

@@ -3,6 +3,7 @@
 // title, so a missing scene is never a dead end.
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 
 namespace vrpg {
@@ -10,7 +11,7 @@ namespace vrpg {
 class NotBuiltNotice : public Component {
     VRPG_COMPONENT(NotBuiltNotice)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_BackToTitle", &NotBuiltNotice::ButtonEvent_BackToTitle);
+        t.Add(method::kButtonEvent_BackToTitle, &NotBuiltNotice::ButtonEvent_BackToTitle);
     }
     std::string notice;
 

@@ -4,6 +4,7 @@
 
 #include "combat/party/battle_joystick.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/method_names.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -39,7 +40,7 @@ void BuildWindows(GameObject& canvas, OpeningManager& opening) {
     opening.dialogWindow = &dialog;
     opening.speechText = &UiLabel(dialog, "SpeechText", "", {600, 150}, {860, 150});
     Button& next = UiButton(dialog, "DialogButton", "▶", {1080, 90}, {90, 60});
-    next.onClick.BindMethod(opening, "ButtonEvent_DialogButton");
+    next.onClick.BindMethod(opening, method::kButtonEvent_DialogButton);
     opening.dialogButton = &next;
     dialog.SetActive(false);
 
@@ -53,7 +54,7 @@ void BuildWindows(GameObject& canvas, OpeningManager& opening) {
         opening.tutorialText.push_back(&UiLabel(panel, "TutorialText" + std::to_string(i), "",
                                                 {640, 620 - 46.0f * static_cast<float>(i)}, {840, 40}));
     UiButton(panel, "TutorialButton", "OK", {640, 130}, {200, 60})
-        .onClick.BindMethod(opening, "ButtonEvent_TutorialButton");
+        .onClick.BindMethod(opening, method::kButtonEvent_TutorialButton);
     opening.tutorialWindow = &panel;
     panel.SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/equipment/equipment_manager.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
@@ -94,14 +95,14 @@ HexagonRankingManager& BuildRankingWindow(GameObject& canvas, HexagonUIManager& 
         view.userEquipBaseImage = UiPanel(row, "ArmorIcon", {120, y}, {30, 30}).GetComponent<Image>();
     }
     Button& close = UiButton(window, "RankingCloseButton", "OK", {640, 60}, {180, 50});
-    close.onClick.BindMethod(lobby, "ButtonEvent_CloseRankingWindow");
+    close.onClick.BindMethod(lobby, method::kButtonEvent_CloseRankingWindow);
     return ranking;
 }
 
 void BuildClassHelp(GameObject& canvas) {
     auto& info = canvas.AddComponent<hexagonInfo>();
     Button& open = UiButton(canvas, "InfoButton", "?", {310, 660}, {100, 60});
-    open.onClick.BindMethod(info, "ButtonEvent_OpenInfoWindow");
+    open.onClick.BindMethod(info, method::kButtonEvent_OpenInfoWindow);
     GameObject& cover = UiCover(canvas, "InfoWindow");
     GameObject& window = UiPanel(cover, "InfoPanel", {640, 360}, {900, 660});
     info.infoWindow = &cover;
@@ -117,7 +118,7 @@ void BuildClassHelp(GameObject& canvas) {
         info.classExpText[i] = &UiLabel(window, "ClassExp" + n, "", {880, y}, {200, 34});
     }
     Button& close = UiButton(window, "InfoCloseButton", "OK", {640, 55}, {180, 50});
-    close.onClick.BindMethod(info, "ButtonEvent_CloseInfoWindow");
+    close.onClick.BindMethod(info, method::kButtonEvent_CloseInfoWindow);
 }
 
 // The ad offer in two places: beside the army and in the shop window.
@@ -134,7 +135,7 @@ void BuildAdOffers(GameObject& canvas, HexagonUIManager& lobby) {
         ads.itemBaseImages[i] =
             UiPanel(offer, "AdItemImage" + n, at + Vector2{-100, 0}, {36, 36}).GetComponent<Image>();
         Button& watch = UiButton(offer, "AdButton" + n, "", at + Vector2{10, 0}, {170, 50});
-        watch.onClick.BindMethod(ads, "OnGetMorePointsClicked");
+        watch.onClick.BindMethod(ads, method::kOnGetMorePointsClicked);
         ads.adsButtons[i] = &watch;
         ads.adsItemTexts[i] = &UiCaption(watch);
         ads.adsInfoTexts[i] = &UiLabel(offer, "AdInfoText" + n, "", at + Vector2{0, 42}, {300, 24});

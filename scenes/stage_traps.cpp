@@ -4,6 +4,7 @@
 
 #include "combat/health/enemy_die_result.h"
 #include "core/scene/hide_object.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -62,9 +63,9 @@ GameObject& PlaceCannon(Vector3 at) {
     AddMinimapMarkers(quest);
     auto& ani = body.AddComponent<Animation>();
     ani.playAutomatically = false;
-    ani.AddClip(MakeClip("Attack", 1.0f, W::Once, {{0.5f, "FrameEvent_ParabolaShoot", {}}}));
-    ani.AddClip(MakeClip("Hit", 0.4f, W::Once, {{0.4f, "FrameEvent_HitOff", {}}}));
-    ani.AddClip(MakeClip("Die", 0.8f, W::ClampForever, {{0.6f, "FremeEvent_CannonDieResult", {}}}));
+    ani.AddClip(MakeClip("Attack", 1.0f, W::Once, {{0.5f, method::kFrameEvent_ParabolaShoot, {}}}));
+    ani.AddClip(MakeClip("Hit", 0.4f, W::Once, {{0.4f, method::kFrameEvent_HitOff, {}}}));
+    ani.AddClip(MakeClip("Die", 0.8f, W::ClampForever, {{0.6f, method::kFremeEvent_CannonDieResult, {}}}));
     auto& cannon = body.AddComponent<TrapCannon>();
     cannon.bulletPrefab = LobbedShotPrefab();
     cannon.dieFx = EffectPrefab("CannonBreakFx", 1);
@@ -144,7 +145,7 @@ GameObject& PlaceLeverDoor(Vector3 at, const Vector3 (&levers)[3]) {
         lever.SetTag(kLandmarkTag);
         auto& ani = lever.AddComponent<Animation>();
         ani.playAutomatically = false;
-        ani.AddClip(MakeClip("Open", 1.0f, W::ClampForever, {{1.0f, "FrameEvent_TextOnOff", {}}}));
+        ani.AddClip(MakeClip("Open", 1.0f, W::ClampForever, {{1.0f, method::kFrameEvent_TextOnOff, {}}}));
         auto& pull = lever.AddComponent<LeverProcess>();
         pull.lockIndex = i;
         pull.dProcess = &process;

@@ -1,5 +1,6 @@
 #include "scenes/title_scene.h"
 
+#include "core/scene/method_names.h"
 #include "core/shell/title_manager.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animator.h"
@@ -61,10 +62,10 @@ void BuildTitleScene() {
     // The start and language buttons.
     GameObject& buttons = UiPanel(canvas, "ButtonsRoot", {640, 200}, {520, 220});
     Button& start = UiButton(buttons, "StartButton", "", {640, 250}, {320, 70});
-    start.onClick.BindMethod(title, "ButtonEvent_GameStart");
+    start.onClick.BindMethod(title, method::kButtonEvent_GameStart);
     title.buttonText[1] = &UiCaption(start);
     UiButton(buttons, "LanguageButton", "언어 / Language / 言語", {640, 150}, {320, 70})
-        .onClick.BindMethod(title, "ButtonEvent_SelectLanguage");
+        .onClick.BindMethod(title, method::kButtonEvent_SelectLanguage);
     title.ButtonsRoot = &buttons;
 
     // Name entry.
@@ -80,17 +81,17 @@ void BuildTitleScene() {
     }
     title.informationText[3] = &UiLabel(info, "InformationText3", "", {400, 290}, {420, 44});
     UiButton(info, "InfoLanguageButton", "언어 / Language / 言語", {860, 290}, {380, 60})
-        .onClick.BindMethod(title, "ButtonEvent_SelectLanguage");
+        .onClick.BindMethod(title, method::kButtonEvent_SelectLanguage);
     Button& apply = UiButton(info, "ApplyButton", "", {640, 150}, {300, 70});
-    apply.onClick.BindMethod(title, "ButtonEvent_Apply");
+    apply.onClick.BindMethod(title, method::kButtonEvent_Apply);
     title.buttonText[0] = &UiCaption(apply);
     title.informationWindow = &info;
 
     // Language choice, over everything else of the title.
     GameObject& language = Modal(canvas, "LanguageWindow", {520, 400});
     const char* languageButtons[] = {"KoreanButton", "EnglishButton", "JapaneseButton"};
-    const char* handlers[] = {"ButtonEvent_SelectKorea", "ButtonEvent_SelectEnglish",
-                              "ButtonEvent_SelectJapaness"};
+    const char* handlers[] = {method::kButtonEvent_SelectKorea, method::kButtonEvent_SelectEnglish,
+                              method::kButtonEvent_SelectJapaness};
     for (int i = 0; i < 3; ++i) {
         Button& b = UiButton(language, languageButtons[i], "", {640, 460 - 100.0f * static_cast<float>(i)},
                              {360, 70});

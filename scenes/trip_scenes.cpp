@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "core/state/data_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -110,8 +111,8 @@ void BuildBusinessScene(const char* scenery) {
     npc.baseGoodsImage = goods.GetComponent<Image>();
     npc.goodsAmountText = &UiLabel(goods, "goodsAmountText", "", {1080, 500}, {280, 36});
     npc.explanText = &UiLabel(ui, "explanText", "", {640, 690}, {900, 36});
-    const char* answers[3] = {"ButtonEvent_DialogAnswer01", "ButtonEvent_DialogAnswer02",
-                              "ButtonEvent_DialogAnswer03"};
+    const char* answers[3] = {method::kButtonEvent_DialogAnswer01, method::kButtonEvent_DialogAnswer02,
+                              method::kButtonEvent_DialogAnswer03};
     for (int k = 0; k < 3; ++k)
         npc.dialogList.emplace_back(&TextButton(ui, "Answer0" + std::to_string(k + 1), "Text_Dialog",
                                                 {640, 380 - 80.0f * static_cast<float>(k)}, {760, 64}, npc,
@@ -120,7 +121,7 @@ void BuildBusinessScene(const char* scenery) {
         npc.dealMoneyList.emplace_back(&Row(ui, "DealMoney0" + std::to_string(k + 1), "Text_Money",
                                             {150, 400 - 50.0f * static_cast<float>(k)}));
     Button& finish = UiButton(ui, "DealFinishButton", "", {1080, 200}, {260, 64});
-    finish.onClick.BindMethod(npc, "ButtonEvent_ResultCalcu");
+    finish.onClick.BindMethod(npc, method::kButtonEvent_ResultCalcu);
     npc.finishText = &UiCaption(finish);
     npc.dealFinishButton = &finish.gameObject();
 }
@@ -140,7 +141,8 @@ void BuildBusinessMineScene() {
     miner.gemSprite = {"Gem_0", "Gem_1", "Gem_2", "Gem_3", "Gem_4",
                        "Gem_5", "Gem_6", "Gem_7", "Gem_8", "Gem_9"};
     miner.itemSprite = {"Prize_Gold", "Prize_Loss"};
-    const char* boxes[3] = {"ButtonEvent_SelectBox01", "ButtonEvent_SelectBox02", "ButtonEvent_SelectBox03"};
+    const char* boxes[3] = {method::kButtonEvent_SelectBox01, method::kButtonEvent_SelectBox02,
+                            method::kButtonEvent_SelectBox03};
     for (int k = 0; k < 3; ++k) {
         const Vector2 at{380 + 260.0f * static_cast<float>(k), 320};
         Button& b =
@@ -164,7 +166,7 @@ void BuildBusinessMineScene() {
     miner.baseGemImage = offer.GetComponent<Image>();
     miner.gemNameText = &UiLabel(offer, "gemNameText", "", {1080, 500}, {280, 36});
     Button& finish = UiButton(ui, "GameFinishButton", "OK", {1080, 200}, {260, 64});
-    finish.onClick.BindMethod(miner, "ButtonEvent_GameFinish");
+    finish.onClick.BindMethod(miner, method::kButtonEvent_GameFinish);
     finish.gameObject().SetActive(false);
     miner.gameFinishButton = &finish.gameObject();
 }

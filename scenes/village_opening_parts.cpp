@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -110,8 +111,8 @@ Manager_Building& BuildConstructionScreen(GameObject& hub, MoneyUIAnimation* mon
     Manager_Building& screen = hub.AddComponent<Manager_Building>();
     screen.mAni = money;
 
-    Button& open = UiButton(hub, "BuildingButton", "▶", {1120, 220}, {200, 80});
-    open.onClick.BindMethod(screen, "ButtonEvent_BuildingWindowOpen");
+    Button& open = UiButton(hub, "BuildingButton", "Construction", {1120, 220}, {200, 80});
+    open.onClick.BindMethod(screen, method::kButtonEvent_BuildingWindowOpen);
     screen.buildingButton = &open.gameObject();
     open.gameObject().SetActive(false);
 
@@ -122,7 +123,7 @@ Manager_Building& BuildConstructionScreen(GameObject& hub, MoneyUIAnimation* mon
         screen.stuffsText[i] = &UiLabel(window, "StuffText" + std::to_string(i), "",
                                         {640, 440 - 44.0f * static_cast<float>(i)}, {600, 40});
     Button& make = UiButton(window, "MakeBuildingButton", "", {540, 210}, {260, 70});
-    make.onClick.BindMethod(screen, "ButtonEvent_MakeBuilding");
+    make.onClick.BindMethod(screen, method::kButtonEvent_MakeBuilding);
     screen.buttonText = &UiCaption(make);
     UiButton(window, "BuildingCloseButton", "X", {840, 210}, {140, 70}).onClick.BindSetActive(window, false);
     window.SetActive(false);
@@ -155,7 +156,7 @@ void BuildRankedBoard(GameObject& hub, GuidanceProcess& guidance, Manager_Buildi
     board.hexagonWindow = &notice;
 
     Button& enter = UiButton(hub, "HexagonEnterButton", "▶", {1120, 320}, {200, 80});
-    enter.onClick.BindMethod(board, "ButtonEvent_GoHexagonBattle");
+    enter.onClick.BindMethod(board, method::kButtonEvent_GoHexagonBattle);
     enter.gameObject().SetActive(false);
     board.hexagonButton = &enter.gameObject();
     board.cautionWindow = &UiMessageWindow(hub, "HexagonCautionWindow", board.cautionText);
@@ -181,7 +182,7 @@ void BuildOpeningWindow(GameObject& hub, MoneyUIAnimation& money, GuidanceProces
     money.openingWindow = &window;
     money.openingText = &UiLabel(window, "OpeningText", "", {640, 400}, {700, 140});
     UiButton(window, "OpeningCloseButton", "OK", {640, 255}, {200, 64})
-        .onClick.BindMethod(money, "ButtonEvent_OpeningWindowClose");
+        .onClick.BindMethod(money, method::kButtonEvent_OpeningWindowClose);
 }
 
 void BuildCharacters(GuidanceProcess& guidance) {

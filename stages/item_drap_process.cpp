@@ -47,7 +47,7 @@ void ItemDrapProcess::Start() {
     agent = GetComponent<NavMeshAgent>();
     if (GameObject* ui = FindWithTag(kUIManagerTag)) uManager = ui->GetComponent<UI_InterFaceManager>();
     GetNewPath();
-    Invoke("agentOff", kPickupSlideSeconds);
+    Invoke(method::kAgentOff, kPickupSlideSeconds);
     if (pdata) maxWT = PickupCarryLimit(*pdata);
 }
 

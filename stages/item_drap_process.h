@@ -3,6 +3,7 @@
 // over it and credits the live state: shop items, seeds, wood, tools and powder go into the
 // bag and add weight, exp gems raise spirit exp and level exp, gold the gold, fruit adds food
 // time. Goods are refused while the bag is at the carry limit; gold and gems are always taken.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -19,7 +20,7 @@ class UI_InterFaceManager;
 
 class ItemDrapProcess : public Component {
     VRPG_COMPONENT(ItemDrapProcess)
-    static void RegisterMethods(MethodTable& t) { t.Add("agentOff", &ItemDrapProcess::agentOff); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kAgentOff, &ItemDrapProcess::agentOff); }
 
     Ref<Animation> ani;         // plays "ItemDrop" when the bag is full
     Prefab pickItemFx;          // effect where the pick-up is taken

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -27,8 +28,8 @@ class UI_InterFaceManager;
 class Item_Manager : public Component {
     VRPG_COMPONENT(Item_Manager)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_BuyWeapon", &Item_Manager::ButtonEvent_BuyWeapon);
-        t.Add("ButtonEvent_MountingWeapon", &Item_Manager::ButtonEvent_MountingWeapon);
+        t.Add(method::kButtonEvent_BuyWeapon, &Item_Manager::ButtonEvent_BuyWeapon);
+        t.Add(method::kButtonEvent_MountingWeapon, &Item_Manager::ButtonEvent_MountingWeapon);
     }
 
     // The found-weapon window: [0] item name, [1] first value's label, [2] second value's

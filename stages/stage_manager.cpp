@@ -35,7 +35,7 @@ void StageManager::Start() {
         items->expMaxLimitLevel = expMaxLimitLevel;
     }
     PlayerSpawn();
-    Invoke("SpawnAll", kSpawnDelay);
+    Invoke(method::kSpawnAll, kSpawnDelay);
 }
 
 void StageManager::PlayerSpawn() {

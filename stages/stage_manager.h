@@ -4,6 +4,7 @@
 // trees, boxes, bosses, the quest's spawn group and, where there is one, the rival.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -18,7 +19,7 @@ class SpawnMonster;
 
 class StageManager : public Component {
     VRPG_COMPONENT(StageManager)
-    static void RegisterMethods(MethodTable& t) { t.Add("SpawnAll", &StageManager::SpawnAll); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kSpawnAll, &StageManager::SpawnAll); }
 
     int itemLength = 0;        // highest shop-item kind this stage's drops may roll
     int expMaxLimitLevel = 0;  // enemy level from which exp gems shrink

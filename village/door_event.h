@@ -3,6 +3,7 @@
 // clip's events clear the way through the gate, show the gate effect (the spot that takes
 // the avatar into the stage) and play the opening sound. Nothing closes the gate again
 // until the village is loaded anew.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -14,9 +15,9 @@ class SoundClipManager;
 class DoorEvent : public Component {
     VRPG_COMPONENT(DoorEvent)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FrameEvent_Door", &DoorEvent::FrameEvent_Door);
-        t.Add("FrameEvent_GateFxOn", &DoorEvent::FrameEvent_GateFxOn);
-        t.Add("FrameEvent_DoorOpenSound", &DoorEvent::FrameEvent_DoorOpenSound);
+        t.Add(method::kFrameEvent_Door, &DoorEvent::FrameEvent_Door);
+        t.Add(method::kFrameEvent_GateFxOn, &DoorEvent::FrameEvent_GateFxOn);
+        t.Add(method::kFrameEvent_DoorOpenSound, &DoorEvent::FrameEvent_DoorOpenSound);
     }
     static constexpr const char* kOpenClip = "Open_Door";
     static constexpr int kOpenSound = 16;

@@ -1,5 +1,6 @@
 #include "village/magicmon_fsm.h"
 
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/data_manager.h"
@@ -21,8 +22,8 @@ constexpr int kEatSound = 31;
 }  // namespace
 
 void MagicmonFSM::RegisterMethods(MethodTable& t) {
-    t.Add("IsFoodFale", &MagicmonFSM::IsFoodFale);
-    t.Add("FrameEvent_MagicmonSound", &MagicmonFSM::FrameEvent_MagicmonSound);
+    t.Add(method::kIsFoodFale, &MagicmonFSM::IsFoodFale);
+    t.Add(method::kFrameEvent_MagicmonSound, &MagicmonFSM::FrameEvent_MagicmonSound);
 }
 
 bool MagicmonFSM::IndexValid() const {
@@ -111,7 +112,7 @@ void MagicmonFSM::SearchFood() {
 void MagicmonFSM::FoodAnimationPlay() {
     isFood = true;
     SetState(static_cast<int>(CharacterMotion::Attack02));
-    Invoke("IsFoodFale", kEatSeconds);
+    Invoke(method::kIsFoodFale, kEatSeconds);
     if (!IndexValid() || Level() >= kMaxLevel) return;
     int& exp = pdata->magicmon_MaxExp[static_cast<size_t>(magicmonIndex)];
     ++exp;

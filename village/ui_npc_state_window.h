@@ -6,6 +6,7 @@
 // starts the fish record download when the village starts.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -16,7 +17,9 @@ class Text;
 
 class UI_NpcStateWindow : public Component {
     VRPG_COMPONENT(UI_NpcStateWindow)
-    static void RegisterMethods(MethodTable& t) { t.Add("HideWindow", &UI_NpcStateWindow::HideWindow); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kHideWindow, &UI_NpcStateWindow::HideWindow);
+    }
 
     Ref<GameObject> npcStateWindow;    // an ordinary villager's info window
     Ref<GameObject> npcStateWindow02;  // the info window of the special partners, ids 27-30

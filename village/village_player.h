@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scene/joystick_avatar.h"
+#include "core/scene/method_names.h"
 #include "engine/core/ref.h"
 #include "village/talk_partner.h"
 
@@ -23,9 +24,9 @@ class UI_NpcStateWindow;
 class VillagePlayer : public JoystickAvatar {
     VRPG_COMPONENT(VillagePlayer)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("AniRun", &VillagePlayer::AniRun);
-        t.Add("AniIdle", &VillagePlayer::AniIdle);
-        t.Add("SaleAdsWindowClose", &VillagePlayer::SaleAdsWindowClose);
+        t.Add(method::kAniRun, &VillagePlayer::AniRun);
+        t.Add(method::kAniIdle, &VillagePlayer::AniIdle);
+        t.Add(method::kSaleAdsWindowClose, &VillagePlayer::SaleAdsWindowClose);
     }
     // A talk ends once the partner is farther than this.
     static constexpr float kTalkReach = 2.0f;

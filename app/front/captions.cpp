@@ -1,5 +1,7 @@
 #include "app/front/captions.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
@@ -28,6 +30,8 @@ const std::string& Column(const Row& row, int language, const std::string Row::*
 struct EnglishIndex {
     const DataTables* tables = nullptr;
     std::unordered_map<std::string, int> description, npc, enemy;
+    // Per language, the words of the descriptions written wholly in Latin letters ("Lv").
+    std::array<std::vector<std::string>, 3> latin;
 };
 const EnglishIndex& IndexOf(const DataTables& tables) {
     static EnglishIndex index;
@@ -36,6 +40,15 @@ const EnglishIndex& IndexOf(const DataTables& tables) {
     index.tables = &tables;
     for (int i = 0; i < tables.descriptionData.RowCount(); ++i)
         index.description.emplace(tables.descriptionData.Row(i).desEng, i);
+    for (int i = 0; i < tables.descriptionData.RowCount(); ++i) {
+        const DescriptionList::Param& row = tables.descriptionData.Row(i);
+        const std::string* own[] = {&row.desKor, &row.desEng, &row.desJap};
+        for (size_t language = 0; language < 3; ++language)
+            if (std::all_of(own[language]->begin(), own[language]->end(),
+                            [](char c) { return (c & 0x80) == 0; }))
+                for (std::string& w : LatinWordsOf(*own[language]))
+                    index.latin[language].push_back(std::move(w));
+    }
     for (int i = 0; i < tables.npcData.RowCount(); ++i)
         index.npc.emplace(tables.npcData.Row(i).NpcNameEng, i);
     for (int i = 0; i < tables.enemyNameData.RowCount(); ++i)
@@ -75,7 +88,35 @@ constexpr GaugeWords kGauges[] = {
     {"Special", "필살기", "Special", "必殺技"},
     {"Defence", "방어", "Defence", "防御"},
     {"Shield", "방패", "Shield", "盾"},
+    // The stage's potion buttons: their stock and the time until the next use.
+    {"RecoveryPotion", "회복 물약", "Recovery Potion", "回復ポーション"},
+    {"HealingPotion", "치유 물약", "Healing Potion", "治癒ポーション"},
+    {"AttackPotion", "공격 물약", "Attack Potion", "攻撃ポーション"},
 };
+// The pictures of buttons without a caption, by the English text of the content row that
+// names what they show.
+struct PictureWords {
+    std::string_view sprite;
+    const char* english;
+};
+constexpr PictureWords kPictures[] = {
+    {"RecoveryPotion", "Recovery Potion"},
+    {"HealingPotion", "Healing Potion"},
+    {"AttackPotion", "Attack Potion"},
+    {"Accept", "Accept Quest"},
+    {"Worrior", "Warrior"},
+    {"Archer", "Archer"},
+    {"Bomber", "Bomber"},
+    {"Ogre", "Ogre"},
+    {"Wizard", "Wizard"},
+    {"Empty", "Empty"},
+    {"EntryTicket", "Entry Ticket"},
+};
+
+// Words the game writes in Latin letters in every language: the ranked class bonus
+// ("EXP + 10%") and the default ranking rows ("User0").
+constexpr const char* kSameInEveryLanguage[] = {"EXP", "User"};
+
 const char* GaugeWord(const GaugeWords& w, int language) {
     return language == 1 ? w.ko : language == 3 ? w.ja : w.en;
 }
@@ -148,20 +189,53 @@ std::string Captions::Of(const GameObject& object, MapKind kind) const {
     return Word(FrontWord::LegendPlace, language_);
 }
 
+std::vector<std::string> LatinWordsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            word += c;
+        } else if (!word.empty()) {
+            out.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty()) out.push_back(std::move(word));
+    return out;
+}
+
+std::vector<std::string> Captions::LatinWords() const {
+    std::vector<std::string> out;
+    if (tables_) out = IndexOf(*tables_).latin[static_cast<size_t>(language_ - 1)];
+    for (const GaugeWords& g : kGauges)
+        for (std::string& w : LatinWordsOf(GaugeWord(g, language_))) out.push_back(std::move(w));
+    for (const char* w : kSameInEveryLanguage) out.emplace_back(w);
+    if (player_)
+        for (const std::string* name : {&player_->playerName, &player_->dogName, &player_->villageName})
+            for (std::string& w : LatinWordsOf(*name)) out.push_back(std::move(w));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 bool IsBareNumber(const std::string& text) {
     bool digit = false;
     for (char c : text) {
         if (c >= '0' && c <= '9') {
             digit = true;
-        } else if (c != ' ' && c != '/' && c != '-' && c != '+' && c != ',' && c != '.' && c != ':') {
+        } else if (c != ' ' && c != '/' && c != '-' && c != '+' && c != ',' && c != '.' && c != ':' &&
+                   c != '%') {
             return false;
         }
     }
     return digit;
 }
 
-std::string Captions::OfButton(const std::string& name, const std::string& label) const {
+std::string Captions::OfButton(const std::string& name, const std::string& label,
+                               const std::string& picture) const {
     if (!label.empty() && !IsBareNumber(label)) return label;
+    for (const PictureWords& p : kPictures)
+        if (p.sprite == picture) return InLanguage(p.english);
     // The stage's skill buttons are pictures named after what they do.
     for (const GaugeWords& g : kGauges)
         if (name.find(g.name) != std::string::npos)

@@ -4,6 +4,7 @@
 // screen writes in English where the content has them in every language. Object names never
 // stand in for a caption.
 #include <string>
+#include <vector>
 
 #include "app/front/front_view.h"
 
@@ -17,6 +18,9 @@ class PlayerBaseData;
 // Digits and the signs between them only ("0 / 25", "-300"): a number that needs a label.
 bool IsBareNumber(const std::string& text);
 
+// The runs of Latin letters in `text` ("Lv 3" -> "Lv").
+std::vector<std::string> LatinWordsOf(const std::string& text);
+
 class Captions {
   public:
     explicit Captions(Engine& engine);
@@ -25,12 +29,18 @@ class Captions {
     int languageCode() const { return language_; }
     std::string Of(const GameObject& object, MapKind kind) const;
     // What a button shows: its caption, a bare number with what it counts (the magicmon
-    // food), or for a picture button a word for what it does.
-    std::string OfButton(const std::string& name, const std::string& label) const;
+    // food), or for a picture button (`picture` the sprite it shows) a word for what it
+    // shows or does.
+    std::string OfButton(const std::string& name, const std::string& label,
+                         const std::string& picture = {}) const;
     std::string OfGauge(const std::string& name) const;
     // A text the game writes in English where the content holds it in every language, in
     // the player's language; any other text as it is.
     std::string InLanguage(const std::string& text) const;
+
+    // The words in Latin letters the game writes in the player's language ("HP", "Lv") and
+    // the names the player typed.
+    std::vector<std::string> LatinWords() const;
 
   private:
     const DataTables* tables_ = nullptr;

@@ -232,9 +232,11 @@ void AddWindows(Engine& engine, FrontView& view, const Captions& captions) {
                 break;
             }
         // A picture button without a caption (an army socket) is named by its picture.
+        std::string picture;
         if (label.empty())
             for (const UiImageView& i : images)
                 if (Under(*i.object, o) && !i.sprite.empty()) {
+                    picture = i.sprite;
                     label = "[" + i.sprite + "]";
                     break;
                 }
@@ -242,7 +244,7 @@ void AddWindows(Engine& engine, FrontView& view, const Captions& captions) {
         for (const std::string& h : b.handlers) handlers += (handlers.empty() ? "" : ", ") + h;
         ScreenSpot at = SpotOf(o);
         // A button without a caption of its own (a picture) gets one from the game's texts.
-        std::string caption = captions.OfButton(b.name, label);
+        std::string caption = captions.OfButton(b.name, picture.empty() ? label : std::string(), picture);
         windowFor(o).buttons.push_back(
             {at.top, {b.button, b.name, label, caption, handlers, 0, b.interactable, b.covered, at}});
     }
@@ -343,12 +345,27 @@ std::vector<std::string> NamesShownAsCaptions(const FrontView& view) {
     return out;
 }
 
+std::vector<std::string> EnglishLeftovers(const FrontView& view) {
+    std::vector<std::string> out;
+    if (view.languageCode != 1 && view.languageCode != 3) return out;
+    for (const std::string& shown : view.ShownTexts()) {
+        if (std::any_of(shown.begin(), shown.end(), [](char c) { return (c & 0x80) != 0; })) continue;
+        const std::vector<std::string> words = LatinWordsOf(shown);
+        const bool english = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+            return w.size() >= 2 && !std::binary_search(view.latinWords.begin(), view.latinWords.end(), w);
+        });
+        if (english && std::find(out.begin(), out.end(), shown) == out.end()) out.push_back(shown);
+    }
+    return out;
+}
+
 FrontView BuildFrontView(Engine& engine) {
     FrontView view;
     view.sceneIndex = engine.activeSceneIndex();
     view.sceneName = engine.activeSceneName();
     Captions captions(engine);
     view.languageCode = captions.languageCode();
+    if (view.languageCode != 2) view.latinWords = captions.LatinWords();
     AddWindows(engine, view, captions);
     // Over every scene's own windows: the player must know when progress is not kept.
     if (const SaveStatus* saves = engine.FindService<SaveStatus>())

@@ -114,6 +114,9 @@ struct FrontView {
     std::string mapCentre = "the hero";
     std::vector<MapMark> map;  // nearest first, the hero excluded
     int languageCode = 2;      // the player's: 1 Korean, 2 English, 3 Japanese
+    // Words in Latin letters that read the same in every language: the names the player typed
+    // and the game's own words so written in the player's language ("HP", "Lv").
+    std::vector<std::string> latinWords;
 
     // What the terminal shows as the game's words: texts, button captions, field texts and
     // placeholders, gauge labels and map captions (object names only in its debug view).
@@ -135,6 +138,10 @@ FrontView BuildFrontView(Engine& engine);
 // The shown texts (debug view off) that are the name of the scene, a window, a control, a
 // gauge or a mark on the map, the names a player must never read in place of a caption.
 std::vector<std::string> NamesShownAsCaptions(const FrontView& view);
+
+// In a Korean or Japanese game, the shown texts that read as English: nothing but ASCII, with a
+// word of two or more Latin letters that is not among the view's `latinWords`.
+std::vector<std::string> EnglishLeftovers(const FrontView& view);
 
 // Where the hero is placed by `goto`: next to the object, on the hero's side of it.
 inline constexpr float kGotoDistance = 1.5f;

@@ -145,9 +145,15 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out, int d
             return error.empty() ? "no file " + w[0] + " in " + s.options().dataDir : error;
         }
         case ScriptOp::ExpectCaptions: {
-            std::vector<std::string> named = NamesShownAsCaptions(s.View());
-            if (named.empty()) return {};
-            return "object names shown as texts: " + Quoted(named);
+            const FrontView view = s.View();
+            std::vector<std::string> named = NamesShownAsCaptions(view);
+            std::vector<std::string> english = EnglishLeftovers(view);
+            std::string failure;
+            if (!named.empty()) failure = "object names shown as texts: " + Quoted(named);
+            if (!english.empty())
+                failure += (failure.empty() ? "" : "; ") + std::string("English texts in a ") +
+                           (view.languageCode == 1 ? "Korean" : "Japanese") + " game: " + Quoted(english);
+            return failure;
         }
         case ScriptOp::Until:
         case ScriptOp::Loop:

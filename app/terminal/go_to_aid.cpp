@@ -1,5 +1,6 @@
 #include "app/terminal/go_to_aid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -30,6 +31,10 @@ void GoToAid::Choose(const FrontView& view, int step) {
     std::vector<const MapMark*> near;
     for (const MapMark& m : view.map)
         if (WorthReaching(m.kind)) near.push_back(&m);
+    // Where the game points the player comes first: in a village of twenty villagers and
+    // houses the next goal is otherwise many presses away.
+    std::stable_partition(near.begin(), near.end(),
+                          [](const MapMark* m) { return m->kind == MapKind::Guide; });
     walking_ = false;
     if (near.empty()) {
         name_.clear();

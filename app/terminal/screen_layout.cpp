@@ -96,6 +96,9 @@ struct Block {
     bool caution = false;
     bool ruled = true;  // a rule line above it
     std::vector<ScreenLine> body, pinned;
+    // Laid out for a window whose texts do not fit: the texts alone, and every button side by
+    // side below them, so paging through the texts never takes a button out of sight.
+    std::vector<ScreenLine> textsOnly, buttons;
     int need() const { return (ruled ? 1 : 0) + static_cast<int>(body.size() + pinned.size()); }
 };
 
@@ -149,9 +152,24 @@ Block BuildBlock(const FrontView& view, int index, int width, const LayoutState&
     // A picture is known by its file's name, an asset's: the debug view only.
     if (state.debug)
         for (const ViewPicture& p : w.pictures) cells.push_back({p.at, "[" + p.sprite + "]", Ink::Dim});
+    std::vector<Cell> others;  // what is not a button
+    if (!w.texts.empty()) others = cells;
+    std::vector<Cell> buttons;
     for (const ViewButton& b : w.buttons) {
         Cell c{b.at, ButtonText(b, state.debug), b.key ? Ink::Button : Ink::Disabled};
+        if (!w.texts.empty()) buttons.push_back(c);
         (ClosesWindow(b) ? closers : cells).push_back(std::move(c));
+    }
+    if (!w.texts.empty() && !buttons.empty()) {
+        block.textsOnly = Flow(std::move(others), width);
+        // Top to bottom as the window has them, the close buttons last.
+        std::stable_partition(buttons.begin(), buttons.end(), [&](const Cell& c) {
+            for (const Cell& closer : closers)
+                if (closer.text == c.text) return false;
+            return true;
+        });
+        for (size_t i = 0; i < buttons.size(); ++i) buttons[i].at = {0, static_cast<float>(i)};
+        block.buttons = Flow(std::move(buttons), width);
     }
     // A window of gauges and buttons only (a skill button of the battle HUD) takes one line
     // when it fits in one.
@@ -231,10 +249,17 @@ void PlaceWindows(const FrontView& view, const LayoutState& state, int top, int 
 
     int row = top;
     for (size_t i = 0; i < blocks.size(); ++i) {
-        const Block& b = blocks[i];
+        Block& b = blocks[i];
         int given = lines[i];
         if (given == 0) continue;
-        int bodyLines = given - (b.ruled ? 1 : 0) - static_cast<int>(b.pinned.size());
+        const int ruleLines = b.ruled ? 1 : 0;
+        // A window cut short whose buttons take at most half its lines keeps them all in sight.
+        if (given < b.need() && !b.buttons.empty() &&
+            2 * static_cast<int>(b.buttons.size()) <= given - ruleLines && !b.textsOnly.empty()) {
+            b.body = b.textsOnly;
+            b.pinned = b.buttons;
+        }
+        int bodyLines = given - ruleLines - static_cast<int>(b.pinned.size());
         int overflow = static_cast<int>(b.body.size()) - bodyLines;
         int scroll = 0;
         std::string header = b.header;
@@ -263,7 +288,9 @@ void PlaceWindows(const FrontView& view, const LayoutState& state, int top, int 
     }
     if (hidden > 0)
         Put(out.lines[static_cast<size_t>(row)], 0,
-            std::to_string(hidden) + " " + Word(FrontWord::HiddenWindows, view.languageCode), Ink::Dim);
+            FitColumns(std::to_string(hidden) + " " + Word(FrontWord::HiddenWindows, view.languageCode),
+                       width),
+            Ink::Dim);
 }
 
 struct MarkLook {

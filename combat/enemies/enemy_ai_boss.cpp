@@ -9,6 +9,7 @@
 #include "combat/party/battle_player_sound.h"
 #include "core/scene/camera_shake.h"
 #include "core/scene/geometry.h"
+#include "core/scene/method_names.h"
 #include "core/scene/move_utill.h"
 #include "core/scene/tags.h"
 #include "core/shell/bgm_manager.h"
@@ -39,26 +40,26 @@ constexpr size_t kFirstReinforcement = 4, kLastReinforcement = 9, kFinale = 10;
 }  // namespace
 
 void EnemyAI_Boss::RegisterMethods(MethodTable& t) {
-    t.Add("AttackStartStop", &EnemyAI_Boss::AttackStartStop);
-    t.Add("FrameEvent_SFXMonsterAttackSound01", &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound01);
-    t.Add("FrameEvent_SFXMonsterAttackSound02", &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound02);
-    t.Add("FrameEvent_SFXMonsterAttackSound03", &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound03);
-    t.Add("FrameEvent_SFXMonsterAttackSound04", &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound04);
-    t.Add("FrameEvent_SFXMonsterAttackSound05", &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound05);
-    t.Add("FrameEvent_NormalDamage", &EnemyAI_Boss::FrameEvent_NormalDamage);
-    t.Add("FrameEvent_Attack03Damage", &EnemyAI_Boss::FrameEvent_Attack03Damage);
-    t.Add("FrameEvent_Attack03Damage02", &EnemyAI_Boss::FrameEvent_Attack03Damage02);
-    t.Add("FrameEvent_Attack04Damage", &EnemyAI_Boss::FrameEvent_Attack04Damage);
-    t.Add("FrameEvent_AttackStraightDamage", &EnemyAI_Boss::FrameEvent_AttackStraightDamage);
-    t.Add("FrameEvent_MultiAttack", &EnemyAI_Boss::FrameEvent_MultiAttack);
-    t.Add("FrameEvent_RandomMultiAttack", &EnemyAI_Boss::FrameEvent_RandomMultiAttack);
-    t.Add("FrameEvent_RandomMultiAttack02", &EnemyAI_Boss::FrameEvent_RandomMultiAttack02);
-    t.Add("FrameEvent_DashAttack", &EnemyAI_Boss::FrameEvent_DashAttack);
-    t.Add("FrameEvent_FinalBossAttackStraightDamage",
+    t.Add(method::kAttackStartStop, &EnemyAI_Boss::AttackStartStop);
+    t.Add(method::kFrameEvent_SFXMonsterAttackSound01, &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound01);
+    t.Add(method::kFrameEvent_SFXMonsterAttackSound02, &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound02);
+    t.Add(method::kFrameEvent_SFXMonsterAttackSound03, &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound03);
+    t.Add(method::kFrameEvent_SFXMonsterAttackSound04, &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound04);
+    t.Add(method::kFrameEvent_SFXMonsterAttackSound05, &EnemyAI_Boss::FrameEvent_SFXMonsterAttackSound05);
+    t.Add(method::kFrameEvent_NormalDamage, &EnemyAI_Boss::FrameEvent_NormalDamage);
+    t.Add(method::kFrameEvent_Attack03Damage, &EnemyAI_Boss::FrameEvent_Attack03Damage);
+    t.Add(method::kFrameEvent_Attack03Damage02, &EnemyAI_Boss::FrameEvent_Attack03Damage02);
+    t.Add(method::kFrameEvent_Attack04Damage, &EnemyAI_Boss::FrameEvent_Attack04Damage);
+    t.Add(method::kFrameEvent_AttackStraightDamage, &EnemyAI_Boss::FrameEvent_AttackStraightDamage);
+    t.Add(method::kFrameEvent_MultiAttack, &EnemyAI_Boss::FrameEvent_MultiAttack);
+    t.Add(method::kFrameEvent_RandomMultiAttack, &EnemyAI_Boss::FrameEvent_RandomMultiAttack);
+    t.Add(method::kFrameEvent_RandomMultiAttack02, &EnemyAI_Boss::FrameEvent_RandomMultiAttack02);
+    t.Add(method::kFrameEvent_DashAttack, &EnemyAI_Boss::FrameEvent_DashAttack);
+    t.Add(method::kFrameEvent_FinalBossAttackStraightDamage,
           &EnemyAI_Boss::FrameEvent_FinalBossAttackStraightDamage);
-    t.Add("FrameEvent_FinalBossSpawnEnemy", &EnemyAI_Boss::FrameEvent_FinalBossSpawnEnemy);
-    t.Add("FrameEvent_DashFinish", &EnemyAI_Boss::FrameEvent_DashFinish);
-    t.Add("FrameEvent_FinalBossDie", &EnemyAI_Boss::FrameEvent_FinalBossDie);
+    t.Add(method::kFrameEvent_FinalBossSpawnEnemy, &EnemyAI_Boss::FrameEvent_FinalBossSpawnEnemy);
+    t.Add(method::kFrameEvent_DashFinish, &EnemyAI_Boss::FrameEvent_DashFinish);
+    t.Add(method::kFrameEvent_FinalBossDie, &EnemyAI_Boss::FrameEvent_FinalBossDie);
 }
 
 void EnemyAI_Boss::Start() {
@@ -141,7 +142,7 @@ void EnemyAI_Boss::Update() {
 void EnemyAI_Boss::AttackStep() {
     if (!isStop) {
         isStop = isAttackStart = true;
-        Invoke("AttackStartStop", kAttackLock);
+        Invoke(method::kAttackStartStop, kAttackLock);
     }
     if (coolTime >= attackTime) {
         if (!isNoneVoice && bSound) bSound->SFXMonsterVoiceSound(enemy_brain::Sfx(selectMonsterSFX, 0));

@@ -7,6 +7,7 @@
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "core/scene/geometry.h"
+#include "core/scene/method_names.h"
 #include "core/scene/move_utill.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -29,14 +30,14 @@ constexpr float kMoveSpeed = 5;
 }  // namespace
 
 void EnemyAI_Long::RegisterMethods(MethodTable& t) {
-    t.Add("AttackStartStop", &EnemyAI_Long::AttackStartStop);
-    t.Add("StrongAttackStart", &EnemyAI_Long::StrongAttackStart);
-    t.Add("FrameEvent_SFXMonsterAttackSound", &EnemyAI_Long::FrameEvent_SFXMonsterAttackSound);
-    t.Add("FrameEvent_StrongAttackOFinish", &EnemyAI_Long::FrameEvent_StrongAttackOFinish);
-    t.Add("FrameEvent_AvoidFinish", &EnemyAI_Long::FrameEvent_AvoidFinish);
-    t.Add("FrameEvent_StraightShoot", &EnemyAI_Long::FrameEvent_StraightShoot);
-    t.Add("FrameEvent_ParabolaShoot", &EnemyAI_Long::FrameEvent_ParabolaShoot);
-    t.Add("FrameEvent_MagicCircle", &EnemyAI_Long::FrameEvent_MagicCircle);
+    t.Add(method::kAttackStartStop, &EnemyAI_Long::AttackStartStop);
+    t.Add(method::kStrongAttackStart, &EnemyAI_Long::StrongAttackStart);
+    t.Add(method::kFrameEvent_SFXMonsterAttackSound, &EnemyAI_Long::FrameEvent_SFXMonsterAttackSound);
+    t.Add(method::kFrameEvent_StrongAttackOFinish, &EnemyAI_Long::FrameEvent_StrongAttackOFinish);
+    t.Add(method::kFrameEvent_AvoidFinish, &EnemyAI_Long::FrameEvent_AvoidFinish);
+    t.Add(method::kFrameEvent_StraightShoot, &EnemyAI_Long::FrameEvent_StraightShoot);
+    t.Add(method::kFrameEvent_ParabolaShoot, &EnemyAI_Long::FrameEvent_ParabolaShoot);
+    t.Add(method::kFrameEvent_MagicCircle, &EnemyAI_Long::FrameEvent_MagicCircle);
 }
 
 void EnemyAI_Long::Start() {
@@ -93,7 +94,7 @@ void EnemyAI_Long::Update() {
 void EnemyAI_Long::Attack() {
     if (!isStop) {
         isStop = true;
-        Invoke("AttackStartStop", 1.5f);
+        Invoke(method::kAttackStartStop, 1.5f);
     }
     attackCoolTime += Time::deltaTime();
     if (attackCoolTime < attackTime) return;

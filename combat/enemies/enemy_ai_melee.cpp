@@ -7,6 +7,7 @@
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "core/scene/geometry.h"
+#include "core/scene/method_names.h"
 #include "core/scene/move_utill.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
@@ -16,13 +17,13 @@
 namespace vrpg {
 
 void EnemyAI_Melee::RegisterMethods(MethodTable& t) {
-    t.Add("AttackStartStop", &EnemyAI_Melee::AttackStartStop);
-    t.Add("StrongAttackStart", &EnemyAI_Melee::StrongAttackStart);
-    t.Add("CoolTimeReset", &EnemyAI_Melee::CoolTimeReset);
-    t.Add("FrameEvent_SFXMonsterAttackSound", &EnemyAI_Melee::FrameEvent_SFXMonsterAttackSound);
-    t.Add("FrameEvent_StrongAttackOFinish", &EnemyAI_Melee::FrameEvent_StrongAttackOFinish);
-    t.Add("FrameEvent_Damage", &EnemyAI_Melee::FrameEvent_Damage);
-    t.Add("FrameEvent_AvoidFinish", &EnemyAI_Melee::FrameEvent_AvoidFinish);
+    t.Add(method::kAttackStartStop, &EnemyAI_Melee::AttackStartStop);
+    t.Add(method::kStrongAttackStart, &EnemyAI_Melee::StrongAttackStart);
+    t.Add(method::kCoolTimeReset, &EnemyAI_Melee::CoolTimeReset);
+    t.Add(method::kFrameEvent_SFXMonsterAttackSound, &EnemyAI_Melee::FrameEvent_SFXMonsterAttackSound);
+    t.Add(method::kFrameEvent_StrongAttackOFinish, &EnemyAI_Melee::FrameEvent_StrongAttackOFinish);
+    t.Add(method::kFrameEvent_Damage, &EnemyAI_Melee::FrameEvent_Damage);
+    t.Add(method::kFrameEvent_AvoidFinish, &EnemyAI_Melee::FrameEvent_AvoidFinish);
 }
 
 void EnemyAI_Melee::Start() {
@@ -128,7 +129,7 @@ void EnemyAI_Melee::Chase() {
 void EnemyAI_Melee::Attack() {
     if (!isStop) {
         isStop = isAttackStart = true;
-        Invoke("AttackStartStop", 2);
+        Invoke(method::kAttackStartStop, 2);
     }
     coolTime += Time::deltaTime();
     if (coolTime < attackTime) {

@@ -59,7 +59,7 @@ void BattleAllyState::StateIni() {
     if (isCastle) return;
     if (isAlter) {
         currentHp = maxHp = 1000;
-        Invoke("AlterDie", 90);
+        Invoke(method::kAlterDie, 90);
         return;
     }
     if (!pdata) return;

@@ -3,6 +3,7 @@
 // castle of the castle defence and the ranked battle's own units. HP from the level tables,
 // every enemy hit with the outfit's and the guard's defence, stun ticks, heals, and death
 // polled each frame; the hero's death loses the stage through the battle HUD.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -18,7 +19,7 @@ class UI_SpecialAttackManager;
 
 class BattleAllyState : public Component {
     VRPG_COMPONENT(BattleAllyState)
-    static void RegisterMethods(MethodTable& t) { t.Add("AlterDie", &BattleAllyState::AlterDie); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kAlterDie, &BattleAllyState::AlterDie); }
 
     bool isNoHome = false;  // the hero's death opens no stage-lost window
     bool isPlayer = false;

@@ -4,6 +4,7 @@
 // takes every hit through its two damage entry points, gives the damage the fighter deals to
 // the party, releases its target when it dies and, from the death clip, counts the kill and
 // drops the loot. It never decides death: the owning AI or prop polls `currentHp`.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -21,7 +22,7 @@ class QuestCheckProcess;
 class EnemyDieResult : public Component {
     VRPG_COMPONENT(EnemyDieResult)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FrameEvent_Result", &EnemyDieResult::FrameEvent_Result);
+        t.Add(method::kFrameEvent_Result, &EnemyDieResult::FrameEvent_Result);
     }
 
     bool isHexagonBattleCharacter = false;

@@ -57,7 +57,7 @@ void StunCharacter::Update() {
     }
     if (distance < kReach && !isAttackCheck) {
         isAttackCheck = true;
-        Invoke("AttackAni", kSwingDelay);
+        Invoke(method::kAttackAni, kSwingDelay);
     }
     if (!ani->IsPlaying("StunAttack")) CrossFade("Idle");
 }

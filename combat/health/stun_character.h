@@ -2,6 +2,7 @@
 // The stand-in body a hardened or cursed hero fights with: it idles, runs while the hero is
 // steered, and every so often swings at the hero's target once it is within reach. The hero
 // shows it in place of its own body while the debuff holds.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -13,7 +14,7 @@ class PlayerBaseData;
 
 class StunCharacter : public Component {
     VRPG_COMPONENT(StunCharacter)
-    static void RegisterMethods(MethodTable& t) { t.Add("AttackAni", &StunCharacter::AttackAni); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kAttackAni, &StunCharacter::AttackAni); }
 
     Ref<BattlePlayer> bPlayer;
     Ref<Animation> ani;
@@ -33,7 +34,7 @@ class StunCharacter : public Component {
 class StunCharacterFrameEvent : public Component {
     VRPG_COMPONENT(StunCharacterFrameEvent)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FrameEvent_DamageToPlayer", &StunCharacterFrameEvent::FrameEvent_DamageToPlayer);
+        t.Add(method::kFrameEvent_DamageToPlayer, &StunCharacterFrameEvent::FrameEvent_DamageToPlayer);
     }
 
     Ref<BattlePlayer> bplayer;

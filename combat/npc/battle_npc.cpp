@@ -10,6 +10,7 @@
 #include "content/tables/row_ids.h"
 #include "core/scene/child_objects.h"
 #include "core/scene/geometry.h"
+#include "core/scene/method_names.h"
 #include "core/scene/move_utill.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
@@ -46,10 +47,10 @@ int Motion(CharacterMotion m) { return static_cast<int>(m); }
 }  // namespace
 
 void BattleNPC::RegisterMethods(MethodTable& t) {
-    t.Add("FraneEvent_DamageParabola", &BattleNPC::FraneEvent_DamageParabola);
-    t.Add("FraneEvent_DamageStraight", &BattleNPC::FraneEvent_DamageStraight);
-    t.Add("FraneEvent_DamageCasting", &BattleNPC::FraneEvent_DamageCasting);
-    t.Add("FraneEvent_AttackOffCheck", &BattleNPC::FraneEvent_AttackOffCheck);
+    t.Add(method::kFraneEvent_DamageParabola, &BattleNPC::FraneEvent_DamageParabola);
+    t.Add(method::kFraneEvent_DamageStraight, &BattleNPC::FraneEvent_DamageStraight);
+    t.Add(method::kFraneEvent_DamageCasting, &BattleNPC::FraneEvent_DamageCasting);
+    t.Add(method::kFraneEvent_AttackOffCheck, &BattleNPC::FraneEvent_AttackOffCheck);
 }
 
 void BattleNPC::Start() {

@@ -5,6 +5,7 @@
 // "NPC".
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -18,7 +19,7 @@ class Text;
 class UI_NpcDialogManager : public Component {
     VRPG_COMPONENT(UI_NpcDialogManager)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_QuestAccept", &UI_NpcDialogManager::ButtonEvent_QuestAccept);
+        t.Add(method::kButtonEvent_QuestAccept, &UI_NpcDialogManager::ButtonEvent_QuestAccept);
     }
 
     Ref<GameObject> npcQuesDialog;

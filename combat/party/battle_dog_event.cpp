@@ -3,6 +3,7 @@
 #include "combat/health/armor_bonus.h"
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_dog.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -12,10 +13,10 @@
 namespace vrpg {
 
 void BattleDog_Event::RegisterMethods(MethodTable& t) {
-    t.Add("FrameEvent_NormalDamage", &BattleDog_Event::FrameEvent_NormalDamage);
-    t.Add("FraneEvent_AttackOffCheck", &BattleDog_Event::FraneEvent_AttackOffCheck);
-    t.Add("FrameEvent_FindFxOn", &BattleDog_Event::FrameEvent_FindFxOn);
-    t.Add("FraneEvent_FindOffCheck", &BattleDog_Event::FraneEvent_FindOffCheck);
+    t.Add(method::kFrameEvent_NormalDamage, &BattleDog_Event::FrameEvent_NormalDamage);
+    t.Add(method::kFraneEvent_AttackOffCheck, &BattleDog_Event::FraneEvent_AttackOffCheck);
+    t.Add(method::kFrameEvent_FindFxOn, &BattleDog_Event::FrameEvent_FindFxOn);
+    t.Add(method::kFraneEvent_FindOffCheck, &BattleDog_Event::FraneEvent_FindOffCheck);
 }
 
 void BattleDog_Event::Start() {

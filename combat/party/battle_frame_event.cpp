@@ -8,6 +8,7 @@
 #include "combat/party/hero_damage_rules.h"
 #include "core/scene/camera_shake.h"
 #include "core/scene/geometry.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -17,25 +18,25 @@
 namespace vrpg {
 
 void BattleFrameEvent::RegisterMethods(MethodTable& t) {
-    t.Add("SwordSound", &BattleFrameEvent::SwordSound);
-    t.Add("SkillSound", &BattleFrameEvent::SkillSound);
-    t.Add("FrameEvent_AuraFx", &BattleFrameEvent::FrameEvent_AuraFx);
-    t.Add("FrameEvent_SkillFx", &BattleFrameEvent::FrameEvent_SkillFx);
-    t.Add("FrameEvent_SkillFxNoShke", &BattleFrameEvent::FrameEvent_SkillFxNoShke);
-    t.Add("FrameEvent_LinkSkillFx", &BattleFrameEvent::FrameEvent_LinkSkillFx);
-    t.Add("FrameEvent_Attack01TrailOn", &BattleFrameEvent::FrameEvent_Attack01TrailOn);
-    t.Add("FrameEvent_Attack02TrailOn", &BattleFrameEvent::FrameEvent_Attack02TrailOn);
-    t.Add("FrameEvent_Attack03TrailOn", &BattleFrameEvent::FrameEvent_Attack03TrailOn);
-    t.Add("FrameEvent_GaurdFxOn", &BattleFrameEvent::FrameEvent_GaurdFxOn);
-    t.Add("FrameEvent_DownFinish", &BattleFrameEvent::FrameEvent_DownFinish);
-    t.Add("FrameEvent_NormalDamage", &BattleFrameEvent::FrameEvent_NormalDamage);
-    t.Add("FrameEvent_SpecialAttack01Damage", &BattleFrameEvent::FrameEvent_SpecialAttack01Damage);
-    t.Add("FrameEvent_SpecialAttack02Damage", &BattleFrameEvent::FrameEvent_SpecialAttack02Damage);
-    t.Add("FrameEvent_SpecialAttack03Damage", &BattleFrameEvent::FrameEvent_SpecialAttack03Damage);
-    t.Add("FrameEvent_SpecialAttack04Damage", &BattleFrameEvent::FrameEvent_SpecialAttack04Damage);
-    t.Add("FrameEvent_SpecialAttack05Damage", &BattleFrameEvent::FrameEvent_SpecialAttack05Damage);
-    t.Add("FrameEvent_SpecialAttack06Damage", &BattleFrameEvent::FrameEvent_SpecialAttack06Damage);
-    t.Add("FrameEvent_SpecialAttack07Damage", &BattleFrameEvent::FrameEvent_SpecialAttack07Damage);
+    t.Add(method::kSwordSound, &BattleFrameEvent::SwordSound);
+    t.Add(method::kSkillSound, &BattleFrameEvent::SkillSound);
+    t.Add(method::kFrameEvent_AuraFx, &BattleFrameEvent::FrameEvent_AuraFx);
+    t.Add(method::kFrameEvent_SkillFx, &BattleFrameEvent::FrameEvent_SkillFx);
+    t.Add(method::kFrameEvent_SkillFxNoShke, &BattleFrameEvent::FrameEvent_SkillFxNoShke);
+    t.Add(method::kFrameEvent_LinkSkillFx, &BattleFrameEvent::FrameEvent_LinkSkillFx);
+    t.Add(method::kFrameEvent_Attack01TrailOn, &BattleFrameEvent::FrameEvent_Attack01TrailOn);
+    t.Add(method::kFrameEvent_Attack02TrailOn, &BattleFrameEvent::FrameEvent_Attack02TrailOn);
+    t.Add(method::kFrameEvent_Attack03TrailOn, &BattleFrameEvent::FrameEvent_Attack03TrailOn);
+    t.Add(method::kFrameEvent_GaurdFxOn, &BattleFrameEvent::FrameEvent_GaurdFxOn);
+    t.Add(method::kFrameEvent_DownFinish, &BattleFrameEvent::FrameEvent_DownFinish);
+    t.Add(method::kFrameEvent_NormalDamage, &BattleFrameEvent::FrameEvent_NormalDamage);
+    t.Add(method::kFrameEvent_SpecialAttack01Damage, &BattleFrameEvent::FrameEvent_SpecialAttack01Damage);
+    t.Add(method::kFrameEvent_SpecialAttack02Damage, &BattleFrameEvent::FrameEvent_SpecialAttack02Damage);
+    t.Add(method::kFrameEvent_SpecialAttack03Damage, &BattleFrameEvent::FrameEvent_SpecialAttack03Damage);
+    t.Add(method::kFrameEvent_SpecialAttack04Damage, &BattleFrameEvent::FrameEvent_SpecialAttack04Damage);
+    t.Add(method::kFrameEvent_SpecialAttack05Damage, &BattleFrameEvent::FrameEvent_SpecialAttack05Damage);
+    t.Add(method::kFrameEvent_SpecialAttack06Damage, &BattleFrameEvent::FrameEvent_SpecialAttack06Damage);
+    t.Add(method::kFrameEvent_SpecialAttack07Damage, &BattleFrameEvent::FrameEvent_SpecialAttack07Damage);
 }
 
 void BattleFrameEvent::Start() {

@@ -8,6 +8,7 @@
 #include "combat/health/enemy_die_result.h"
 #include "combat/health/golem_hud.h"
 #include "core/scene/camera_shake.h"
+#include "core/scene/method_names.h"
 #include "core/scene/move_utill.h"
 #include "core/scene/tags.h"
 #include "core/state/data_manager.h"
@@ -43,26 +44,26 @@ constexpr int kModeLoop = 3;
 }  // namespace
 
 void BattleGolem::RegisterMethods(MethodTable& t) {
-    t.Add("FrameEvent_NormalDamage", &BattleGolem::FrameEvent_NormalDamage);
-    t.Add("FrameEvent_JumpAttackDamage", &BattleGolem::FrameEvent_JumpAttackDamage);
-    t.Add("FrameEvent_DoubleJumpAttackDamage", &BattleGolem::FrameEvent_DoubleJumpAttackDamage);
-    t.Add("FrameEvent_SingleSkill", &BattleGolem::FrameEvent_SingleSkill);
-    t.Add("FrameEvent_RecoveryBall", &BattleGolem::FrameEvent_RecoveryBall);
-    t.Add("FrameEvent_ParabolaSkill", &BattleGolem::FrameEvent_ParabolaSkill);
-    t.Add("FrameEvent_IceAttack", &BattleGolem::FrameEvent_IceAttack);
-    t.Add("FrameEvent_IceKnife", &BattleGolem::FrameEvent_IceKnife);
-    t.Add("FrameEvent_RoketAttack", &BattleGolem::FrameEvent_RoketAttack);
-    t.Add("FrameEvent_BombSphere", &BattleGolem::FrameEvent_BombSphere);
-    t.Add("FrameEvent_CrazyMode", &BattleGolem::FrameEvent_CrazyMode);
-    t.Add("FrameEvent_SpawnAlter", &BattleGolem::FrameEvent_SpawnAlter);
-    t.Add("FrameEvent_BigGolem", &BattleGolem::FrameEvent_BigGolem);
-    t.Add("FrameEvent_SFXSound", &BattleGolem::FrameEvent_SFXSound);
-    t.Add("FrameEvent_Die", &BattleGolem::FrameEvent_Die);
-    t.Add("FraneEvent_AttackOffCheck", &BattleGolem::FraneEvent_AttackOffCheck);
-    t.Add("FrameEvent_DownFinish", &BattleGolem::FrameEvent_DownFinish);
-    t.Add("DefenceFinish", &BattleGolem::DefenceFinish);
-    t.Add("CrazyModeOff", &BattleGolem::CrazyModeOff);
-    t.Add("BigModeOff", &BattleGolem::BigModeOff);
+    t.Add(method::kFrameEvent_NormalDamage, &BattleGolem::FrameEvent_NormalDamage);
+    t.Add(method::kFrameEvent_JumpAttackDamage, &BattleGolem::FrameEvent_JumpAttackDamage);
+    t.Add(method::kFrameEvent_DoubleJumpAttackDamage, &BattleGolem::FrameEvent_DoubleJumpAttackDamage);
+    t.Add(method::kFrameEvent_SingleSkill, &BattleGolem::FrameEvent_SingleSkill);
+    t.Add(method::kFrameEvent_RecoveryBall, &BattleGolem::FrameEvent_RecoveryBall);
+    t.Add(method::kFrameEvent_ParabolaSkill, &BattleGolem::FrameEvent_ParabolaSkill);
+    t.Add(method::kFrameEvent_IceAttack, &BattleGolem::FrameEvent_IceAttack);
+    t.Add(method::kFrameEvent_IceKnife, &BattleGolem::FrameEvent_IceKnife);
+    t.Add(method::kFrameEvent_RoketAttack, &BattleGolem::FrameEvent_RoketAttack);
+    t.Add(method::kFrameEvent_BombSphere, &BattleGolem::FrameEvent_BombSphere);
+    t.Add(method::kFrameEvent_CrazyMode, &BattleGolem::FrameEvent_CrazyMode);
+    t.Add(method::kFrameEvent_SpawnAlter, &BattleGolem::FrameEvent_SpawnAlter);
+    t.Add(method::kFrameEvent_BigGolem, &BattleGolem::FrameEvent_BigGolem);
+    t.Add(method::kFrameEvent_SFXSound, &BattleGolem::FrameEvent_SFXSound);
+    t.Add(method::kFrameEvent_Die, &BattleGolem::FrameEvent_Die);
+    t.Add(method::kFraneEvent_AttackOffCheck, &BattleGolem::FraneEvent_AttackOffCheck);
+    t.Add(method::kFrameEvent_DownFinish, &BattleGolem::FrameEvent_DownFinish);
+    t.Add(method::kDefenceFinish, &BattleGolem::DefenceFinish);
+    t.Add(method::kCrazyModeOff, &BattleGolem::CrazyModeOff);
+    t.Add(method::kBigModeOff, &BattleGolem::BigModeOff);
 }
 
 void BattleGolem::Start() {
@@ -244,7 +245,7 @@ void BattleGolem::Defence() {
     AllyLeader* lead = leader.get();
     if (lead && lead->LeaderGuarding() && !me.isShield && !me.isDown) {
         me.isShield = true;
-        Invoke("DefenceFinish", kGuardSeconds);
+        Invoke(method::kDefenceFinish, kGuardSeconds);
     }
     if (me.isShield) {
         if (target) MoveUtill::RotateToDir(transform(), target->transform(), kTurnSpeed);
@@ -447,7 +448,7 @@ void BattleGolem::FrameEvent_CrazyMode() {
     if (gAllyState) gAllyState->isCrazyMode = true;
     if (skillFxs.size() > kModeFx && skillFxs[kModeFx].object) skillFxs[kModeFx].object->SetActive(true);
     LoofSoundPlayer(kModeLoop);
-    Invoke("CrazyModeOff", kModeSeconds);
+    Invoke(method::kCrazyModeOff, kModeSeconds);
 }
 
 void BattleGolem::CrazyModeOff() {
@@ -468,7 +469,7 @@ void BattleGolem::FrameEvent_SpawnAlter() {
 void BattleGolem::FrameEvent_BigGolem() {
     Shake();
     isBigMode = true;
-    Invoke("BigModeOff", kModeSeconds);
+    Invoke(method::kBigModeOff, kModeSeconds);
 }
 
 void BattleGolem::BigModeOff() {

@@ -5,6 +5,7 @@
 #include "combat/health/armor_bonus.h"
 #include "combat/party/battle_magicmon.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/audio/audio_source.h"
@@ -18,16 +19,17 @@
 namespace vrpg {
 
 void BattleMagicmon_Event::RegisterMethods(MethodTable& t) {
-    t.Add("FrameEvent_NormalDamage", &BattleMagicmon_Event::FrameEvent_NormalDamage);
-    t.Add("FraneEvent_AttackOffCheck", &BattleMagicmon_Event::FraneEvent_AttackOffCheck);
-    t.Add("FrameEvent_FiremonSkillDamage", &BattleMagicmon_Event::FrameEvent_FiremonSkillDamage);
-    t.Add("FrameEvent_StonemonSkillDamage", &BattleMagicmon_Event::FrameEvent_StonemonSkillDamage);
-    t.Add("FrameEvent_IcemonSkillDamage", &BattleMagicmon_Event::FrameEvent_IcemonSkillDamage);
-    t.Add("FrameEvent_PoisonmonSkillDamage", &BattleMagicmon_Event::FrameEvent_PoisonmonSkillDamage);
-    t.Add("FrameEvent_MechamonSkillDamage", &BattleMagicmon_Event::FrameEvent_MechamonSkillDamage);
-    t.Add("FrameEvent_LightningmonSkillDamage", &BattleMagicmon_Event::FrameEvent_LightningmonSkillDamage);
-    t.Add("FrameEvent_WindmonSkillDamage", &BattleMagicmon_Event::FrameEvent_WindmonSkillDamage);
-    t.Add("FrameEvent_DarkmonSkillDamage", &BattleMagicmon_Event::FrameEvent_DarkmonSkillDamage);
+    t.Add(method::kFrameEvent_NormalDamage, &BattleMagicmon_Event::FrameEvent_NormalDamage);
+    t.Add(method::kFraneEvent_AttackOffCheck, &BattleMagicmon_Event::FraneEvent_AttackOffCheck);
+    t.Add(method::kFrameEvent_FiremonSkillDamage, &BattleMagicmon_Event::FrameEvent_FiremonSkillDamage);
+    t.Add(method::kFrameEvent_StonemonSkillDamage, &BattleMagicmon_Event::FrameEvent_StonemonSkillDamage);
+    t.Add(method::kFrameEvent_IcemonSkillDamage, &BattleMagicmon_Event::FrameEvent_IcemonSkillDamage);
+    t.Add(method::kFrameEvent_PoisonmonSkillDamage, &BattleMagicmon_Event::FrameEvent_PoisonmonSkillDamage);
+    t.Add(method::kFrameEvent_MechamonSkillDamage, &BattleMagicmon_Event::FrameEvent_MechamonSkillDamage);
+    t.Add(method::kFrameEvent_LightningmonSkillDamage,
+          &BattleMagicmon_Event::FrameEvent_LightningmonSkillDamage);
+    t.Add(method::kFrameEvent_WindmonSkillDamage, &BattleMagicmon_Event::FrameEvent_WindmonSkillDamage);
+    t.Add(method::kFrameEvent_DarkmonSkillDamage, &BattleMagicmon_Event::FrameEvent_DarkmonSkillDamage);
 }
 
 const std::array<BattleMagicmon_Event::KindPlaces, 8>& BattleMagicmon_Event::Places() {

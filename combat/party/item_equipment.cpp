@@ -26,7 +26,7 @@ void Item_Equipment::Start() {
         equepmentObj[static_cast<size_t>(weaponType)])
         equepmentObj[static_cast<size_t>(weaponType)]->SetActive(true);
     GetNewPath();
-    Invoke("agentOff", kPickupSlideSeconds);
+    Invoke(method::kAgentOff, kPickupSlideSeconds);
     if (pdata) maxWT = PickupCarryLimit(*pdata);
 }
 

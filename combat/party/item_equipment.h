@@ -4,6 +4,7 @@
 // says so and the drop stays on the ground.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -19,7 +20,7 @@ class PlayerBaseData;
 
 class Item_Equipment : public Component {
     VRPG_COMPONENT(Item_Equipment)
-    static void RegisterMethods(MethodTable& t) { t.Add("agentOff", &Item_Equipment::agentOff); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kAgentOff, &Item_Equipment::agentOff); }
 
     Prefab playerSpeechPrefab;
     Prefab pickItemFx;

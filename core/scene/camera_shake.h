@@ -1,6 +1,7 @@
 #pragma once
 // The camera rig's shake, on the object named "Camera_Shake": one shake at a time; the
 // "CameraShake" clip's end event frees it for the next.
+#include "core/scene/method_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -10,8 +11,8 @@ namespace vrpg {
 class CameraShake : public Component {
     VRPG_COMPONENT(CameraShake)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("PlayCameraShake", &CameraShake::PlayCameraShake);
-        t.Add("FrameEvent_ShakeOff", &CameraShake::FrameEvent_ShakeOff);
+        t.Add(method::kPlayCameraShake, &CameraShake::PlayCameraShake);
+        t.Add(method::kFrameEvent_ShakeOff, &CameraShake::FrameEvent_ShakeOff);
     }
     Ref<Animation> ani;
     bool isShake = false;

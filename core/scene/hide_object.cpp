@@ -4,12 +4,12 @@ namespace vrpg {
 
 void HideObject::OnEnable() {
     // A timer left from an earlier showing would cut this one short.
-    CancelInvoke("HideModel");
+    CancelInvoke(method::kHideModel);
     if (isHideStop) {
         HideModel();
         return;
     }
-    Invoke("HideModel", hideTime);
+    Invoke(method::kHideModel, hideTime);
 }
 
 void HideObject::HideModel() { gameObject().SetActive(false); }

@@ -5,6 +5,7 @@
 // The avatar travels opposite to the knob's screen offset: right drags go to world -x,
 // up drags to world -z, as the village camera looks.
 #include "core/scene/joystick_avatar.h"
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
@@ -19,7 +20,7 @@ class Joystick : public Component,
                  public DragHandler,
                  public EndDragHandler {
     VRPG_COMPONENT(Joystick)
-    static void RegisterMethods(MethodTable& t) { t.Add("ArriveOff", &Joystick::ArriveOff); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kArriveOff, &Joystick::ArriveOff); }
 
     Ref<JoystickAvatar> player;
     Ref<GameObject> pad;

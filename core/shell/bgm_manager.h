@@ -2,6 +2,7 @@
 // The stages' plain music player: loops one clip of its own bank on its object's source.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -11,7 +12,7 @@ namespace vrpg {
 
 class BGMManager : public Component {
     VRPG_COMPONENT(BGMManager)
-    static void RegisterMethods(MethodTable& t) { t.Add("BGMPlayer", &BGMManager::BGMPlayer); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kBGMPlayer, &BGMManager::BGMPlayer); }
 
     std::vector<AudioClipRef> aClips;
     Ref<AudioSource> aSource;

@@ -5,6 +5,7 @@
 // scene started, up to 900.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "core/state/hexagon_base_data.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/component.h"
@@ -16,8 +17,8 @@ namespace vrpg {
 class GameEnd : public Component {
     VRPG_COMPONENT(GameEnd)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_End", &GameEnd::ButtonEvent_End);
-        t.Add("ButtonEvent_Cancel", &GameEnd::ButtonEvent_Cancel);
+        t.Add(method::kButtonEvent_End, &GameEnd::ButtonEvent_End);
+        t.Add(method::kButtonEvent_Cancel, &GameEnd::ButtonEvent_Cancel);
     }
     static constexpr float kAdsCoolDown = 900;
     // Scenes by build index.

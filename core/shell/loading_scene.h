@@ -4,6 +4,7 @@
 // selected quest's stage), shows where the player goes, and loads it while a gauge fills.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -14,7 +15,7 @@ namespace vrpg {
 
 class LoadingScene : public Component {
     VRPG_COMPONENT(LoadingScene)
-    static void RegisterMethods(MethodTable& t) { t.Add("LoadLevel", &LoadingScene::LoadLevel); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kLoadLevel, &LoadingScene::LoadLevel); }
     static constexpr int kVillage = 2;
 
     Ref<Text> areaText;

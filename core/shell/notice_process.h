@@ -5,6 +5,7 @@
 // It changes no game state.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "core/shell/notice_reply.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/component.h"
@@ -17,8 +18,8 @@ class Text;
 class NoticeProcess : public Component {
     VRPG_COMPONENT(NoticeProcess)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_Cancel", &NoticeProcess::ButtonEvent_Cancel);
-        t.Add("ButtonEvent_Link", &NoticeProcess::ButtonEvent_Link);
+        t.Add(method::kButtonEvent_Cancel, &NoticeProcess::ButtonEvent_Cancel);
+        t.Add(method::kButtonEvent_Link, &NoticeProcess::ButtonEvent_Link);
     }
 
     // Editor links.

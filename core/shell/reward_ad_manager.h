@@ -5,6 +5,7 @@
 // on the object tagged "UIManager".
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "core/shell/reward_ad_window.h"
 #include "engine/ads/ad_event.h"
 #include "engine/ads/ad_types.h"
@@ -17,7 +18,7 @@ class RewardedAds;
 class RewardAdManager : public Component {
     VRPG_COMPONENT(RewardAdManager)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("OnGetMorePointsClicked", &RewardAdManager::OnGetMorePointsClicked);
+        t.Add(method::kOnGetMorePointsClicked, &RewardAdManager::OnGetMorePointsClicked);
     }
     static constexpr int kTopTier = 3;
 

@@ -4,6 +4,7 @@
 // on it do nothing, so a scene without sounds runs silently.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -14,9 +15,9 @@ namespace vrpg {
 class SoundClipManager : public Component {
     VRPG_COMPONENT(SoundClipManager)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("SFXPlayer", &SoundClipManager::SFXPlayer);
-        t.Add("EVENTPlayer", &SoundClipManager::EVENTPlayer);
-        t.Add("BGMPlayer", &SoundClipManager::BGMPlayer);
+        t.Add(method::kSFXPlayer, &SoundClipManager::SFXPlayer);
+        t.Add(method::kEVENTPlayer, &SoundClipManager::EVENTPlayer);
+        t.Add(method::kBGMPlayer, &SoundClipManager::BGMPlayer);
     }
 
     std::vector<AudioClipRef> soundClips;  // effects

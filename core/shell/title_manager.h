@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "core/state/hexagon_base_data.h"
 #include "core/state/player_base_data.h"
 #include "engine/animation/animator.h"
@@ -24,12 +25,12 @@ namespace vrpg {
 class TitleManager : public Component {
     VRPG_COMPONENT(TitleManager)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_Apply", &TitleManager::ButtonEvent_Apply);
-        t.Add("ButtonEvent_GameStart", &TitleManager::ButtonEvent_GameStart);
-        t.Add("ButtonEvent_SelectLanguage", &TitleManager::ButtonEvent_SelectLanguage);
-        t.Add("ButtonEvent_SelectKorea", &TitleManager::ButtonEvent_SelectKorea);
-        t.Add("ButtonEvent_SelectEnglish", &TitleManager::ButtonEvent_SelectEnglish);
-        t.Add("ButtonEvent_SelectJapaness", &TitleManager::ButtonEvent_SelectJapaness);
+        t.Add(method::kButtonEvent_Apply, &TitleManager::ButtonEvent_Apply);
+        t.Add(method::kButtonEvent_GameStart, &TitleManager::ButtonEvent_GameStart);
+        t.Add(method::kButtonEvent_SelectLanguage, &TitleManager::ButtonEvent_SelectLanguage);
+        t.Add(method::kButtonEvent_SelectKorea, &TitleManager::ButtonEvent_SelectKorea);
+        t.Add(method::kButtonEvent_SelectEnglish, &TitleManager::ButtonEvent_SelectEnglish);
+        t.Add(method::kButtonEvent_SelectJapaness, &TitleManager::ButtonEvent_SelectJapaness);
     }
 
     // Mirrors of the three input fields, refreshed every frame.

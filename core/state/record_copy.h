@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/state/record_layout.h"
@@ -22,9 +23,19 @@ inline constexpr int32_t kFixedLength<std::array<T, N>> = int32_t(N);
 inline RecordText ToRecordValue(const std::string& v) { return v; }
 inline int32_t ToRecordValue(int v) { return v; }
 inline float ToRecordValue(float v) { return v; }
-inline std::string ToLiveValue(const RecordText& v) { return v.value_or(std::string()); }
 inline int ToLiveValue(int32_t v) { return v; }
 inline float ToLiveValue(float v) { return v; }
+template <class Live, class Stored>
+void AssignLive(Live& live, const Stored& stored) {
+    live = ToLiveValue(stored);
+}
+// Into the live text's own buffer, which a load then need not allocate again.
+inline void AssignLive(std::string& live, const RecordText& stored) {
+    if (stored)
+        live = *stored;
+    else
+        live.clear();
+}
 
 template <class Live, class Stored>
 void ToRecord(const Live& live, Stored& stored) {
@@ -32,20 +43,24 @@ void ToRecord(const Live& live, Stored& stored) {
 }
 template <class T, size_t N, class U>
 void ToRecord(const std::array<T, N>& live, std::vector<U>& stored) {
-    stored.clear();
-    stored.reserve(N);
-    for (const auto& v : live) stored.push_back(ToRecordValue(v));
+    if constexpr (std::is_same_v<T, U>) {
+        stored.assign(live.begin(), live.end());  // one copy of the block for numbers
+    } else {
+        stored.clear();
+        stored.reserve(N);
+        for (const auto& v : live) stored.push_back(ToRecordValue(v));
+    }
 }
 
 template <class Stored, class Live>
 void ToLive(const Stored& stored, Live& live, std::string_view, std::string_view) {
-    live = ToLiveValue(stored);
+    AssignLive(live, stored);
 }
 template <class U, class T, size_t N>
 void ToLive(const std::vector<U>& stored, std::array<T, N>& live, std::string_view record,
             std::string_view member) {
     size_t n = std::min(stored.size(), N);
-    for (size_t i = 0; i < n; ++i) live[i] = ToLiveValue(stored[i]);
+    for (size_t i = 0; i < n; ++i) AssignLive(live[i], stored[i]);
     if (n < N)
         Log::Warning(std::string(record) + " member " + std::string(member) + " has " + std::to_string(n) +
                      " of " + std::to_string(N) + " elements; copied those and kept the others");

@@ -2,12 +2,16 @@
 // How a save record is laid out in its stream: the class name and, in stream order, each
 // member's name, the record field it comes from and, for arrays, the length the game keeps.
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/serialization/record_shape.h"
 
 namespace vrpg {
 
@@ -26,10 +30,30 @@ struct RecordMember {
     int32_t fixedLength = 0;  // arrays only
 };
 
+// A layout's stream shape (its head bytes and member kinds), built by the stream code at
+// first use. A copied layout builds its own.
+class LazyRecordShape {
+  public:
+    LazyRecordShape() = default;
+    LazyRecordShape(const LazyRecordShape&) {}
+    LazyRecordShape& operator=(const LazyRecordShape&) { return *this; }
+
+    template <class Make>
+    const nrbf::RecordShape& Get(Make make) const {
+        std::call_once(once_, [&] { shape_ = std::make_unique<nrbf::RecordShape>(make()); });
+        return *shape_;
+    }
+
+  private:
+    mutable std::once_flag once_;
+    mutable std::unique_ptr<nrbf::RecordShape> shape_;
+};
+
 template <class Record>
 struct RecordLayout {
     std::string_view className;
     std::span<const RecordMember<Record>> members;
+    LazyRecordShape shape{};
 };
 
 // For std::visit over a RecordField: one lambda per field type.

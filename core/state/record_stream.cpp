@@ -9,6 +9,8 @@
 #include "engine/serialization/graph_builder.h"
 #include "engine/serialization/nrbf_reader.h"
 #include "engine/serialization/nrbf_writer.h"
+#include "engine/serialization/record_scan.h"
+#include "engine/serialization/record_writer.h"
 
 namespace vrpg {
 
@@ -104,6 +106,76 @@ void CopyMember(const nrbf::Graph& graph, const nrbf::ClassMember& m, const Reco
         entry.field);
 }
 
+template <class Record>
+const nrbf::RecordShape& ShapeOf(const RecordLayout<Record>& layout) {
+    return layout.shape.Get([&] {
+        std::vector<std::pair<std::string_view, nrbf::MemberKind>> members;
+        for (const auto& entry : layout.members)
+            members.emplace_back(entry.name, KindOf<Record>(entry.field));
+        return nrbf::MakeRecordShape(layout.className, kSaveLibraryName, members);
+    });
+}
+
+// Room enough for a record's values and arrays after the head.
+template <class Record>
+size_t ValueBytes(const Record& record, const RecordLayout<Record>& layout) {
+    // A string's record, or a reference to it, or a null in an array: at most ten bytes
+    // and the text; an array: its reference and record head, fourteen bytes, and the values.
+    auto text = [](const RecordText& t) { return 10 + (t ? t->size() : 0); };
+    size_t n = 1;
+    for (const auto& entry : layout.members) {
+        n += std::visit(
+            Overloaded{[&](int32_t Record::*) { return size_t(4); },
+                       [&](float Record::*) { return size_t(4); },
+                       [&](RecordText Record::*f) { return text(record.*f); },
+                       [&](std::vector<int32_t> Record::*f) { return 14 + 4 * (record.*f).size(); },
+                       [&](std::vector<float> Record::*f) { return 14 + 4 * (record.*f).size(); },
+                       [&](std::vector<RecordText> Record::*f) {
+                           size_t bytes = 14;
+                           for (const auto& t : record.*f) bytes += text(t);
+                           return bytes;
+                       }},
+            entry.field);
+    }
+    return n;
+}
+
+// A record from a stream the scanner took: every reference already checked against its kind.
+template <class Record>
+Record RecordFromScan(const nrbf::RecordScan& scan, const RecordLayout<Record>& layout) {
+    Record record;
+    for (size_t i = 0; i < layout.members.size(); ++i) {
+        const auto& entry = layout.members[i];
+        auto numbers = [&](auto& out) {
+            out.clear();
+            if (auto a = scan.NumberArray(i)) {
+                out.resize(KeptLength(size_t(a->length), entry, layout.className));
+                a->CopyTo(out.data(), out.size());
+            }
+        };
+        std::visit(Overloaded{[&](int32_t Record::*f) { record.*f = scan.Int32(i); },
+                              [&](float Record::*f) { record.*f = scan.Single(i); },
+                              [&](RecordText Record::*f) {
+                                  if (auto t = scan.Text(i)) record.*f = std::string(*t);
+                              },
+                              [&](std::vector<int32_t> Record::*f) { numbers(record.*f); },
+                              [&](std::vector<float> Record::*f) { numbers(record.*f); },
+                              [&](std::vector<RecordText> Record::*f) {
+                                  auto& out = record.*f;
+                                  out.clear();
+                                  auto a = scan.TextArray(i);
+                                  if (!a) return;
+                                  out.resize(KeptLength(size_t(a->length), entry, layout.className));
+                                  for (const auto& item : a->items) {
+                                      if (size_t(item.slot) >= out.size()) break;
+                                      out[size_t(item.slot)] = std::string(item.text);
+                                  }
+                              }},
+                   entry.field);
+    }
+    return record;
+}
+
 }  // namespace
 
 template <class Record>
@@ -153,14 +225,30 @@ std::optional<Record> RecordFromGraph(const nrbf::Graph& graph, const RecordLayo
     }
 }
 
+// Written straight from the record: the same bytes RecordToGraph and Write() make.
 template <class Record>
 nrbf::WriteResult EncodeRecord(const Record& record, const RecordLayout<Record>& layout) {
-    return nrbf::Write(RecordToGraph(record, layout));
+    thread_local nrbf::RecordWriter writer;
+    writer.Start(ShapeOf(layout), ValueBytes(record, layout));
+    for (const auto& entry : layout.members) {
+        std::visit(Overloaded{[&](int32_t Record::*f) { writer.Int32(record.*f); },
+                              [&](float Record::*f) { writer.Single(record.*f); },
+                              [&](RecordText Record::*f) { writer.String(record.*f); },
+                              [&](std::vector<int32_t> Record::*f) { writer.Int32Array(record.*f); },
+                              [&](std::vector<float> Record::*f) { writer.SingleArray(record.*f); },
+                              [&](std::vector<RecordText> Record::*f) { writer.StringArray(record.*f); }},
+                   entry.field);
+    }
+    return writer.Finish();
 }
 
+// A stream laid out as ours and .NET's are is scanned; any other is read as a graph, which
+// accepts every layout the format allows and says why a damaged stream is refused.
 template <class Record>
 std::optional<Record> DecodeRecord(std::span<const uint8_t> bytes, const RecordLayout<Record>& layout,
                                    std::string* error) {
+    thread_local nrbf::RecordScan scan;
+    if (scan.Scan(ShapeOf(layout), bytes)) return RecordFromScan(scan, layout);
     auto read = nrbf::Read(bytes);
     if (!read.graph) {
         if (error) *error = read.error;

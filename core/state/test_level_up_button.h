@@ -1,6 +1,7 @@
 #pragma once
 // A developer aid: one press lifts the player to an advanced state and saves it, so that
 // later parts of the game can be reached at once. Nothing in the game calls it.
+#include "core/scene/method_names.h"
 #include "core/state/hexagon_base_data.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/component.h"
@@ -11,7 +12,7 @@ namespace vrpg {
 class TestLevelUpButton : public Component {
     VRPG_COMPONENT(TestLevelUpButton)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_TestLevelUp", &TestLevelUpButton::ButtonEvent_TestLevelUp);
+        t.Add(method::kButtonEvent_TestLevelUp, &TestLevelUpButton::ButtonEvent_TestLevelUp);
     }
 
     void Awake() override;

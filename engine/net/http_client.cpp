@@ -28,6 +28,9 @@ void InitCurlOnce() {
 
 CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 
+// Easy handles kept for reuse: a new one per request costs more than the loopback round trip.
+constexpr std::size_t kMaxIdleHandles = 4;
+
 }  // namespace
 
 size_t HttpClient::CollectBody(char* data, size_t size, size_t count, void* user) {
@@ -55,6 +58,7 @@ HttpClient::HttpClient(WebSettings settings, Clock clock)
 
 HttpClient::~HttpClient() {
     while (!transfers_.empty()) Remove(*transfers_.back());
+    for (void* easy : idleHandles_) curl_easy_cleanup(static_cast<CURL*>(easy));
     if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
@@ -68,7 +72,12 @@ std::shared_ptr<const WebRequest> HttpClient::Get(std::string_view pathAndQuery)
     transfer->request = request;
     transfer->startedAt = clock_();
     transfer->maxBodyBytes = settings_.maxBodyBytes;
-    transfer->easy = curl_easy_init();
+    if (idleHandles_.empty()) {
+        transfer->easy = curl_easy_init();
+    } else {
+        transfer->easy = static_cast<CURL*>(idleHandles_.back());
+        idleHandles_.pop_back();
+    }
     if (!transfer->easy) {
         refused_.push_back(request);
         return request;
@@ -78,6 +87,8 @@ std::shared_ptr<const WebRequest> HttpClient::Get(std::string_view pathAndQuery)
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Requests and replies are small: never hold one back waiting for an acknowledgement.
+    curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, CollectBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
@@ -148,7 +159,12 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
 
 void HttpClient::Remove(Transfer& transfer) {
     curl_multi_remove_handle(Multi(multi_), transfer.easy);
-    curl_easy_cleanup(transfer.easy);
+    if (idleHandles_.size() < kMaxIdleHandles) {
+        curl_easy_reset(transfer.easy);  // every option is set again by the next Get
+        idleHandles_.push_back(transfer.easy);
+    } else {
+        curl_easy_cleanup(transfer.easy);
+    }
     auto it = std::find_if(transfers_.begin(), transfers_.end(),
                            [&](const auto& t) { return t.get() == &transfer; });
     if (it != transfers_.end()) transfers_.erase(it);

@@ -51,6 +51,7 @@ class HttpClient {
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::vector<std::shared_ptr<WebRequest>> refused_;  // failed before any transfer began
+    std::vector<void*> idleHandles_;                    // finished easy handles, reset, for the next requests
 };
 
 }  // namespace vrpg

@@ -2,16 +2,11 @@
 
 namespace vrpg::nrbf {
 
-namespace {
-constexpr ObjectId kRootId = 1;
-constexpr int32_t kLibraryId = 2;
-}  // namespace
-
 GraphBuilder::GraphBuilder(std::string className, std::string libraryName) {
-    graph_.rootId = kRootId;
-    graph_.libraries.push_back(Library{kLibraryId, std::move(libraryName)});
+    graph_.rootId = kRecordRootId;
+    graph_.libraries.push_back(Library{kRecordLibraryId, std::move(libraryName)});
     root_.name = std::move(className);
-    root_.libraryId = kLibraryId;
+    root_.libraryId = kRecordLibraryId;
 }
 
 void GraphBuilder::AddMember(std::string name, MemberKind kind, MemberValue value) {
@@ -66,7 +61,7 @@ void GraphBuilder::AddStringArray(std::string name, std::span<const std::optiona
 }
 
 Graph GraphBuilder::Take() {
-    graph_.Add(kRootId, std::move(root_));
+    graph_.Add(kRecordRootId, std::move(root_));
     return std::move(graph_);
 }
 

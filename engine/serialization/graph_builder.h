@@ -12,6 +12,12 @@
 
 namespace vrpg::nrbf {
 
+// The ids a flat record's stream gives its root and library, and the first one it gives the
+// objects after them.
+inline constexpr ObjectId kRecordRootId = 1;
+inline constexpr int32_t kRecordLibraryId = 2;
+inline constexpr ObjectId kFirstObjectId = 3;
+
 class GraphBuilder {
   public:
     GraphBuilder(std::string className, std::string libraryName);
@@ -32,7 +38,7 @@ class GraphBuilder {
 
     Graph graph_;
     ClassObject root_;
-    ObjectId next_id_ = 3;
+    ObjectId next_id_ = kFirstObjectId;
     std::unordered_map<std::string, ObjectId> strings_;
 };
 

@@ -1,9 +1,9 @@
 #include "engine/serialization/nrbf_writer.h"
 
-#include <bit>
 #include <deque>
 #include <unordered_set>
 
+#include "engine/serialization/nrbf_bytes.h"
 #include "engine/serialization/nrbf_records.h"
 
 namespace vrpg::nrbf {
@@ -14,6 +14,49 @@ struct Failure {
     std::string what;
 };
 
+BinaryType TypeOf(MemberKind kind) {
+    switch (kind) {
+        case MemberKind::Int32:
+        case MemberKind::Single:
+            return BinaryType::Primitive;
+        case MemberKind::String:
+            return BinaryType::String;
+        case MemberKind::StringArray:
+            return BinaryType::StringArray;
+        case MemberKind::Int32Array:
+        case MemberKind::SingleArray:
+            return BinaryType::PrimitiveArray;
+    }
+    return BinaryType::Primitive;
+}
+
+// The header, the libraries and the root's class record up to its first member value.
+void WriteHead(detail::ByteWriter& out, const Graph& graph, const ClassObject& c) {
+    out.Record(RecordType::SerializedStreamHeader);
+    out.I32(graph.rootId);
+    out.I32(-1);  // header id
+    out.I32(kHeaderMajorVersion);
+    out.I32(kHeaderMinorVersion);
+    for (const auto& lib : graph.libraries) {
+        out.Record(RecordType::BinaryLibrary);
+        out.I32(lib.id);
+        out.Text(lib.name);
+    }
+    out.Record(RecordType::ClassWithMembersAndTypes);
+    out.I32(graph.rootId);
+    out.Text(c.name);
+    out.I32(int32_t(c.members.size()));
+    for (const auto& m : c.members) out.Text(m.name);
+    for (const auto& m : c.members) out.U8(uint8_t(TypeOf(m.kind)));
+    for (const auto& m : c.members) {
+        if (m.kind == MemberKind::Int32 || m.kind == MemberKind::Int32Array)
+            out.U8(uint8_t(PrimitiveType::Int32));
+        if (m.kind == MemberKind::Single || m.kind == MemberKind::SingleArray)
+            out.U8(uint8_t(PrimitiveType::Single));
+    }
+    out.I32(c.libraryId);
+}
+
 class StreamWriter {
   public:
     explicit StreamWriter(const Graph& graph) : graph_(graph) {}
@@ -21,78 +64,26 @@ class StreamWriter {
     std::vector<uint8_t> Run() {
         const ClassObject* root = graph_.Root();
         if (!root) throw Failure{"the root object is not a class object"};
-        Record(RecordType::SerializedStreamHeader);
-        I32(graph_.rootId);
-        I32(-1);  // header id
-        I32(kHeaderMajorVersion);
-        I32(kHeaderMinorVersion);
-        for (const auto& lib : graph_.libraries) {
-            Record(RecordType::BinaryLibrary);
-            I32(lib.id);
-            Text(lib.name);
-        }
-        WriteClass(graph_.rootId, *root);
+        if (!graph_.FindLibrary(root->libraryId))
+            throw Failure{"class " + root->name + " names an unknown library"};
+        WriteHead(out_, graph_, *root);
+        for (const auto& m : root->members) WriteMember(m);
         while (!pending_.empty()) {
             auto [id, kind] = pending_.front();
             pending_.pop_front();
             WriteArray(id, kind);
         }
         Record(RecordType::MessageEnd);
-        return std::move(out_);
+        if (out_.error()) throw Failure{out_.error()};
+        return out_.Take();
     }
 
   private:
-    void U8(uint8_t v) { out_.push_back(v); }
-    void Record(RecordType t) { U8(uint8_t(t)); }
-    void I32(int32_t v) {
-        auto u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i) U8(uint8_t(u >> (8 * i)));
-    }
-    void F32(float v) { I32(static_cast<int32_t>(std::bit_cast<uint32_t>(v))); }
-    void Text(std::string_view s) {
-        if (s.size() > 0x7FFFFFFFu) throw Failure{"a string is longer than the format allows"};
-        auto n = uint32_t(s.size());
-        do {
-            uint8_t b = n & 0x7F;
-            n >>= 7;
-            U8(n ? uint8_t(b | 0x80) : b);
-        } while (n);
-        out_.insert(out_.end(), s.begin(), s.end());
-    }
-
-    void WriteClass(ObjectId id, const ClassObject& c) {
-        if (!graph_.FindLibrary(c.libraryId)) throw Failure{"class " + c.name + " names an unknown library"};
-        Record(RecordType::ClassWithMembersAndTypes);
-        I32(id);
-        Text(c.name);
-        I32(int32_t(c.members.size()));
-        for (const auto& m : c.members) Text(m.name);
-        for (const auto& m : c.members) U8(uint8_t(TypeOf(m.kind)));
-        for (const auto& m : c.members) {
-            if (m.kind == MemberKind::Int32 || m.kind == MemberKind::Int32Array)
-                U8(uint8_t(PrimitiveType::Int32));
-            if (m.kind == MemberKind::Single || m.kind == MemberKind::SingleArray)
-                U8(uint8_t(PrimitiveType::Single));
-        }
-        I32(c.libraryId);
-        for (const auto& m : c.members) WriteMember(m);
-    }
-
-    static BinaryType TypeOf(MemberKind kind) {
-        switch (kind) {
-            case MemberKind::Int32:
-            case MemberKind::Single:
-                return BinaryType::Primitive;
-            case MemberKind::String:
-                return BinaryType::String;
-            case MemberKind::StringArray:
-                return BinaryType::StringArray;
-            case MemberKind::Int32Array:
-            case MemberKind::SingleArray:
-                return BinaryType::PrimitiveArray;
-        }
-        return BinaryType::Primitive;
-    }
+    void U8(uint8_t v) { out_.U8(v); }
+    void Record(RecordType t) { out_.Record(t); }
+    void I32(int32_t v) { out_.I32(v); }
+    void F32(float v) { out_.F32(v); }
+    void Text(std::string_view s) { out_.Text(s); }
 
     void WriteMember(const ClassMember& m) {
         const auto* i = std::get_if<int32_t>(&m.value);
@@ -141,48 +132,28 @@ class StreamWriter {
                     (kind == MemberKind::StringArray && t);
         if (!fits) throw Failure{"object " + std::to_string(id) + " is not the array its member declares"};
         if (a) {
-            ArrayHead(RecordType::ArraySinglePrimitive, id, a->values.size());
+            out_.ArrayHead(RecordType::ArraySinglePrimitive, id, a->values.size());
             U8(uint8_t(PrimitiveType::Int32));
-            for (int32_t v : a->values) I32(v);
+            out_.Values(a->values.data(), a->values.size());
         } else if (s) {
-            ArrayHead(RecordType::ArraySinglePrimitive, id, s->values.size());
+            out_.ArrayHead(RecordType::ArraySinglePrimitive, id, s->values.size());
             U8(uint8_t(PrimitiveType::Single));
-            for (float v : s->values) F32(v);
+            out_.Values(s->values.data(), s->values.size());
         } else {
-            ArrayHead(RecordType::ArraySingleString, id, size_t(t->length));
+            out_.ArrayHead(RecordType::ArraySingleString, id, size_t(t->length));
             int32_t next = 0;
             for (const auto& [slot, element] : t->items) {
                 if (slot < next || slot >= t->length) throw Failure{"string array slots are out of order"};
-                Nulls(slot - next);
+                out_.Nulls(slot - next);
                 WriteStringUse(element);
                 next = slot + 1;
             }
-            Nulls(t->length - next);
-        }
-    }
-
-    void ArrayHead(RecordType type, ObjectId id, size_t length) {
-        if (length > 0x7FFFFFFFu) throw Failure{"an array is longer than the format allows"};
-        Record(type);
-        I32(id);
-        I32(int32_t(length));
-    }
-
-    // One null alone, a short run in one byte, a long run in four: as .NET writes them.
-    void Nulls(int32_t n) {
-        if (n == 1) {
-            Record(RecordType::ObjectNull);
-        } else if (n > 1 && n < 256) {
-            Record(RecordType::ObjectNullMultiple256);
-            U8(uint8_t(n));
-        } else if (n >= 256) {
-            Record(RecordType::ObjectNullMultiple);
-            I32(n);
+            out_.Nulls(t->length - next);
         }
     }
 
     const Graph& graph_;
-    std::vector<uint8_t> out_;
+    detail::ByteWriter out_;
     std::deque<std::pair<ObjectId, MemberKind>> pending_;
     std::unordered_set<ObjectId> queued_;
     std::unordered_set<ObjectId> written_;
@@ -198,6 +169,14 @@ WriteResult Write(const Graph& graph) {
         result.error = f.what;
     }
     return result;
+}
+
+std::vector<uint8_t> StreamHead(const Graph& shape) {
+    const ClassObject* root = shape.Root();
+    if (!root) return {};
+    detail::ByteWriter out;
+    WriteHead(out, shape, *root);
+    return out.Take();
 }
 
 }  // namespace vrpg::nrbf

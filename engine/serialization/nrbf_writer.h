@@ -18,4 +18,8 @@ struct WriteResult {
 
 [[nodiscard]] WriteResult Write(const Graph& graph);
 
+// The bytes Write() puts before the root's first member value (header, libraries and the
+// root's class record up to there); empty when the root is not a class object.
+std::vector<uint8_t> StreamHead(const Graph& shape);
+
 }  // namespace vrpg::nrbf

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -22,9 +23,9 @@ class Text;
 class RandomBoxProcess : public Component {
     VRPG_COMPONENT(RandomBoxProcess)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_RandomBox", &RandomBoxProcess::ButtonEvent_RandomBox);
-        t.Add("Event_RandomBoxResultTextShow", &RandomBoxProcess::Event_RandomBoxResultTextShow);
-        t.Add("Event_RandomBoxResult", &RandomBoxProcess::Event_RandomBoxResult);
+        t.Add(method::kButtonEvent_RandomBox, &RandomBoxProcess::ButtonEvent_RandomBox);
+        t.Add(method::kEvent_RandomBoxResultTextShow, &RandomBoxProcess::Event_RandomBoxResultTextShow);
+        t.Add(method::kEvent_RandomBoxResult, &RandomBoxProcess::Event_RandomBoxResult);
     }
     static constexpr const char* kOpenClip = "RandomBoxOpen";
     static constexpr int kPrizeKinds = 12;

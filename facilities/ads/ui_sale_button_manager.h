@@ -6,6 +6,7 @@
 #include <array>
 
 #include "content/tables/row_ids.h"
+#include "core/scene/method_names.h"
 #include "core/shell/reward_ad_window.h"
 
 namespace vrpg {
@@ -16,7 +17,7 @@ class PlayerBaseData;
 class UI_SaleButtonManager : public RewardAdWindow {
     VRPG_COMPONENT(UI_SaleButtonManager)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_OpenSAdsItem", &UI_SaleButtonManager::ButtonEvent_OpenSAdsItem);
+        t.Add(method::kButtonEvent_OpenSAdsItem, &UI_SaleButtonManager::ButtonEvent_OpenSAdsItem);
     }
     static constexpr int kOfflineText = desc::kNoNetwork, kWindowTitle = desc::kOpenBoxPrompt,
                          kBoxLabel = desc::kRewardBoxLabel, kReadyText = desc::kWatchAdPrompt;

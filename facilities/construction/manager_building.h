@@ -11,6 +11,7 @@
 // job (which clears the handed-over site), and the job still finishes on the site it began on.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "facilities/construction/building_site.h"
 #include "facilities/facility_screen.h"
 
@@ -23,8 +24,8 @@ class Manager_PersonalBusiness;
 class Manager_Building : public FacilityScreen {
     VRPG_COMPONENT(Manager_Building)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_BuildingWindowOpen", &Manager_Building::ButtonEvent_BuildingWindowOpen);
-        t.Add("ButtonEvent_MakeBuilding", &Manager_Building::ButtonEvent_MakeBuilding);
+        t.Add(method::kButtonEvent_BuildingWindowOpen, &Manager_Building::ButtonEvent_BuildingWindowOpen);
+        t.Add(method::kButtonEvent_MakeBuilding, &Manager_Building::ButtonEvent_MakeBuilding);
     }
 
     // The site handed over by the last sign board entered (0 when none).

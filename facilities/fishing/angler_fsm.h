@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/scene/method_names.h"
 #include "village/villagers/fsm_base.h"
 
 namespace vrpg {
@@ -15,16 +16,16 @@ class AnglerFSM : public FSMBase {
     VRPG_COMPONENT(AnglerFSM)
     static void RegisterMethods(MethodTable& t) {
         FSMBase::RegisterMethods(t);
-        t.Add("Idle", &AnglerFSM::Idle);
-        t.Add("FishingCasting", &AnglerFSM::FishingCasting);
-        t.Add("FishingIdle", &AnglerFSM::FishingIdle);
-        t.Add("FishingHooking", &AnglerFSM::FishingHooking);
-        t.Add("FishingPull", &AnglerFSM::FishingPull);
-        t.Add("FishingUntie", &AnglerFSM::FishingUntie);
-        t.Add("FishingFail", &AnglerFSM::FishingFail);
-        t.Add("FrameEvent_Casting", &AnglerFSM::FrameEvent_Casting);
-        t.Add("FrameEvent_CastingSound", &AnglerFSM::FrameEvent_CastingSound);
-        t.Add("FrameEvent_FailSound", &AnglerFSM::FrameEvent_FailSound);
+        t.Add(method::kIdle, &AnglerFSM::Idle);
+        t.Add(method::kFishingCasting, &AnglerFSM::FishingCasting);
+        t.Add(method::kFishingIdle, &AnglerFSM::FishingIdle);
+        t.Add(method::kFishingHooking, &AnglerFSM::FishingHooking);
+        t.Add(method::kFishingPull, &AnglerFSM::FishingPull);
+        t.Add(method::kFishingUntie, &AnglerFSM::FishingUntie);
+        t.Add(method::kFishingFail, &AnglerFSM::FishingFail);
+        t.Add(method::kFrameEvent_Casting, &AnglerFSM::FrameEvent_Casting);
+        t.Add(method::kFrameEvent_CastingSound, &AnglerFSM::FrameEvent_CastingSound);
+        t.Add(method::kFrameEvent_FailSound, &AnglerFSM::FrameEvent_FailSound);
     }
     // A clip counts as finished from this share of its length on.
     static constexpr float kClipDone = 0.99f;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -29,16 +30,16 @@ class VillagePlayer;
 class Manager_Fishing : public Component {
     VRPG_COMPONENT(Manager_Fishing)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_FishingModeStart", &Manager_Fishing::ButtonEvent_FishingModeStart);
-        t.Add("ButtonEvent_FishingModeEnd", &Manager_Fishing::ButtonEvent_FishingModeEnd);
-        t.Add("ButtonEvent_Casting", &Manager_Fishing::ButtonEvent_Casting);
-        t.Add("ButtonEvent_ReelButtonDown", &Manager_Fishing::ButtonEvent_ReelButtonDown);
-        t.Add("ButtonEvent_ReelButtonUP", &Manager_Fishing::ButtonEvent_ReelButtonUP);
-        t.Add("ButtonEvent_Reel", &Manager_Fishing::ButtonEvent_Reel);
-        t.Add("ButtonEvent_ResultClose", &Manager_Fishing::ButtonEvent_ResultClose);
-        t.Add("ButtonEvent_RankingWindowOpen", &Manager_Fishing::ButtonEvent_RankingWindowOpen);
-        t.Add("FishingInitialization", &Manager_Fishing::FishingInitialization);
-        t.Add("ShowTip", &Manager_Fishing::ShowTip);
+        t.Add(method::kButtonEvent_FishingModeStart, &Manager_Fishing::ButtonEvent_FishingModeStart);
+        t.Add(method::kButtonEvent_FishingModeEnd, &Manager_Fishing::ButtonEvent_FishingModeEnd);
+        t.Add(method::kButtonEvent_Casting, &Manager_Fishing::ButtonEvent_Casting);
+        t.Add(method::kButtonEvent_ReelButtonDown, &Manager_Fishing::ButtonEvent_ReelButtonDown);
+        t.Add(method::kButtonEvent_ReelButtonUP, &Manager_Fishing::ButtonEvent_ReelButtonUP);
+        t.Add(method::kButtonEvent_Reel, &Manager_Fishing::ButtonEvent_Reel);
+        t.Add(method::kButtonEvent_ResultClose, &Manager_Fishing::ButtonEvent_ResultClose);
+        t.Add(method::kButtonEvent_RankingWindowOpen, &Manager_Fishing::ButtonEvent_RankingWindowOpen);
+        t.Add(method::kFishingInitialization, &Manager_Fishing::FishingInitialization);
+        t.Add(method::kShowTip, &Manager_Fishing::ShowTip);
     }
     static constexpr int kMaxLevel = 20;
     static constexpr int kKinds = 23;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/prefab.h"
 #include "facilities/facility_screen.h"
 
@@ -24,10 +25,10 @@ class VillagePlayer;
 class Manager_Racing : public FacilityScreen {
     VRPG_COMPONENT(Manager_Racing)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_Ready", &Manager_Racing::ButtonEvent_Ready);
-        t.Add("ButtonEvent_Start", &Manager_Racing::ButtonEvent_Start);
-        t.Add("ButtonEvent_Jump", &Manager_Racing::ButtonEvent_Jump);
-        t.Add("ButtonEvent_End", &Manager_Racing::ButtonEvent_End);
+        t.Add(method::kButtonEvent_Ready, &Manager_Racing::ButtonEvent_Ready);
+        t.Add(method::kButtonEvent_Start, &Manager_Racing::ButtonEvent_Start);
+        t.Add(method::kButtonEvent_Jump, &Manager_Racing::ButtonEvent_Jump);
+        t.Add(method::kButtonEvent_End, &Manager_Racing::ButtonEvent_End);
     }
     static constexpr int kLanes = 4;
     static constexpr int kAnimals = 7;

@@ -44,14 +44,14 @@ void Racing_GoalProcess::OnTriggerEnter(Collider& other) {
         if (Manager_Racing* race = mRacing.get()) race->ResultUIView();
 }
 
-void Racing_GoalProcess::ColliderOn() { Invoke("CollOn", kArmDelay); }
+void Racing_GoalProcess::ColliderOn() { Invoke(method::kCollOn, kArmDelay); }
 
 void Racing_GoalProcess::CollOn() {
     if (BoxCollider* box = bColl.get()) box->SetEnabled(true);
 }
 
 void Racing_GoalProcess::GoalReset() {
-    CancelInvoke("CollOn");
+    CancelInvoke(method::kCollOn);
     if (BoxCollider* box = bColl.get()) box->SetEnabled(false);
     rankingNumber.clear();
 }

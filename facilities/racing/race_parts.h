@@ -3,6 +3,7 @@
 // model, the goal line that records the order of arrival, and the breakable barrels.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
@@ -20,7 +21,7 @@ class SphereCollider;
 class Racing_FrameEvent : public Component {
     VRPG_COMPONENT(Racing_FrameEvent)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FrameEvent_JumpFinish", &Racing_FrameEvent::FrameEvent_JumpFinish);
+        t.Add(method::kFrameEvent_JumpFinish, &Racing_FrameEvent::FrameEvent_JumpFinish);
     }
     int animalIndexNumber = 0;  // the model's index among the race's templates; 6 the player's
     Ref<Racing_Animals> rAnimals;
@@ -32,7 +33,7 @@ class Racing_FrameEvent : public Component {
 // The goal line: counts arrivals once armed, and hands the fourth to the race screen.
 class Racing_GoalProcess : public Component {
     VRPG_COMPONENT(Racing_GoalProcess)
-    static void RegisterMethods(MethodTable& t) { t.Add("CollOn", &Racing_GoalProcess::CollOn); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kCollOn, &Racing_GoalProcess::CollOn); }
     static constexpr float kArmDelay = 3.0f;
 
     Ref<Manager_Racing> mRacing;

@@ -117,7 +117,7 @@ void Racing_Animals::CollisionOn() {
     isCollision = true;
     Bump(7.5f);
     if (SoundClipManager* s = sManager.get()) s->SFXPlayer(kBumpSound);
-    Invoke("CollisionOff", 0.3f);
+    Invoke(method::kCollisionOff, 0.3f);
 }
 
 void Racing_Animals::CollisionOnAuto() { Bump(8.5f); }

@@ -5,6 +5,7 @@
 // A bump slows it until its next point and shows the bump effect.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -18,9 +19,9 @@ class SoundClipManager;
 class Racing_Animals : public Component {
     VRPG_COMPONENT(Racing_Animals)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("CollisionOn", &Racing_Animals::CollisionOn);
-        t.Add("CollisionOnAuto", &Racing_Animals::CollisionOnAuto);
-        t.Add("CollisionOff", &Racing_Animals::CollisionOff);
+        t.Add(method::kCollisionOn, &Racing_Animals::CollisionOn);
+        t.Add(method::kCollisionOnAuto, &Racing_Animals::CollisionOnAuto);
+        t.Add(method::kCollisionOff, &Racing_Animals::CollisionOff);
     }
     // Closer than this to a course point counts as reaching it.
     static constexpr float kPointReach = 0.2f;

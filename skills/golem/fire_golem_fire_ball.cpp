@@ -13,7 +13,7 @@ void FireGolem_FireBall::Start() {
     golem_skill::Link(pdata, gmanager);
     golem_skill::ReleaseLock(gmanager);
     if (!LaunchFromFields()) return;
-    Invoke("MissAttack", kMissSeconds);
+    Invoke(method::kMissAttack, kMissSeconds);
 }
 
 void FireGolem_FireBall::HitDamage(int) {

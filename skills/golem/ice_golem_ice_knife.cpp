@@ -16,7 +16,7 @@ constexpr float kLifeSeconds = 50, kShare = 0.3f;
 void IceGolem_IceKnife::Start() {
     golem_skill::Link(pdata, gmanager);
     target = FindWithTag("Golem");
-    Invoke("DeleteBullet", kLifeSeconds);
+    Invoke(method::kDeleteBullet, kLifeSeconds);
 }
 
 void IceGolem_IceKnife::Update() {

@@ -2,6 +2,7 @@
 // One knife of the ice golem's knife ring: the ring rides on the golem for 50 s and each
 // knife hurts every enemy it newly touches by a third of a golem roll. A ring whose golem is
 // gone ends at once, since it has nothing left to ride on.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -13,7 +14,9 @@ class UI_GolemAttackManager;
 
 class IceGolem_IceKnife : public Component {
     VRPG_COMPONENT(IceGolem_IceKnife)
-    static void RegisterMethods(MethodTable& t) { t.Add("DeleteBullet", &IceGolem_IceKnife::DeleteBullet); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kDeleteBullet, &IceGolem_IceKnife::DeleteBullet);
+    }
 
     Prefab deleteFx, hitFx;
     int damage = 0;

@@ -15,7 +15,7 @@ void IronGolem_BombSphere::Start() {
     golem_skill::Link(pdata, gmanager);
     agent = GetComponent<NavMeshAgent>();
     if (deleteFx) Instantiate(deleteFx, transform().position(), Quaternion::identity());
-    Invoke("DeleteBullet", kLifeSeconds);
+    Invoke(method::kDeleteBullet, kLifeSeconds);
 }
 
 void IronGolem_BombSphere::Patrol() {

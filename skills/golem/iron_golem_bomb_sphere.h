@@ -2,6 +2,7 @@
 // The iron golem's rolling bomb: it appears near the hero, rolls for 30 s from one random
 // point to the next within 17 of the magicmon's aim point, and hurts every enemy it newly
 // touches by a fifth of a golem roll, rolling on.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -16,7 +17,7 @@ class UI_GolemAttackManager;
 class IronGolem_BombSphere : public Component {
     VRPG_COMPONENT(IronGolem_BombSphere)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("DeleteBullet", &IronGolem_BombSphere::DeleteBullet);
+        t.Add(method::kDeleteBullet, &IronGolem_BombSphere::DeleteBullet);
     }
 
     Ref<GameObject> bulletMesh;

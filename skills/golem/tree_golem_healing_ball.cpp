@@ -25,7 +25,7 @@ void TreeGolem_HealingBall::Start() {
     }
     GetNewPath();
     golem_skill::ReleaseLock(gmanager);
-    Invoke("agentOff", kRollSeconds);
+    Invoke(method::kAgentOff, kRollSeconds);
     Destroy(&gameObject(), kLifeSeconds);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The tree golem's healing ball: it rolls for 1.2 s toward a point up to 20 away and stays;
 // the first living hero within 2 picks it up for a tenth of its HP. It goes after 150 s.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
@@ -14,7 +15,9 @@ class UI_InterFaceManager;
 
 class TreeGolem_HealingBall : public Component {
     VRPG_COMPONENT(TreeGolem_HealingBall)
-    static void RegisterMethods(MethodTable& t) { t.Add("agentOff", &TreeGolem_HealingBall::agentOff); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kAgentOff, &TreeGolem_HealingBall::agentOff);
+    }
 
     Ref<NavMeshAgent> agent;
     Ref<BattlePlayerSound> bSound;

@@ -15,7 +15,7 @@ constexpr float kFirstTick = 0.5f, kTickEvery = 1, kFadeSeconds = 1, kShare = 0.
 
 void TreeGolem_PosionArea::Start() {
     golem_skill::Link(pdata, gmanager);
-    InvokeRepeating("PosionArea", kFirstTick, kTickEvery);
+    InvokeRepeating(method::kPosionArea, kFirstTick, kTickEvery);
 }
 
 void TreeGolem_PosionArea::PosionArea() {

@@ -3,6 +3,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/battle_golem.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -17,8 +18,8 @@ constexpr int kStates = 5;
 }  // namespace
 
 void UI_GolemAttackManager::RegisterMethods(MethodTable& t) {
-    t.Add("ButtonEvent_GolemAttack", &UI_GolemAttackManager::ButtonEvent_GolemAttack);
-    t.Add("CreateGolem", &UI_GolemAttackManager::CreateGolem);
+    t.Add(method::kButtonEvent_GolemAttack, &UI_GolemAttackManager::ButtonEvent_GolemAttack);
+    t.Add(method::kCreateGolem, &UI_GolemAttackManager::CreateGolem);
 }
 
 float UI_GolemAttackManager::LimitFor(int golemLevel) {
@@ -36,7 +37,7 @@ int UI_GolemAttackManager::SelectedLevel() const {
 void UI_GolemAttackManager::Start() {
     skill_gauge::LinkHero(pdata, bPlayer, bAllstate);
     golemSpawnPoint = Find("Golem_Point");
-    Invoke("CreateGolem", 0.5f);
+    Invoke(method::kCreateGolem, 0.5f);
     if (GameObject* golem = FindWithTag("Golem")) bGolem = golem->GetComponent<BattleGolem>();
     if (pdata && pdata->golem_SelectNumber != 0) golemAttackValue = SelectedLevel() <= 4 ? 0.05f : 0.1f;
 }

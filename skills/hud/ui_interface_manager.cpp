@@ -7,6 +7,7 @@
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "content/tables/row_ids.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
@@ -38,9 +39,9 @@ void Show(const Ref<GameObject>& object, bool on) {
 }  // namespace
 
 void UI_InterFaceManager::RegisterMethods(MethodTable& t) {
-    t.Add("ButtonEvent_MinimapOnOff", &UI_InterFaceManager::ButtonEvent_MinimapOnOff);
-    t.Add("ButtonEvent_Cancel", &UI_InterFaceManager::ButtonEvent_Cancel);
-    t.Add("ButtonEvent_GoVillage", &UI_InterFaceManager::ButtonEvent_GoVillage);
+    t.Add(method::kButtonEvent_MinimapOnOff, &UI_InterFaceManager::ButtonEvent_MinimapOnOff);
+    t.Add(method::kButtonEvent_Cancel, &UI_InterFaceManager::ButtonEvent_Cancel);
+    t.Add(method::kButtonEvent_GoVillage, &UI_InterFaceManager::ButtonEvent_GoVillage);
 }
 
 void UI_InterFaceManager::Start() {

@@ -3,6 +3,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/battle_magicmon.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -17,8 +18,8 @@ constexpr std::array<float, 3> kLevels{0.33f, 0.66f, 1.0f};
 }  // namespace
 
 void UI_MagicmonAttackManager::RegisterMethods(MethodTable& t) {
-    t.Add("ButtonEvent_MagicmonAttack", &UI_MagicmonAttackManager::ButtonEvent_MagicmonAttack);
-    t.Add("CreateMagicmon", &UI_MagicmonAttackManager::CreateMagicmon);
+    t.Add(method::kButtonEvent_MagicmonAttack, &UI_MagicmonAttackManager::ButtonEvent_MagicmonAttack);
+    t.Add(method::kCreateMagicmon, &UI_MagicmonAttackManager::CreateMagicmon);
 }
 
 float UI_MagicmonAttackManager::LimitFor(int magicmonLevel) {
@@ -30,7 +31,7 @@ void UI_MagicmonAttackManager::Start() {
     magicmonSpawnPoint = Find("MagicMon_Point");
     if (GameObject* pet = FindWithTag("Magicmon")) bMagicmon = pet->GetComponent<BattleMagicmon>();
     magicmonAttackValue = kFirstGain;
-    Invoke("CreateMagicmon", 0.5f);
+    Invoke(method::kCreateMagicmon, 0.5f);
 }
 
 void UI_MagicmonAttackManager::CreateMagicmon() {

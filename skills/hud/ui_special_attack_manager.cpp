@@ -3,6 +3,7 @@
 #include "combat/health/battle_ally_state.h"
 #include "combat/party/attack_state.h"
 #include "combat/party/battle_player.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -27,8 +28,8 @@ constexpr float kShuffleStep = 0.1f;
 }  // namespace
 
 void UI_SpecialAttackManager::RegisterMethods(MethodTable& t) {
-    t.Add("ButtonEvent_SpecialAttack", &UI_SpecialAttackManager::ButtonEvent_SpecialAttack);
-    t.Add("ButtonEvent_Defence", &UI_SpecialAttackManager::ButtonEvent_Defence);
+    t.Add(method::kButtonEvent_SpecialAttack, &UI_SpecialAttackManager::ButtonEvent_SpecialAttack);
+    t.Add(method::kButtonEvent_Defence, &UI_SpecialAttackManager::ButtonEvent_Defence);
 }
 
 float UI_SpecialAttackManager::LimitFor(int heroLevel, bool hexagon) {

@@ -21,7 +21,7 @@ void Magicmon_Alter::Start() {
     magicmonAttackPoint = Find("Magicmon_AttackPoint");
     agent = GetComponent<NavMeshAgent>();
     if (!_ani) _ani = GetComponentInChildren<Animation>(true);
-    Invoke("DeleteAlter", lifeTime);
+    Invoke(method::kDeleteAlter, lifeTime);
 }
 
 void Magicmon_Alter::Head(Vector3 to, float speed) {

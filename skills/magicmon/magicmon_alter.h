@@ -3,6 +3,7 @@
 // magicmon's aim point and, every 2.5 to 4.5 s, facing a random enemy of the hero's list and
 // playing its attack, whose events fire the clone's shot and start the next cycle. Far from
 // the hero or with nothing to fight it walks to its home point.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -16,7 +17,7 @@ class NavMeshAgent;
 
 class Magicmon_Alter : public Component {
     VRPG_COMPONENT(Magicmon_Alter)
-    static void RegisterMethods(MethodTable& t) { t.Add("DeleteAlter", &Magicmon_Alter::DeleteAlter); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kDeleteAlter, &Magicmon_Alter::DeleteAlter); }
 
     float lifeTime = 30;
     Ref<Animation> _ani;  // "Run" and "Attack01"
@@ -49,8 +50,9 @@ class Magicmon_Alter : public Component {
 class Magicmon_AlterFraneEvent : public Component {
     VRPG_COMPONENT(Magicmon_AlterFraneEvent)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FrameEvent_AlterDamage", &Magicmon_AlterFraneEvent::FrameEvent_AlterDamage);
-        t.Add("FraneEvent_AlterAttackOffCheck", &Magicmon_AlterFraneEvent::FraneEvent_AlterAttackOffCheck);
+        t.Add(method::kFrameEvent_AlterDamage, &Magicmon_AlterFraneEvent::FrameEvent_AlterDamage);
+        t.Add(method::kFraneEvent_AlterAttackOffCheck,
+              &Magicmon_AlterFraneEvent::FraneEvent_AlterAttackOffCheck);
     }
 
     Prefab bullet;  // the clone's shot

@@ -14,7 +14,7 @@ constexpr float kLifeSeconds = 50, kShare = 0.3f;
 void Magicmon_IceKnife::Start() {
     magicmon_skill::Link(pdata);
     target = FindWithTag(kPlayerTag);
-    Invoke("DeleteBullet", kLifeSeconds);
+    Invoke(method::kDeleteBullet, kLifeSeconds);
 }
 
 void Magicmon_IceKnife::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 // One knife of the ice magicmon's knife ring: the ring rides on the hero for 50 s (or until
 // the next ring) and each knife hurts every enemy it newly touches by 0.3 of a magicmon roll.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -11,7 +12,9 @@ class PlayerBaseData;
 
 class Magicmon_IceKnife : public Component {
     VRPG_COMPONENT(Magicmon_IceKnife)
-    static void RegisterMethods(MethodTable& t) { t.Add("DeleteBullet", &Magicmon_IceKnife::DeleteBullet); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kDeleteBullet, &Magicmon_IceKnife::DeleteBullet);
+    }
 
     Prefab deleteFx, hitFx;
     int damage = 0;

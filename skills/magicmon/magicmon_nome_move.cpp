@@ -19,13 +19,13 @@ void Magicmon_NomeMove::Start() {
     pPlayer = magicmon_skill::LinkRival(isPvp);
     GameObject* root = rootObject ? rootObject.get() : &gameObject();
     if (!isMultiDamage) {
-        Invoke("EnemyDamage", damageDelayTime);
+        Invoke(method::kEnemyDamage, damageDelayTime);
         Destroy(root, kStrikeLife);
         return;
     }
     if (cShake) cShake->PlayCameraShake();
     Hit_MultiDamage();
-    InvokeRepeating("Hit_MultiDamage", kPulseEvery, kPulseEvery);
+    InvokeRepeating(method::kHit_MultiDamage, kPulseEvery, kPulseEvery);
     Destroy(root, kPulseLife);
 }
 

@@ -3,6 +3,7 @@
 // its multiplier), shaking the camera unless told not to, or four pulses 0.4 s apart from its
 // start. Its template's root goes 2 s (strike) or 4 s (pulses) after the start.
 // The rival's blast hurts the party's fighters instead, with the rival's roll.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -15,8 +16,8 @@ class PlayerBaseData;
 class Magicmon_NomeMove : public Component {
     VRPG_COMPONENT(Magicmon_NomeMove)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("EnemyDamage", &Magicmon_NomeMove::EnemyDamage);
-        t.Add("Hit_MultiDamage", &Magicmon_NomeMove::Hit_MultiDamage);
+        t.Add(method::kEnemyDamage, &Magicmon_NomeMove::EnemyDamage);
+        t.Add(method::kHit_MultiDamage, &Magicmon_NomeMove::Hit_MultiDamage);
     }
 
     bool isPvp = false;  // the rival's: hits the party, the damage alone

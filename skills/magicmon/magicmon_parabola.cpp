@@ -41,7 +41,7 @@ void Magicmon_Parabola::OnLanded() {
     if (isMultiDamage) {
         SFXPlayer(1);
         Hit_MultiDamage();
-        InvokeRepeating("Hit_MultiDamage", kPulseEvery, kPulseEvery);
+        InvokeRepeating(method::kHit_MultiDamage, kPulseEvery, kPulseEvery);
         arc.speed = 0;
         Destroy(&Root(), kPulseLinger);
     }

@@ -6,6 +6,7 @@
 // rival's shot strikes the party's fighters instead, with the rival's roll.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -20,9 +21,9 @@ class PlayerBaseData;
 class Magicmon_Parabola : public LobbedShot {
     VRPG_COMPONENT(Magicmon_Parabola)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("Hit_OneDamage", &Magicmon_Parabola::Hit_OneDamage);
-        t.Add("Hit_MultiDamage", &Magicmon_Parabola::Hit_MultiDamage);
-        t.Add("Hit_Dispersion", &Magicmon_Parabola::Hit_Dispersion);
+        t.Add(method::kHit_OneDamage, &Magicmon_Parabola::Hit_OneDamage);
+        t.Add(method::kHit_MultiDamage, &Magicmon_Parabola::Hit_MultiDamage);
+        t.Add(method::kHit_Dispersion, &Magicmon_Parabola::Hit_Dispersion);
     }
 
     std::vector<AudioClipRef> soundClip;  // [0] throw, [1] impact

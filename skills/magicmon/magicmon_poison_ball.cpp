@@ -15,8 +15,8 @@ void Magicmon_PoisonBall::Start() {
     magicmon_skill::Link(pdata);
     magicmonAttackPoint = Find("Magicmon_AttackPoint");
     EnemyDamage();
-    InvokeRepeating("EnemyDamage", kTickEvery, kTickEvery);
-    Invoke("DeleteBullet", kLifeSeconds);
+    InvokeRepeating(method::kEnemyDamage, kTickEvery, kTickEvery);
+    Invoke(method::kDeleteBullet, kLifeSeconds);
 }
 
 void Magicmon_PoisonBall::StepToward(Vector3 to) {

@@ -14,7 +14,7 @@ constexpr float kLifeSeconds = 25, kScatter = 15, kArrived = 0.1f, kShare = 0.25
 void Magicmon_TornadoMove::Start() {
     magicmon_skill::Link(pdata);
     agent = GetComponent<NavMeshAgent>();
-    Invoke("DeleteBullet", kLifeSeconds);
+    Invoke(method::kDeleteBullet, kLifeSeconds);
 }
 
 void Magicmon_TornadoMove::Patrol() {

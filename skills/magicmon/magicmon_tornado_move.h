@@ -2,6 +2,7 @@
 // A tornado of the wind magicmon: for 25 s it wanders from one random point to the next
 // within 15 of its centre and hurts every enemy it newly touches by a quarter of a magicmon
 // roll.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -15,7 +16,7 @@ class PlayerBaseData;
 class Magicmon_TornadoMove : public Component {
     VRPG_COMPONENT(Magicmon_TornadoMove)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("DeleteBullet", &Magicmon_TornadoMove::DeleteBullet);
+        t.Add(method::kDeleteBullet, &Magicmon_TornadoMove::DeleteBullet);
     }
 
     Prefab deleteFx;

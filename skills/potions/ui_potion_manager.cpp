@@ -8,6 +8,7 @@
 #include "combat/party/battle_player.h"
 #include "combat/party/battle_player_sound.h"
 #include "core/scene/child_objects.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/core/engine.h"
@@ -32,9 +33,9 @@ void ShowEffect(const BattlePlayer* hero, size_t index) {
 }  // namespace
 
 void UI_PotionManager::RegisterMethods(MethodTable& t) {
-    t.Add("ButtonEvent_Recorvery", &UI_PotionManager::ButtonEvent_Recorvery);
-    t.Add("ButtonEvent_Healing", &UI_PotionManager::ButtonEvent_Healing);
-    t.Add("ButtonEvent_AttackPosion", &UI_PotionManager::ButtonEvent_AttackPosion);
+    t.Add(method::kButtonEvent_Recorvery, &UI_PotionManager::ButtonEvent_Recorvery);
+    t.Add(method::kButtonEvent_Healing, &UI_PotionManager::ButtonEvent_Healing);
+    t.Add(method::kButtonEvent_AttackPosion, &UI_PotionManager::ButtonEvent_AttackPosion);
 }
 
 void UI_PotionManager::Start() {

@@ -17,7 +17,7 @@ void Bullet_EnemyParabola::Start() {
         return;
     }
     arc.PreCalculate(startPoint->transform().position(), destPoint->transform().position());
-    Invoke("HitProcess", 3);
+    Invoke(method::kHitProcess, 3);
 }
 
 void Bullet_EnemyParabola::Update() {

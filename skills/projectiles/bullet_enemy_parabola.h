@@ -2,6 +2,7 @@
 // A lobbed enemy shot (ranged enemies, cannon traps): flies the ballistic arc to where its
 // target stood at launch and hits the first party fighter it comes within 1.0 of; otherwise
 // it lands, or freezes in the air when its 3 s run out.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "skills/projectiles/ballistic_arc.h"
@@ -14,7 +15,9 @@ class UI_InterFaceManager;
 
 class Bullet_EnemyParabola : public Component {
     VRPG_COMPONENT(Bullet_EnemyParabola)
-    static void RegisterMethods(MethodTable& t) { t.Add("HitProcess", &Bullet_EnemyParabola::HitProcess); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kHitProcess, &Bullet_EnemyParabola::HitProcess);
+    }
 
     BallisticArc arc;             // speed from the template; 0 after a hit
     float bulletRotation = 1500;  // spin of the body, degrees per second about its x axis

@@ -8,7 +8,7 @@ namespace vrpg {
 void BulletPointRotation::Update() {
     if (eBoss && eBoss->isSkillOn && !isCheck) {
         isRotateStop = isCheck = true;
-        Invoke("StopRotation", 3);
+        Invoke(method::kStopRotation, 3);
     }
     if (!isRotateStop) transform().Rotate({0, -100 * speed * Time::deltaTime(), 0});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A spinning shot point on a boss: it turns about its own vertical axis while the boss has no
 // skill ready and pauses in steps of 3 s while one is.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -10,7 +11,9 @@ class EnemyAI_Boss;
 
 class BulletPointRotation : public Component {
     VRPG_COMPONENT(BulletPointRotation)
-    static void RegisterMethods(MethodTable& t) { t.Add("StopRotation", &BulletPointRotation::StopRotation); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kStopRotation, &BulletPointRotation::StopRotation);
+    }
 
     float speed = 0;  // 100 degrees per second per unit
     Ref<EnemyAI_Boss> eBoss;

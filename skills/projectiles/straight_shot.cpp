@@ -4,7 +4,7 @@
 
 namespace vrpg {
 
-void StraightShot::Start() { Invoke("MissProcess", stayTime); }
+void StraightShot::Start() { Invoke(method::kMissProcess, stayTime); }
 
 void StraightShot::Update() {
     const Vector3 from = centerPoint ? centerPoint->transform().position() : transform().position();

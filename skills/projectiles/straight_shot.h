@@ -4,6 +4,7 @@
 // point and stops there with its hit effect, or stops with its miss effect when its stay
 // time runs out; either way it removes itself after a linger. A shot that has missed still
 // takes a victim that comes within reach while it lingers.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
@@ -13,8 +14,8 @@ namespace vrpg {
 class StraightShot : public Component {
     VRPG_COMPONENT(StraightShot)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("HitProcess", &StraightShot::HitProcess);
-        t.Add("MissProcess", &StraightShot::MissProcess);
+        t.Add(method::kHitProcess, &StraightShot::HitProcess);
+        t.Add(method::kMissProcess, &StraightShot::MissProcess);
     }
 
     float speed = 0;              // units per second along the shot's forward axis; 0 after a hit or miss

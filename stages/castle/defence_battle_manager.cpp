@@ -41,11 +41,11 @@ void DefenceBattleManager::Start() {
     if (GameObject* ui = FindWithTag("UIManager")) uManager = ui->GetComponent<UI_InterFaceManager>();
     StateIni();
     PlayerSpawn();
-    InvokeRepeating("NormalMonsterSpawn", kFirstWave, kWaveEvery);
+    InvokeRepeating(method::kNormalMonsterSpawn, kFirstWave, kWaveEvery);
     const int level = HeroLevel();
-    if (level >= 10) Invoke("BossMonsterSpawn", 50);
-    if (level >= 20) Invoke("SecondBossMonsterSpawn", 100);
-    if (level >= 30) Invoke("SecondBossMonsterSpawn", 150);
+    if (level >= 10) Invoke(method::kBossMonsterSpawn, 50);
+    if (level >= 20) Invoke(method::kSecondBossMonsterSpawn, 100);
+    if (level >= 30) Invoke(method::kSecondBossMonsterSpawn, 150);
 }
 
 void DefenceBattleManager::StateIni() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -23,9 +24,9 @@ class UI_InterFaceManager;
 class DefenceBattleManager : public Component {
     VRPG_COMPONENT(DefenceBattleManager)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("NormalMonsterSpawn", &DefenceBattleManager::NormalMonsterSpawn);
-        t.Add("BossMonsterSpawn", &DefenceBattleManager::BossMonsterSpawn);
-        t.Add("SecondBossMonsterSpawn", &DefenceBattleManager::SecondBossMonsterSpawn);
+        t.Add(method::kNormalMonsterSpawn, &DefenceBattleManager::NormalMonsterSpawn);
+        t.Add(method::kBossMonsterSpawn, &DefenceBattleManager::BossMonsterSpawn);
+        t.Add(method::kSecondBossMonsterSpawn, &DefenceBattleManager::SecondBossMonsterSpawn);
     }
     static constexpr const char* kQuestId = "Opening";
     static constexpr int kMonsterSets = 7;

@@ -5,6 +5,7 @@
 // it opens. Doors never shut again and levers stay pulled.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -56,7 +57,7 @@ class DungeonDoorLeverProcess : public Component {
 class LeverProcess : public Component {
     VRPG_COMPONENT(LeverProcess)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FrameEvent_TextOnOff", &LeverProcess::FrameEvent_TextOnOff);
+        t.Add(method::kFrameEvent_TextOnOff, &LeverProcess::FrameEvent_TextOnOff);
     }
     static constexpr float kReach = 1.5f;
 

@@ -2,6 +2,7 @@
 // Boxes and port crates: any hit opens one, whatever its damage. The "Open" clip carries one
 // result event, which breaks the box and drops its table (a port crate may count for the
 // quest first); the final box leaves its statue instead of loot.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -17,12 +18,12 @@ class QuestCheckProcess;
 class PrapProcess : public Component {
     VRPG_COMPONENT(PrapProcess)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FremeEvent_BigBoxOpenResult", &PrapProcess::FremeEvent_BigBoxOpenResult);
-        t.Add("FremeEvent_SmallBoxOpenResult", &PrapProcess::FremeEvent_SmallBoxOpenResult);
-        t.Add("FremeEvent_StoneBoxOpenResult", &PrapProcess::FremeEvent_StoneBoxOpenResult);
-        t.Add("FremeEvent_PortOpenResult", &PrapProcess::FremeEvent_PortOpenResult);
-        t.Add("FremeEvent_FinalBoxOpenResult", &PrapProcess::FremeEvent_FinalBoxOpenResult);
-        t.Add("FremeEvent_SFXBoxOpen", &PrapProcess::FremeEvent_SFXBoxOpen);
+        t.Add(method::kFremeEvent_BigBoxOpenResult, &PrapProcess::FremeEvent_BigBoxOpenResult);
+        t.Add(method::kFremeEvent_SmallBoxOpenResult, &PrapProcess::FremeEvent_SmallBoxOpenResult);
+        t.Add(method::kFremeEvent_StoneBoxOpenResult, &PrapProcess::FremeEvent_StoneBoxOpenResult);
+        t.Add(method::kFremeEvent_PortOpenResult, &PrapProcess::FremeEvent_PortOpenResult);
+        t.Add(method::kFremeEvent_FinalBoxOpenResult, &PrapProcess::FremeEvent_FinalBoxOpenResult);
+        t.Add(method::kFremeEvent_SFXBoxOpen, &PrapProcess::FremeEvent_SFXBoxOpen);
     }
 
     Prefab dieFx;

@@ -179,7 +179,7 @@ void TrapLava::Update() {
     distance = Vector3::Distance(transform().position(), hero->transform().position());
     if (distance < kArea && !isAttackArea) {
         isAttackArea = true;
-        InvokeRepeating("ShowLava", 5, 10);
+        InvokeRepeating(method::kShowLava, 5, 10);
     } else if (distance >= kArea && isAttackArea) {
         isAttackArea = false;
         isAttack = false;
@@ -187,7 +187,7 @@ void TrapLava::Update() {
     }
     if (lavaMesh && lavaMesh->activeSelf() && !isAttack) {
         isAttack = true;
-        InvokeRepeating("AttackLava", 1.5f, 2);
+        InvokeRepeating(method::kAttackLava, 1.5f, 2);
     }
 }
 

@@ -7,6 +7,7 @@
 // the hero is in its zone.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -29,9 +30,9 @@ int TrapContactHit(Component& trap, Collider& other, const PlayerBaseData& p);
 class TrapCannon : public Component {
     VRPG_COMPONENT(TrapCannon)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FrameEvent_ParabolaShoot", &TrapCannon::FrameEvent_ParabolaShoot);
-        t.Add("FrameEvent_HitOff", &TrapCannon::FrameEvent_HitOff);
-        t.Add("FremeEvent_CannonDieResult", &TrapCannon::FremeEvent_CannonDieResult);
+        t.Add(method::kFrameEvent_ParabolaShoot, &TrapCannon::FrameEvent_ParabolaShoot);
+        t.Add(method::kFrameEvent_HitOff, &TrapCannon::FrameEvent_HitOff);
+        t.Add(method::kFremeEvent_CannonDieResult, &TrapCannon::FremeEvent_CannonDieResult);
     }
     static constexpr float kTurnSpeed = 720 * 0.2f;  // degrees per second
 
@@ -88,8 +89,8 @@ class TrapRolling : public Component {
 class TrapLava : public Component {
     VRPG_COMPONENT(TrapLava)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ShowLava", &TrapLava::ShowLava);
-        t.Add("AttackLava", &TrapLava::AttackLava);
+        t.Add(method::kShowLava, &TrapLava::ShowLava);
+        t.Add(method::kAttackLava, &TrapLava::AttackLava);
     }
     static constexpr float kArea = 20, kHeroBurn = 7, kGolemBurn = 8;
 

@@ -2,6 +2,7 @@
 // Trees, stones and oasis doors: they shake at each hit and break when their HP is gone; the
 // "Die" clip's result event breaks the prop, drops its table and counts it for the quest. An
 // oasis door also takes its whole gateway away a second later.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -16,10 +17,10 @@ class QuestCheckProcess;
 class TreeProcess : public Component {
     VRPG_COMPONENT(TreeProcess)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FrameEvent_HitOff", &TreeProcess::FrameEvent_HitOff);
-        t.Add("FremeEvent_DieResult", &TreeProcess::FremeEvent_DieResult);
-        t.Add("FremeEvent_StoneDieResult", &TreeProcess::FremeEvent_StoneDieResult);
-        t.Add("FremeEvent_OasisDoorDieResult", &TreeProcess::FremeEvent_OasisDoorDieResult);
+        t.Add(method::kFrameEvent_HitOff, &TreeProcess::FrameEvent_HitOff);
+        t.Add(method::kFremeEvent_DieResult, &TreeProcess::FremeEvent_DieResult);
+        t.Add(method::kFremeEvent_StoneDieResult, &TreeProcess::FremeEvent_StoneDieResult);
+        t.Add(method::kFremeEvent_OasisDoorDieResult, &TreeProcess::FremeEvent_OasisDoorDieResult);
     }
     static constexpr float kGatewayDelay = 1.0f;
 

@@ -10,6 +10,7 @@
 #include "combat/party/battle_player_sound.h"
 #include "core/scene/camera_shake.h"
 #include "core/scene/geometry.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/data_manager.h"
 #include "engine/core/engine.h"
@@ -31,27 +32,27 @@ constexpr const char* kRivalDogName = "PVPDog_Root";
 }  // namespace
 
 void PVPFrameEvent::RegisterMethods(MethodTable& t) {
-    t.Add("SwordSound", &PVPFrameEvent::SwordSound);
-    t.Add("SkillSound", &PVPFrameEvent::SkillSound);
-    t.Add("FrameEvent_AuraFx", &PVPFrameEvent::FrameEvent_AuraFx);
-    t.Add("FrameEvent_SkillFx", &PVPFrameEvent::FrameEvent_SkillFx);
-    t.Add("FrameEvent_SkillFxNoShke", &PVPFrameEvent::FrameEvent_SkillFxNoShke);
-    t.Add("FrameEvent_LinkSkillFx", &PVPFrameEvent::FrameEvent_LinkSkillFx);
-    t.Add("FrameEvent_Attack01TrailOn", &PVPFrameEvent::FrameEvent_Attack01TrailOn);
-    t.Add("FrameEvent_Attack02TrailOn", &PVPFrameEvent::FrameEvent_Attack02TrailOn);
-    t.Add("FrameEvent_Attack03TrailOn", &PVPFrameEvent::FrameEvent_Attack03TrailOn);
-    t.Add("FrameEvent_GaurdFxOn", &PVPFrameEvent::FrameEvent_GaurdFxOn);
-    t.Add("FrameEvent_SkillAttackOff", &PVPFrameEvent::FrameEvent_SkillAttackOff);
-    t.Add("FrameEvent_DefenceOff", &PVPFrameEvent::FrameEvent_DefenceOff);
-    t.Add("FrameEvent_PVPNormalDamage", &PVPFrameEvent::FrameEvent_PVPNormalDamage);
-    t.Add("FrameEvent_SpecialAttack01Damage", &PVPFrameEvent::FrameEvent_SpecialAttack01Damage);
-    t.Add("FrameEvent_SpecialAttack02Damage", &PVPFrameEvent::FrameEvent_SpecialAttack02Damage);
-    t.Add("FrameEvent_SpecialAttack03Damage", &PVPFrameEvent::FrameEvent_SpecialAttack03Damage);
-    t.Add("FrameEvent_SpecialAttack04Damage", &PVPFrameEvent::FrameEvent_SpecialAttack04Damage);
-    t.Add("FrameEvent_SpecialAttack05Damage", &PVPFrameEvent::FrameEvent_SpecialAttack05Damage);
-    t.Add("FrameEvent_SpecialAttack06Damage", &PVPFrameEvent::FrameEvent_SpecialAttack06Damage);
-    t.Add("FrameEvent_SpecialAttack07Damage", &PVPFrameEvent::FrameEvent_SpecialAttack07Damage);
-    t.Add("FrameEvent_PVPResult", &PVPFrameEvent::FrameEvent_PVPResult);
+    t.Add(method::kSwordSound, &PVPFrameEvent::SwordSound);
+    t.Add(method::kSkillSound, &PVPFrameEvent::SkillSound);
+    t.Add(method::kFrameEvent_AuraFx, &PVPFrameEvent::FrameEvent_AuraFx);
+    t.Add(method::kFrameEvent_SkillFx, &PVPFrameEvent::FrameEvent_SkillFx);
+    t.Add(method::kFrameEvent_SkillFxNoShke, &PVPFrameEvent::FrameEvent_SkillFxNoShke);
+    t.Add(method::kFrameEvent_LinkSkillFx, &PVPFrameEvent::FrameEvent_LinkSkillFx);
+    t.Add(method::kFrameEvent_Attack01TrailOn, &PVPFrameEvent::FrameEvent_Attack01TrailOn);
+    t.Add(method::kFrameEvent_Attack02TrailOn, &PVPFrameEvent::FrameEvent_Attack02TrailOn);
+    t.Add(method::kFrameEvent_Attack03TrailOn, &PVPFrameEvent::FrameEvent_Attack03TrailOn);
+    t.Add(method::kFrameEvent_GaurdFxOn, &PVPFrameEvent::FrameEvent_GaurdFxOn);
+    t.Add(method::kFrameEvent_SkillAttackOff, &PVPFrameEvent::FrameEvent_SkillAttackOff);
+    t.Add(method::kFrameEvent_DefenceOff, &PVPFrameEvent::FrameEvent_DefenceOff);
+    t.Add(method::kFrameEvent_PVPNormalDamage, &PVPFrameEvent::FrameEvent_PVPNormalDamage);
+    t.Add(method::kFrameEvent_SpecialAttack01Damage, &PVPFrameEvent::FrameEvent_SpecialAttack01Damage);
+    t.Add(method::kFrameEvent_SpecialAttack02Damage, &PVPFrameEvent::FrameEvent_SpecialAttack02Damage);
+    t.Add(method::kFrameEvent_SpecialAttack03Damage, &PVPFrameEvent::FrameEvent_SpecialAttack03Damage);
+    t.Add(method::kFrameEvent_SpecialAttack04Damage, &PVPFrameEvent::FrameEvent_SpecialAttack04Damage);
+    t.Add(method::kFrameEvent_SpecialAttack05Damage, &PVPFrameEvent::FrameEvent_SpecialAttack05Damage);
+    t.Add(method::kFrameEvent_SpecialAttack06Damage, &PVPFrameEvent::FrameEvent_SpecialAttack06Damage);
+    t.Add(method::kFrameEvent_SpecialAttack07Damage, &PVPFrameEvent::FrameEvent_SpecialAttack07Damage);
+    t.Add(method::kFrameEvent_PVPResult, &PVPFrameEvent::FrameEvent_PVPResult);
 }
 
 void PVPFrameEvent::Start() {
@@ -241,7 +242,7 @@ void PVPFrameEvent::FrameEvent_PVPResult() {
             iManager->BattleItemProcess(transform(), gold, random.Range(2, 6));
         }
         if (hdata) hdata->hexagonUserTotalCount = std::max(0, hdata->hexagonUserTotalCount - 1);
-        if (GameObject* spawner = Find("SpawnManager")) spawner->SendMessage("ScoreProcess");
+        if (GameObject* spawner = Find("SpawnManager")) spawner->SendMessage(method::kScoreProcess);
     } else if (iManager) {
         iManager->PVPItemProcess(transform(), 2, 2, random.Range(4, 11), 3);
     }

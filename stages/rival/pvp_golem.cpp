@@ -11,6 +11,7 @@
 #include "combat/health/enemy_hud.h"
 #include "content/tables/row_ids.h"
 #include "core/scene/camera_shake.h"
+#include "core/scene/method_names.h"
 #include "core/scene/move_utill.h"
 #include "core/scene/tags.h"
 #include "core/state/data_manager.h"
@@ -36,12 +37,12 @@ constexpr const char* kGolemTag = "Golem";
 }  // namespace
 
 void PVPGolem::RegisterMethods(MethodTable& t) {
-    t.Add("AttackStartStop", &PVPGolem::AttackStartStop);
-    t.Add("FrameEvent_PVPNormalDamage", &PVPGolem::FrameEvent_PVPNormalDamage);
-    t.Add("FrameEvent_PVPJumpAttackDamage", &PVPGolem::FrameEvent_PVPJumpAttackDamage);
-    t.Add("FraneEvent_PVPAttackOffCheck", &PVPGolem::FraneEvent_PVPAttackOffCheck);
-    t.Add("FrameEvent_PVPDie", &PVPGolem::FrameEvent_PVPDie);
-    t.Add("FrameEvent_SFXSound", &PVPGolem::FrameEvent_SFXSound);
+    t.Add(method::kAttackStartStop, &PVPGolem::AttackStartStop);
+    t.Add(method::kFrameEvent_PVPNormalDamage, &PVPGolem::FrameEvent_PVPNormalDamage);
+    t.Add(method::kFrameEvent_PVPJumpAttackDamage, &PVPGolem::FrameEvent_PVPJumpAttackDamage);
+    t.Add(method::kFraneEvent_PVPAttackOffCheck, &PVPGolem::FraneEvent_PVPAttackOffCheck);
+    t.Add(method::kFrameEvent_PVPDie, &PVPGolem::FrameEvent_PVPDie);
+    t.Add(method::kFrameEvent_SFXSound, &PVPGolem::FrameEvent_SFXSound);
 }
 
 void PVPGolem::Start() {
@@ -174,7 +175,7 @@ void PVPGolem::NormalAttackPrcess() {
     if (!target || (record && record->isDie) || (state && state->isDie)) return;
     if (!isStop) {
         isStop = isAttackStart = true;
-        Invoke("AttackStartStop", kHoldSeconds);
+        Invoke(method::kAttackStartStop, kHoldSeconds);
     }
     coolTime += Time::deltaTime();
     if (coolTime >= attackTime) {

@@ -82,7 +82,7 @@ void PVPPlayer::SetUp() {
     enemy_brain::SetLayers(ani.get(), {{"Die", 3}, {"DefenceHit", 4}});
     // Until the radii come in every target lies beyond the chase range: the rival patrols.
     attackRadius = chaseRadius = 0;
-    Invoke("RadiusIni", kRadiusDelay);
+    Invoke(method::kRadiusIni, kRadiusDelay);
 }
 
 void PVPPlayer::HexagonBattleInitialization() {
@@ -270,7 +270,7 @@ void PVPPlayer::Chase() {
 void PVPPlayer::Attack() {
     if (!isStop) {
         isStop = isAttackStart = true;
-        Invoke("AttackStartStop", kHoldSeconds);
+        Invoke(method::kAttackStartStop, kHoldSeconds);
     }
     coolTime += Time::deltaTime();
     if (coolTime >= attackTime) {

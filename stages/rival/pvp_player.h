@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "combat/party/ally_leader.h"
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -32,8 +33,8 @@ class PvpEquipment;
 class PVPPlayer : public Component, public AllyLeader {
     VRPG_COMPONENT(PVPPlayer)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("RadiusIni", &PVPPlayer::RadiusIni);
-        t.Add("AttackStartStop", &PVPPlayer::AttackStartStop);
+        t.Add(method::kRadiusIni, &PVPPlayer::RadiusIni);
+        t.Add(method::kAttackStartStop, &PVPPlayer::AttackStartStop);
     }
 
     static constexpr const char* kRootName = "PVPPlayer_Root";

@@ -5,6 +5,7 @@
 #include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_dog.h"
 #include "combat/party/battle_magicmon.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "engine/audio/audio_source.h"
@@ -39,16 +40,21 @@ AllySide RivalPetSide() {
 }
 
 void PVPMagicmonFrameEvent::RegisterMethods(MethodTable& t) {
-    t.Add("FraneEvent_PVPAttackOffCheck", &PVPMagicmonFrameEvent::FraneEvent_PVPAttackOffCheck);
-    t.Add("FrameEvent_PVPNormalDamage", &PVPMagicmonFrameEvent::FrameEvent_PVPNormalDamage);
-    t.Add("FrameEvent_PVPFiremonSkillDamage", &PVPMagicmonFrameEvent::FrameEvent_PVPFiremonSkillDamage);
-    t.Add("FrameEvent_PVPStonemonSkillDamage", &PVPMagicmonFrameEvent::FrameEvent_PVPStonemonSkillDamage);
-    t.Add("FrameEvent_PVPIcemonSkillDamage", &PVPMagicmonFrameEvent::FrameEvent_PVPIcemonSkillDamage);
-    t.Add("FrameEvent_PVPWindmonSkillDamage", &PVPMagicmonFrameEvent::FrameEvent_PVPWindmonSkillDamage);
-    t.Add("FrameEvent_PVPLightningmonSkillDamage",
+    t.Add(method::kFraneEvent_PVPAttackOffCheck, &PVPMagicmonFrameEvent::FraneEvent_PVPAttackOffCheck);
+    t.Add(method::kFrameEvent_PVPNormalDamage, &PVPMagicmonFrameEvent::FrameEvent_PVPNormalDamage);
+    t.Add(method::kFrameEvent_PVPFiremonSkillDamage,
+          &PVPMagicmonFrameEvent::FrameEvent_PVPFiremonSkillDamage);
+    t.Add(method::kFrameEvent_PVPStonemonSkillDamage,
+          &PVPMagicmonFrameEvent::FrameEvent_PVPStonemonSkillDamage);
+    t.Add(method::kFrameEvent_PVPIcemonSkillDamage, &PVPMagicmonFrameEvent::FrameEvent_PVPIcemonSkillDamage);
+    t.Add(method::kFrameEvent_PVPWindmonSkillDamage,
+          &PVPMagicmonFrameEvent::FrameEvent_PVPWindmonSkillDamage);
+    t.Add(method::kFrameEvent_PVPLightningmonSkillDamage,
           &PVPMagicmonFrameEvent::FrameEvent_PVPLightningmonSkillDamage);
-    t.Add("FrameEvent_PVPMechamonSkillDamage", &PVPMagicmonFrameEvent::FrameEvent_PVPMechamonSkillDamage);
-    t.Add("FrameEvent_PVPDarkmonSkillDamage", &PVPMagicmonFrameEvent::FrameEvent_PVPDarkmonSkillDamage);
+    t.Add(method::kFrameEvent_PVPMechamonSkillDamage,
+          &PVPMagicmonFrameEvent::FrameEvent_PVPMechamonSkillDamage);
+    t.Add(method::kFrameEvent_PVPDarkmonSkillDamage,
+          &PVPMagicmonFrameEvent::FrameEvent_PVPDarkmonSkillDamage);
 }
 
 void PVPMagicmonFrameEvent::Start() {
@@ -96,8 +102,8 @@ void PVPMagicmonFrameEvent::FrameEvent_PVPDarkmonSkillDamage() {
 }
 
 void PVPDogFrameEvent::RegisterMethods(MethodTable& t) {
-    t.Add("FraneEvent_PVPAttackOffCheck", &PVPDogFrameEvent::FraneEvent_PVPAttackOffCheck);
-    t.Add("FrameEvent_PVPNormalDamage", &PVPDogFrameEvent::FrameEvent_PVPNormalDamage);
+    t.Add(method::kFraneEvent_PVPAttackOffCheck, &PVPDogFrameEvent::FraneEvent_PVPAttackOffCheck);
+    t.Add(method::kFrameEvent_PVPNormalDamage, &PVPDogFrameEvent::FrameEvent_PVPNormalDamage);
 }
 
 void PVPDogFrameEvent::Start() {

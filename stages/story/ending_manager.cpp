@@ -40,7 +40,7 @@ void EndingManager::Start() {
     if (Animator* a = ani.get()) a->SetBool("isWalk", true);
     if (Animator* d = dogAni.get()) d->SetInteger("state", kDogWalk);
     startPos = transform().position();
-    InvokeRepeating("CreateTree", 1, 8);
+    InvokeRepeating(method::kCreateTree, 1, 8);
     if (Animation* c = cAni.get())
         if (AnimationState* card = c->State(kCardClip)) card->speed = 0.5f;
     StartRoutine(FadeIn());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -24,7 +25,7 @@ class Text;
 
 class EndingManager : public Component {
     VRPG_COMPONENT(EndingManager)
-    static void RegisterMethods(MethodTable& t) { t.Add("CreateTree", &EndingManager::CreateTree); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kCreateTree, &EndingManager::CreateTree); }
     static constexpr const char* kCardClip = "CriditText_Ani";
     static constexpr float kFirstCard = 5, kCardSeconds = 9, kAfterFade = 5;
     static constexpr float kGroundWrapZ = -15.52f;

@@ -4,6 +4,7 @@
 // final box's model plays its opening sounds through the battle sounds.
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -48,7 +49,7 @@ class FinalStageDialog : public Component {
 class FinalBoxFrameEvent : public Component {
     VRPG_COMPONENT(FinalBoxFrameEvent)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FremeEvent_SFXBoxSound", &FinalBoxFrameEvent::FremeEvent_SFXBoxSound);
+        t.Add(method::kFremeEvent_SFXBoxSound, &FinalBoxFrameEvent::FremeEvent_SFXBoxSound);
     }
     Ref<BattlePlayerSound> bSound;
 

@@ -53,7 +53,7 @@ void OpeningManager::Start() {
     SpawnPlayer();
     if (doorAni)
         if (AnimationState* open = doorAni->State("Open")) open->speed = 0.2f;
-    Invoke("FirstDialog", 1.0f);
+    Invoke(method::kFirstDialog, 1.0f);
 }
 
 void OpeningManager::ShowJoystick(bool on) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -24,9 +25,9 @@ class Text;
 class OpeningManager : public Component {
     VRPG_COMPONENT(OpeningManager)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("FirstDialog", &OpeningManager::FirstDialog);
-        t.Add("ButtonEvent_DialogButton", &OpeningManager::ButtonEvent_DialogButton);
-        t.Add("ButtonEvent_TutorialButton", &OpeningManager::ButtonEvent_TutorialButton);
+        t.Add(method::kFirstDialog, &OpeningManager::FirstDialog);
+        t.Add(method::kButtonEvent_DialogButton, &OpeningManager::ButtonEvent_DialogButton);
+        t.Add(method::kButtonEvent_TutorialButton, &OpeningManager::ButtonEvent_TutorialButton);
     }
 
     Ref<BattleJoystick> joystick;

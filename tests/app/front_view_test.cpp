@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/front/view_printer.h"
+#include "core/scene/method_names.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "core/state/save_status.h"
@@ -24,7 +25,9 @@ namespace {
 
 class Probe : public Component {
     VRPG_COMPONENT(Probe)
-    static void RegisterMethods(MethodTable& t) { t.Add("ButtonEvent_Apply", &Probe::ButtonEvent_Apply); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kButtonEvent_Apply, &Probe::ButtonEvent_Apply);
+    }
     void ButtonEvent_Apply() {}
 };
 
@@ -38,7 +41,7 @@ TEST(FrontView, GroupsWhatIsShownByWindowTopToBottomWithCaptionsOnButtons) {
     UiInputField(names, "HeroInput", {640, 450}, {400, 50}, 12).placeholder->text = "<b>Enter</b> a name";
     UiLabel(names, "Hint", "<color=#FF3232>all three</color>", {640, 550}, {400, 40});
     UiButton(names, "ApplyButton", "OK", {640, 150}, {200, 60})
-        .onClick.BindMethod(probe, "ButtonEvent_Apply");
+        .onClick.BindMethod(probe, method::kButtonEvent_Apply);
     UiGauge(ui, "Progress", {640, 40}, {600, 20}).SetFillAmount(0.25f);
     GameObject& hidden = UiPanel(ui, "LanguageWindow", {640, 360}, {400, 300});
     UiButton(hidden, "KoreanButton", "한국어", {640, 400}, {200, 60});
@@ -57,7 +60,7 @@ TEST(FrontView, GroupsWhatIsShownByWindowTopToBottomWithCaptionsOnButtons) {
     EXPECT_EQ(w.fields[1].name, "VillageInput");
     ASSERT_EQ(w.buttons.size(), 1u);
     EXPECT_EQ(w.buttons[0].label, "OK");
-    EXPECT_EQ(w.buttons[0].handler, "ButtonEvent_Apply");
+    EXPECT_EQ(w.buttons[0].handler, method::kButtonEvent_Apply);
     EXPECT_EQ(w.buttons[0].key, '1');
     EXPECT_EQ(view.windows[1].name, "Progress");
     EXPECT_FLOAT_EQ(view.windows[1].gauges.at(0).fill, 0.25f);
@@ -147,10 +150,12 @@ TEST(FrontView, CaptionsComeFromTheContentInThePlayersLanguage) {
         const char* tommy;     // row 0, found by the villager's npcID
         const char* gold;      // DescriptionList row 0, written by a screen in English
         const char* hp;
+        const char* board;   // a window title of the scene's own, found by its English text
+        const char* potion;  // a picture button, named by the content row of what it shows
     } cases[] = {
-        {1, "케일리", "토미", "골드", "HP"},
-        {2, "Caley", "Tommy", "Gold", "HP"},
-        {3, "ケイリー", "トミー", "ゴールド", "HP"},
+        {1, "케일리", "토미", "골드", "HP", "퀘스트 게시판", "회복 물약"},
+        {2, "Caley", "Tommy", "Gold", "HP", "Quest Board", "Recovery Potion"},
+        {3, "ケイリー", "トミー", "ゴールド", "HP", "クエスト掲示板", "回復ポーション"},
     };
     for (const Case& c : cases) {
         Engine engine;
@@ -172,20 +177,28 @@ TEST(FrontView, CaptionsComeFromTheContentInThePlayersLanguage) {
         UiLabel(bar, "GoldLabel", "Gold", {100, 700}, {100, 30});
         UiGauge(bar, "HpGauge", {400, 700}, {200, 20}).SetFillAmount(0.5f);
         UiButton(bar, "DefenceButton", "", {900, 700}, {60, 60});
+        UiButton(bar, "PotionButton0", "", {1000, 700}, {60, 60}).GetComponent<Image>()->sprite =
+            "RecoveryPotion";
+        UiLabel(UiPanel(ui, "npcQuestWindow", {240, 470}, {440, 80}), "FacilityName", "Quest Board",
+                {170, 470}, {280, 40});
 
         FrontView view = BuildFrontView(engine);
         EXPECT_EQ(view.languageCode, c.language);
         ASSERT_EQ(view.map.size(), 2u);
         EXPECT_EQ(view.map[0].caption, c.villager);
         EXPECT_EQ(view.map[1].caption, c.tommy);
-        ASSERT_EQ(view.windows.size(), 1u);
+        ASSERT_EQ(view.windows.size(), 2u);
         ASSERT_EQ(view.windows[0].texts.size(), 1u);
         EXPECT_EQ(view.windows[0].texts[0].text, c.gold);
         ASSERT_EQ(view.windows[0].gauges.size(), 1u);
         EXPECT_EQ(view.windows[0].gauges[0].label, c.hp);
-        ASSERT_EQ(view.windows[0].buttons.size(), 1u);
+        ASSERT_EQ(view.windows[0].buttons.size(), 2u);
         EXPECT_NE(view.windows[0].buttons[0].caption, "");
+        EXPECT_EQ(view.windows[0].buttons[1].caption, c.potion);
+        ASSERT_EQ(view.windows[1].texts.size(), 1u);
+        EXPECT_EQ(view.windows[1].texts[0].text, c.board);
         EXPECT_EQ(NamesShownAsCaptions(view), std::vector<std::string>{}) << c.language;
+        EXPECT_EQ(EnglishLeftovers(view), std::vector<std::string>{}) << c.language;
     }
 }
 
@@ -206,6 +219,24 @@ TEST(FrontView, NamesShownAsCaptionsCatchesAnObjectNameInPlaceOfAText) {
               (std::vector<std::string>{"npcDogWindwow", "Outfit1Button", "Caley"}));
     view.languageCode = 2;  // in English her name is her object's name
     EXPECT_EQ(NamesShownAsCaptions(view), (std::vector<std::string>{"npcDogWindwow", "Outfit1Button"}));
+}
+
+// In Korean and Japanese, what reads as English is caught; the player's typed names, the game's
+// own Latin words and mixed texts are not.
+TEST(FrontView, EnglishLeftoversAreTheAsciiTextsWithAWordNotOfTheGamesOwn) {
+    FrontView view;
+    view.latinWords = {"Bori", "HP", "Hong", "Lv"};
+    ViewWindow w;
+    for (const char* t :
+         {"Quest Board", "HP 850 / 850", "Lv 3", "Hong", "Bori의 집", "[Accept]", "X", "1 / 10", "OK"})
+        w.texts.push_back({t, {}});
+    view.windows.push_back(w);
+    view.languageCode = 1;
+    EXPECT_EQ(EnglishLeftovers(view), (std::vector<std::string>{"Quest Board", "[Accept]", "OK"}));
+    view.languageCode = 3;
+    EXPECT_EQ(EnglishLeftovers(view).size(), 3u);
+    view.languageCode = 2;
+    EXPECT_EQ(EnglishLeftovers(view), std::vector<std::string>{});
 }
 
 TEST(FrontView, WithoutAHeroTheMapShowsWhatTheCameraLooksAtAndWhatItIsDoing) {

@@ -148,6 +148,17 @@ TEST(GameExecutable, DataFolderIsCreatedAndTheWriteTestLeavesNothing) {
     EXPECT_EQ(PrepareDataFolder(data.string()), "");  // an existing folder is fine
 }
 
+TEST(GameExecutable, AScriptedFirstRunLogsTheMissingSavesReadably) {
+    testing::TempFolder work;
+    fs::path data = work.path() / "data";
+    WriteText(work.path() / "ok.vrs", "expect-scene TitleScene\n");
+    Finished f = RunGame(ScriptArgs(work.path() / "ok.vrs", data));
+    EXPECT_EQ(ExitCode(f), 0) << f.output;
+    EXPECT_NE(f.output.find("[error] Save file not found in " + (data / "playersave.sav").string() + "\n"),
+              std::string::npos)
+        << f.output;
+}
+
 TEST(GameExecutable, VersionAndHelp) {
     Finished version = RunGame({"--version"});
     EXPECT_EQ(ExitCode(version), 0);

@@ -34,6 +34,20 @@ TEST(GoToAid, CyclesNearestFirstThroughWhatIsWorthReachingEvenOfOneName) {
     EXPECT_EQ(aid.Chosen(view)->up, 40);
 }
 
+// The goal the game points to is the first choice, however many villagers stand nearer.
+TEST(GoToAid, TheGoalTheGamePointsToComesFirst) {
+    FrontView view;
+    for (int i = 0; i < 15; ++i)
+        view.map.push_back(Mark("Villager" + std::to_string(i), MapKind::Villager, 1, 1.0f + i));
+    view.map.push_back(Mark("CaleyGuide", MapKind::Guide, 0, 30));
+    GoToAid aid;
+    aid.Choose(view, 1);
+    ASSERT_NE(aid.Chosen(view), nullptr);
+    EXPECT_EQ(aid.Chosen(view)->name, "CaleyGuide");
+    aid.Choose(view, 1);
+    EXPECT_EQ(aid.Chosen(view)->name, "Villager0");  // then nearest first
+}
+
 TEST(GoToAid, WalksTowardTheChosenThingAndStopsWithinReach) {
     FrontView view;
     view.map = {Mark("Caley", MapKind::Villager, 3, 4)};

@@ -4,6 +4,7 @@
 
 #include "app/front/front_words.h"
 #include "app/terminal/text_width.h"
+#include "core/scene/method_names.h"
 
 namespace vrpg {
 namespace {
@@ -137,6 +138,63 @@ TEST_F(TallShop, TheTopmostWindowShowsWholeOverATallOne) {
         EXPECT_TRUE(Shows(layout, "[1] Yes")) << Dump(layout);
         EXPECT_TRUE(Shows(layout, "[2] No")) << Dump(layout);
         EXPECT_TRUE(Shows(layout, "[x] X")) << Dump(layout);  // the shop below keeps its way out
+    }
+}
+
+// A window whose texts do not fit pages through them with all its buttons in sight: the quest
+// board's "Accept Quest" sits below its long explanation on the phone.
+TEST(ScreenLayout, AWindowTooLongForItsTextsKeepsEveryButtonInSight) {
+    FrontView view;
+    view.hasHero = true;
+    ViewWindow hud;
+    hud.name = "StatusBar";
+    hud.texts.push_back({"Gold 500", Row(0)});
+    hud.texts.push_back({"Spirit EXP 0", Row(0, 400)});
+    view.windows.push_back(hud);
+    ViewWindow board;
+    board.name = "QuestWindow";
+    board.texts.push_back({"Slime hunt", Row(1)});
+    for (int i = 0; i < 24; ++i)
+        board.texts.push_back({"Line " + std::to_string(i) + " of what the quest asks and pays", Row(2 + i)});
+    board.buttons.push_back(MakeButton(method::kButtonEvent_ProgressQuest, "Accept Quest", '1', 27));
+    board.buttons.push_back(MakeButton("QuestCloseButton", "X", '2', 1, 1200));
+    view.windows.push_back(board);
+    for (auto [cols, rows] : {std::pair{80, 24}, std::pair{60, 20}}) {
+        LayoutState state{.cols = cols, .rows = rows};
+        ScreenLayout first = LayoutScreen(view, state);
+        ASSERT_EQ(first.pagedWindow, 1) << Dump(first);
+        state.scroll = first.scrollMax;
+        ScreenLayout last = LayoutScreen(view, state);
+        for (const ScreenLayout* page : {&first, &last}) {
+            EXPECT_TRUE(Shows(*page, "[1] Accept Quest")) << Dump(*page);
+            EXPECT_TRUE(Shows(*page, "[2] X")) << Dump(*page);
+        }
+        EXPECT_TRUE(Shows(first, "Slime hunt")) << Dump(first);
+        EXPECT_TRUE(Shows(last, "Line 23")) << Dump(last);
+    }
+}
+
+// Windows left out are counted on a line that stays out of the map's column, whatever the
+// language's words for it.
+TEST(ScreenLayout, TheCountOfWindowsLeftOutKeepsClearOfTheMap) {
+    for (int language : {1, 2, 3}) {
+        FrontView view;
+        view.hasHero = true;
+        view.languageCode = language;
+        for (int i = 0; i < 12; ++i) {
+            ViewWindow w;
+            w.name = "Panel" + std::to_string(i);
+            for (int k = 0; k < 3; ++k) w.texts.push_back({"line " + std::to_string(k), Row(k)});
+            view.windows.push_back(w);
+        }
+        ScreenLayout layout = LayoutScreen(view, {.cols = 80, .rows = 24});
+        EXPECT_TRUE(Shows(layout, "@ " + Word(FrontWord::LegendYou, language))) << Dump(layout);
+        for (const ScreenLine& line : layout.lines)
+            for (size_t i = 0; i < line.size(); ++i)
+                for (size_t j = 0; j < line.size(); ++j)
+                    if (i != j && line[i].col <= line[j].col) {
+                        EXPECT_LE(line[i].col + TextColumns(line[i].text), line[j].col) << Dump(layout);
+                    }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/method_names.h"
 #include "core/state/save_system.h"
 #include "engine/app/application.h"
 #include "engine/physics/collider.h"
@@ -55,7 +56,7 @@ struct BoardScene : testing::VillageWorld {
                 line = &Child(board->hexagonWindow.get(), "Line", true)->AddComponent<Text>();
             board->hexagonButton = Child(nullptr, "EnterButton", true);
             enter = &board->hexagonButton->AddComponent<Button>();
-            enter->onClick.BindMethod(*board, "ButtonEvent_GoHexagonBattle");
+            enter->onClick.BindMethod(*board, method::kButtonEvent_GoHexagonBattle);
             board->cautionWindow = Child(nullptr, "Caution", false);
             board->cautionText =
                 &Child(board->cautionWindow.get(), "CautionText", true)->AddComponent<Text>();

@@ -3,7 +3,12 @@
 #include <filesystem>
 
 #include "combat/health/enemy_die_result.h"
+#include "content/tables/row_ids.h"
+#include "core/scene/method_names.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
 #include "scenes/game_scenes.h"
 #include "skills/hud/ui_interface_manager.h"
 #include "stages/item_drap_process.h"
@@ -73,6 +78,28 @@ TEST_F(StagePlayTest, KillingTheQuestsTargetsPaysTheQuestAndReturnsWithASave) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(p.quest_goVillageCheck, 1);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "playersave.sav"));
+}
+
+// The full bag's window: hidden until the bag fills, then its "Back to Village" button goes
+// there and its "OK" keeps the hero on the stage.
+TEST_F(StagePlayTest, TheFullBagsWindowGoesBackByTheButtonThatSaysSo) {
+    player().quest_SelectNumber = 0;
+    player().quest_ProgressCheck = 1;
+    engine.LoadSceneNow(player().GetQuestData(0).StageNumber);
+    ASSERT_EQ(FindButton(engine, method::kButtonEvent_GoVillage), nullptr);  // not even for a frame
+    engine.RunSeconds(0.5f);
+    auto* hud = engine.FindObjectsOfType<UI_InterFaceManager>().front();
+    player().currentWeight = 999;
+    hud->UIUpdateView();
+    auto captionOf = [&](const char* handler) {
+        Button* b = FindButton(engine, handler);
+        return b ? b->GetComponentInChildren<Text>()->text : std::string("(none)");
+    };
+    EXPECT_EQ(captionOf(method::kButtonEvent_GoVillage), Description(desc::kBackToVillageButton));
+    EXPECT_EQ(captionOf(method::kButtonEvent_Cancel), Description(desc::kNoticeOkButton));
+    ASSERT_EQ(PressButton(engine, method::kButtonEvent_Cancel), UiPressResult::Pressed);
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(hud->wtWindow->activeSelf());
 }
 
 TEST_F(StagePlayTest, TheHeroDressedForTheStageSwingsAtAnEnemyInReach) {

@@ -6,6 +6,7 @@
 
 #include "core/scene/game_layers.h"
 #include "core/scene/hide_obstacle.h"
+#include "core/scene/method_names.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -129,7 +130,7 @@ TEST_F(VillageSceneTest, TheQuestWindowsButtonOpensTheQuestBoard) {
     engine.Step();
     EXPECT_TRUE(board->questWindow->activeSelf());
     EXPECT_EQ(board->explanText[1]->text, player().GetQuestDescription(0, 1));
-    ASSERT_EQ(PressButton(engine, "ButtonEvent_ProgressQuest"), UiPressResult::Pressed);
+    ASSERT_EQ(PressButton(engine, method::kButtonEvent_ProgressQuest), UiPressResult::Pressed);
     EXPECT_EQ(player().quest_ProgressCheck, 1);
     ASSERT_EQ(PressButton(engine, "QuestCloseButton"), UiPressResult::Pressed);
     engine.Step();

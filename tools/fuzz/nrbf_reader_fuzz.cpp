@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the save stream reader and the record mapping. Beyond "no crash,
 // no sanitizer report", whatever the reader accepts must survive our writer and read again,
-// and a record found in it must come back unchanged through its own stream.
+// a record found in it must come back unchanged through its own stream, and decoding (which
+// scans the usual layout without a graph) must give what the graph reader gives.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -13,6 +14,19 @@
 #include "engine/serialization/nrbf_writer.h"
 
 namespace {
+
+template <class Record>
+void CheckDecodeAgrees(std::span<const uint8_t> bytes, const vrpg::nrbf::ReadResult& read,
+                       const vrpg::RecordLayout<Record>& layout) {
+    std::string graphError, decodeError;
+    std::optional<Record> graph;
+    if (read.graph) graph = vrpg::RecordFromGraph(*read.graph, layout, &graphError);
+    auto decoded = vrpg::DecodeRecord(bytes, layout, &decodeError);
+    if (decoded.has_value() != graph.has_value()) std::abort();
+    if (decoded && vrpg::EncodeRecord(*decoded, layout).bytes != vrpg::EncodeRecord(*graph, layout).bytes)
+        std::abort();
+    if (!decoded && decodeError != (read.graph ? graphError : read.error)) std::abort();
+}
 
 template <class Record>
 void CheckRecordRoundTrip(const vrpg::nrbf::Graph& graph, const vrpg::RecordLayout<Record>& layout) {
@@ -32,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (vrpg::Log::SetSink(nullptr), true);
     (void)quiet;
     auto read = vrpg::nrbf::Read(std::span(data, size));
+    CheckDecodeAgrees(std::span(data, size), read, vrpg::PlayerDataLayout());
+    CheckDecodeAgrees(std::span(data, size), read, vrpg::HexagonDataLayout());
     if (!read.graph) return 0;
     if (read.graph->Root()) {
         auto written = vrpg::nrbf::Write(*read.graph);

@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/net/web_reply.h"
+#include "tools/service/cached_reply.h"
 #include "tools/service/service_store.h"
 
 namespace vrpg::service {
@@ -63,19 +65,18 @@ bool IsValidHolderName(std::string_view name) {
     return !name.empty() && name.size() <= kMaxNameBytes && name.find(',') == std::string_view::npos;
 }
 
-void NoticeLoad(ServiceStore& store, httplib::Response& res) {
+std::string NoticeBody(ServiceStore& store) {
     NoticeRecord n = store.Notice();
-    Reply(res, 200,
-          JoinItems({n.version, n.titles[0], n.titles[1], n.titles[2], n.texts[0], n.texts[1], n.texts[2]}));
+    return JoinItems({n.version, n.titles[0], n.titles[1], n.titles[2], n.texts[0], n.texts[1], n.texts[2]});
 }
 
-void FishingLoad(ServiceStore& store, httplib::Response& res) {
+std::string FishingBody(ServiceStore& store) {
     std::vector<std::string> items;
     for (auto& record : store.FishRecords()) {
         items.push_back(std::move(record.length));
         items.push_back(std::move(record.holder));
     }
-    Reply(res, 200, JoinItems(items));
+    return JoinItems(items);
 }
 
 void FishingUpdate(ServiceStore& store, const httplib::Request& req, httplib::Response& res) {
@@ -90,10 +91,6 @@ void FishingUpdate(ServiceStore& store, const httplib::Request& req, httplib::Re
     if (!kind) return Reply(res, 400, "id must be a quoted fish kind");
     bool stored = store.OfferFishRecord(*kind, *length, *name);
     Reply(res, 200, stored ? "stored" : "kept");
-}
-
-void HexagonBattleLoad(ServiceStore& store, httplib::Response& res) {
-    Reply(res, 200, JoinItems(store.RankingRows()));
 }
 
 void HexagonBattleUpdate(ServiceStore& store, const httplib::Request& req, httplib::Response& res) {
@@ -118,14 +115,24 @@ auto Guarded(Handler handler) {
     };
 }
 
+// A load endpoint: its reply is built from the store only when the data changed since.
+template <typename Build>
+auto LoadRoute(ServiceStore& store, Build build) {
+    auto cache = std::make_shared<CachedReply>();
+    return Guarded([&store, cache, build](auto&, auto& res) {
+        Reply(res, 200, cache->Get(store, [&] { return build(store); }));
+    });
+}
+
 }  // namespace
 
 void AddServiceRoutes(httplib::Server& server, ServiceStore& store) {
     ServiceStore* s = &store;
-    server.Get("/NoticeLoad.php", Guarded([s](auto&, auto& res) { NoticeLoad(*s, res); }));
-    server.Get("/FishingLoad.php", Guarded([s](auto&, auto& res) { FishingLoad(*s, res); }));
+    server.Get("/NoticeLoad.php", LoadRoute(store, NoticeBody));
+    server.Get("/FishingLoad.php", LoadRoute(store, FishingBody));
     server.Get("/FishingUpdate.php", Guarded([s](auto& req, auto& res) { FishingUpdate(*s, req, res); }));
-    server.Get("/HexagonBattleLoad.php", Guarded([s](auto&, auto& res) { HexagonBattleLoad(*s, res); }));
+    server.Get("/HexagonBattleLoad.php",
+               LoadRoute(store, [](ServiceStore& st) { return JoinItems(st.RankingRows()); }));
     server.Get("/HexagonBattleUpdate.php",
                Guarded([s](auto& req, auto& res) { HexagonBattleUpdate(*s, req, res); }));
 }

@@ -61,45 +61,49 @@ void ServiceStore::SeedIfEmpty() {
 NoticeRecord ServiceStore::Notice() {
     std::lock_guard lock(mutex_);
     auto select =
-        db_.Prepare("SELECT version, title_ko, title_en, title_ja, text_ko, text_en, text_ja FROM notice");
+        db_.Kept("SELECT version, title_ko, title_en, title_ja, text_ko, text_en, text_ja FROM notice");
     NoticeRecord n;
-    if (!select.Step()) return n;
-    n.version = select.Text(0);
+    if (!select->Step()) return n;
+    n.version = select->Text(0);
     for (int i = 0; i < 3; ++i) {
-        n.titles[i] = select.Text(1 + i);
-        n.texts[i] = select.Text(4 + i);
+        n.titles[i] = select->Text(1 + i);
+        n.texts[i] = select->Text(4 + i);
     }
     return n;
 }
 
 void ServiceStore::SetNotice(const NoticeRecord& n) {
     std::lock_guard lock(mutex_);
-    auto upsert = db_.Prepare("INSERT OR REPLACE INTO notice VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    upsert.Bind(1, n.version);
-    for (int i = 0; i < 3; ++i) upsert.Bind(2 + i, n.titles[i]).Bind(5 + i, n.texts[i]);
-    upsert.Step();
+    ++ownWrites_;
+    auto upsert = db_.Kept("INSERT OR REPLACE INTO notice VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    upsert->Bind(1, n.version);
+    for (int i = 0; i < 3; ++i) upsert->Bind(2 + i, n.titles[i]).Bind(5 + i, n.texts[i]);
+    upsert->Step();
 }
 
 std::vector<FishRecord> ServiceStore::FishRecords() {
     std::lock_guard lock(mutex_);
-    auto select = db_.Prepare("SELECT kind, length, holder FROM fish_record ORDER BY kind");
+    auto select = db_.Kept("SELECT kind, length, holder FROM fish_record ORDER BY kind");
     std::vector<FishRecord> records;
-    while (select.Step())
-        records.push_back({static_cast<int>(select.Integer(0)), select.Text(1), select.Text(2)});
+    while (select->Step())
+        records.push_back({static_cast<int>(select->Integer(0)), select->Text(1), select->Text(2)});
     return records;
 }
 
 bool ServiceStore::OfferFishRecord(int kind, int length, std::string_view holder) {
     std::lock_guard lock(mutex_);
-    auto select = db_.Prepare("SELECT length FROM fish_record WHERE kind = ?1");
-    select.Bind(1, kind);
-    if (select.Step()) {
-        // A stored length that is not a number (a hand edit) loses to any real catch.
-        auto stored = ParseWholeNumber(select.Text(0));
-        if (stored && length < *stored) return false;
+    {
+        auto select = db_.Kept("SELECT length FROM fish_record WHERE kind = ?1");
+        select->Bind(1, kind);
+        if (select->Step()) {
+            // A stored length that is not a number (a hand edit) loses to any real catch.
+            auto stored = ParseWholeNumber(select->Text(0));
+            if (stored && length < *stored) return false;
+        }
     }
-    db_.Prepare("INSERT OR REPLACE INTO fish_record VALUES (?1, ?2, ?3)")
-        .Bind(1, kind)
+    ++ownWrites_;
+    db_.Kept("INSERT OR REPLACE INTO fish_record VALUES (?1, ?2, ?3)")
+        ->Bind(1, kind)
         .Bind(2, length)
         .Bind(3, holder)
         .Step();
@@ -108,8 +112,9 @@ bool ServiceStore::OfferFishRecord(int kind, int length, std::string_view holder
 
 void ServiceStore::SetFishRecord(int kind, std::string_view length, std::string_view holder) {
     std::lock_guard lock(mutex_);
-    db_.Prepare("INSERT OR REPLACE INTO fish_record VALUES (?1, ?2, ?3)")
-        .Bind(1, kind)
+    ++ownWrites_;
+    db_.Kept("INSERT OR REPLACE INTO fish_record VALUES (?1, ?2, ?3)")
+        ->Bind(1, kind)
         .Bind(2, length)
         .Bind(3, holder)
         .Step();
@@ -117,21 +122,30 @@ void ServiceStore::SetFishRecord(int kind, std::string_view length, std::string_
 
 void ServiceStore::RemoveFishRecord(int kind) {
     std::lock_guard lock(mutex_);
-    db_.Prepare("DELETE FROM fish_record WHERE kind = ?1").Bind(1, kind).Step();
+    ++ownWrites_;
+    db_.Kept("DELETE FROM fish_record WHERE kind = ?1")->Bind(1, kind).Step();
 }
 
 std::vector<std::string> ServiceStore::RankingRows() {
     std::lock_guard lock(mutex_);
-    auto select = db_.Prepare("SELECT row_text FROM ranking ORDER BY id");
+    auto select = db_.Kept("SELECT row_text FROM ranking ORDER BY id");
     std::vector<std::string> rows;
-    while (select.Step()) rows.push_back(select.Text(0));
+    while (select->Step()) rows.push_back(select->Text(0));
     return rows;
 }
 
 bool ServiceStore::SetRankingRow(int id, std::string_view row) {
     std::lock_guard lock(mutex_);
-    db_.Prepare("UPDATE ranking SET row_text = ?1 WHERE id = ?2").Bind(1, row).Bind(2, id).Step();
+    ++ownWrites_;
+    db_.Kept("UPDATE ranking SET row_text = ?1 WHERE id = ?2")->Bind(1, row).Bind(2, id).Step();
     return db_.Changes() > 0;
+}
+
+StoreVersion ServiceStore::Version() {
+    std::lock_guard lock(mutex_);
+    auto query = db_.Kept("PRAGMA data_version");
+    query->Step();
+    return {query->Integer(0), ownWrites_};
 }
 
 }  // namespace vrpg::service

@@ -20,6 +20,14 @@ struct NoticeRecord {
     std::array<std::string, 3> texts;
 };
 
+// Changes whenever the stored data may have changed: a write through this store, or one made
+// by any other connection to the file (a developer's sqlite3 shell, a test planting data).
+struct StoreVersion {
+    long long outside = 0;  // SQLite's data version: moves on another connection's commit
+    long long own = 0;      // writes made through this store
+    bool operator==(const StoreVersion&) const = default;
+};
+
 struct FishRecord {
     int kind = 0;
     std::string length;  // as stored: a whole number unless someone edited the file by hand
@@ -45,12 +53,15 @@ class ServiceStore {
     // Replaces row `id`; false when there is no such row.
     bool SetRankingRow(int id, std::string_view row);
 
+    StoreVersion Version();
+
   private:
     void CreateSchema();
     void SeedIfEmpty();
 
     std::mutex mutex_;
     SqliteDatabase db_;
+    long long ownWrites_ = 0;
 };
 
 }  // namespace vrpg::service

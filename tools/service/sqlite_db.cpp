@@ -46,6 +46,11 @@ bool SqliteStatement::IsInteger(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
 }
 
+void SqliteStatement::Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
 SqliteDatabase::SqliteDatabase(const std::string& path) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -67,7 +72,17 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     }
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
+SqliteDatabase::~SqliteDatabase() {
+    kept_.clear();  // statements are finalised before their connection closes
+    sqlite3_close(db_);
+}
+
+KeptStatement SqliteDatabase::Kept(std::string_view sql) {
+    auto found = kept_.find(sql);
+    if (found == kept_.end())
+        found = kept_.emplace(std::string(sql), std::make_unique<SqliteStatement>(db_, sql)).first;
+    return KeptStatement(*found->second);
+}
 
 void SqliteDatabase::Execute(const char* fixedSql) {
     char* error = nullptr;

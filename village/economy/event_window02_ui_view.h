@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -20,7 +21,7 @@ class Text;
 class EventWindow02UIView : public Component {
     VRPG_COMPONENT(EventWindow02UIView)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_GoDestination", &EventWindow02UIView::ButtonEvent_GoDestination);
+        t.Add(method::kButtonEvent_GoDestination, &EventWindow02UIView::ButtonEvent_GoDestination);
     }
     static constexpr const char* kClip = "EventWindow02_Ani";
     static constexpr float kFillPerSecond = 0.15f;

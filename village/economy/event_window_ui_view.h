@@ -5,6 +5,7 @@
 // added, plays a sound then.
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -17,7 +18,9 @@ class Text;
 
 class EventWindowUIView : public Component {
     VRPG_COMPONENT(EventWindowUIView)
-    static void RegisterMethods(MethodTable& t) { t.Add("WindowDestroy", &EventWindowUIView::WindowDestroy); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kWindowDestroy, &EventWindowUIView::WindowDestroy);
+    }
     static constexpr const char* kClip = "EventWindow_Ani";
     static constexpr float kLifetime = 3;
     static constexpr int kItemSound = 11;

@@ -16,6 +16,7 @@
 #include <array>
 #include <string>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -40,7 +41,7 @@ class VentureScreen;
 class MoneyUIAnimation : public Component {
     VRPG_COMPONENT(MoneyUIAnimation)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("ButtonEvent_OpeningWindowClose", &MoneyUIAnimation::ButtonEvent_OpeningWindowClose);
+        t.Add(method::kButtonEvent_OpeningWindowClose, &MoneyUIAnimation::ButtonEvent_OpeningWindowClose);
     }
     static constexpr int kGoldSlot = 0, kSpiritExpSlot = 1, kBaitSlot = 2;
     static constexpr int kGoldAddSound = 9, kGoldSpendSound = 10;

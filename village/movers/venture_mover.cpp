@@ -35,7 +35,7 @@ void VentureMover::Update() {
     if (!isCheck) {
         isCheck = true;
         if (SoundClipManager* s = sManager.get()) PlayDepartureSound(*s);
-        Invoke("HideObject", d.hideAfter);
+        Invoke(method::kHideObject, d.hideAfter);
     }
 }
 

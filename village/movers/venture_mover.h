@@ -3,6 +3,7 @@
 // venture starts, the merchant carriage drives off when a land venture starts. The venture
 // screen sets `isMove`; the prop plays its departure, hides itself after a fixed time and
 // puts itself back for the next start. The screen shows it again once the venture is over.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
@@ -14,7 +15,7 @@ class SoundClipManager;
 
 class VentureMover : public Component {
     VRPG_COMPONENT(VentureMover)
-    static void RegisterMethods(MethodTable& t) { t.Add("HideObject", &VentureMover::HideObject); }
+    static void RegisterMethods(MethodTable& t) { t.Add(method::kHideObject, &VentureMover::HideObject); }
 
     Ref<Animation> ani;  // clips "Idle" and "Run"
     Ref<SoundClipManager> sManager;

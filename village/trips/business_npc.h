@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "village/trips/trip_host.h"
 
 namespace vrpg {
@@ -15,10 +16,10 @@ class BusinessNPC : public TripHost {
     VRPG_COMPONENT(BusinessNPC)
     static void RegisterMethods(MethodTable& t) {
         TripHost::RegisterMethods(t);
-        t.Add("ButtonEvent_DialogAnswer01", &BusinessNPC::ButtonEvent_DialogAnswer01);
-        t.Add("ButtonEvent_DialogAnswer02", &BusinessNPC::ButtonEvent_DialogAnswer02);
-        t.Add("ButtonEvent_DialogAnswer03", &BusinessNPC::ButtonEvent_DialogAnswer03);
-        t.Add("ButtonEvent_ResultCalcu", &BusinessNPC::ButtonEvent_ResultCalcu);
+        t.Add(method::kButtonEvent_DialogAnswer01, &BusinessNPC::ButtonEvent_DialogAnswer01);
+        t.Add(method::kButtonEvent_DialogAnswer02, &BusinessNPC::ButtonEvent_DialogAnswer02);
+        t.Add(method::kButtonEvent_DialogAnswer03, &BusinessNPC::ButtonEvent_DialogAnswer03);
+        t.Add(method::kButtonEvent_ResultCalcu, &BusinessNPC::ButtonEvent_ResultCalcu);
     }
     static constexpr int kTurns = 3;
     // The hidden outcome of an answer slot.

@@ -138,7 +138,7 @@ void MineNPC::SelectBox(int box) {
     if (Transform* t = Child(gemBoxList[static_cast<size_t>(box)], "Image_Box"))
         if (Animation* a = t->gameObject().GetComponent<Animation>())
             if (ClipRef c = a->GetClip(kOpenClip)) clip = c->length;
-    Invoke("GemBoxOpenResult", clip);
+    Invoke(method::kGemBoxOpenResult, clip);
 }
 
 int MineNPC::LossFor(int amount) const {

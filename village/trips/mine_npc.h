@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "village/trips/trip_host.h"
 
 namespace vrpg {
@@ -15,11 +16,11 @@ class MineNPC : public TripHost {
     VRPG_COMPONENT(MineNPC)
     static void RegisterMethods(MethodTable& t) {
         TripHost::RegisterMethods(t);
-        t.Add("ButtonEvent_SelectBox01", &MineNPC::ButtonEvent_SelectBox01);
-        t.Add("ButtonEvent_SelectBox02", &MineNPC::ButtonEvent_SelectBox02);
-        t.Add("ButtonEvent_SelectBox03", &MineNPC::ButtonEvent_SelectBox03);
-        t.Add("ButtonEvent_GameFinish", &MineNPC::ButtonEvent_GameFinish);
-        t.Add("GemBoxOpenResult", &MineNPC::GemBoxOpenResult);
+        t.Add(method::kButtonEvent_SelectBox01, &MineNPC::ButtonEvent_SelectBox01);
+        t.Add(method::kButtonEvent_SelectBox02, &MineNPC::ButtonEvent_SelectBox02);
+        t.Add(method::kButtonEvent_SelectBox03, &MineNPC::ButtonEvent_SelectBox03);
+        t.Add(method::kButtonEvent_GameFinish, &MineNPC::ButtonEvent_GameFinish);
+        t.Add(method::kGemBoxOpenResult, &MineNPC::GemBoxOpenResult);
     }
     static constexpr int kTurns = 6;
     static constexpr const char* kOpenClip = "GemBoxOpen";

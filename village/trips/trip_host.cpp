@@ -71,7 +71,7 @@ void TripHost::SpeechAnimation(const std::string& sprite) {
     if (Image* i = baseSpeechImage.get()) i->sprite = sprite;
     if (Text* t = typedText.get()) t->text.clear();
     OnBubbleCleared();
-    Invoke("BubbleSpeechAni", kBubbleDelay);
+    Invoke(method::kBubbleSpeechAni, kBubbleDelay);
 }
 
 void TripHost::BubbleSpeechAni() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -22,7 +23,9 @@ class Text;
 
 class TripHost : public Component {
     VRPG_COMPONENT(TripHost)
-    static void RegisterMethods(MethodTable& t) { t.Add("BubbleSpeechAni", &TripHost::BubbleSpeechAni); }
+    static void RegisterMethods(MethodTable& t) {
+        t.Add(method::kBubbleSpeechAni, &TripHost::BubbleSpeechAni);
+    }
     static constexpr const char* kBubbleClip = "SpeechBubble_Ani";
     static constexpr float kReturnRate = 0.2f;
 

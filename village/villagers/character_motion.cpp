@@ -1,19 +1,22 @@
 #include "village/villagers/character_motion.h"
 
+#include "core/scene/method_names.h"
+
 namespace vrpg {
 
+// The states a character has a routine for are named by their method names.
 std::string_view CharacterMotionName(CharacterMotion motion) {
     switch (motion) {
         case CharacterMotion::Idle:
-            return "Idle";
+            return method::kIdle;
         case CharacterMotion::Walk:
-            return "Walk";
+            return method::kWalk;
         case CharacterMotion::Run:
-            return "Run";
+            return method::kRun;
         case CharacterMotion::DialogA:
-            return "DialogA";
+            return method::kDialogA;
         case CharacterMotion::DialogB:
-            return "DialogB";
+            return method::kDialogB;
         case CharacterMotion::Attack01:
             return "Attack01";
         case CharacterMotion::Attack02:
@@ -31,17 +34,17 @@ std::string_view CharacterMotionName(CharacterMotion motion) {
         case CharacterMotion::AttackIdle:
             return "AttackIdle";
         case CharacterMotion::FishingCasting:
-            return "FishingCasting";
+            return method::kFishingCasting;
         case CharacterMotion::FishingIdle:
-            return "FishingIdle";
+            return method::kFishingIdle;
         case CharacterMotion::FishingHooking:
-            return "FishingHooking";
+            return method::kFishingHooking;
         case CharacterMotion::FishingPull:
-            return "FishingPull";
+            return method::kFishingPull;
         case CharacterMotion::FishingUntie:
-            return "FishingUntie";
+            return method::kFishingUntie;
         case CharacterMotion::FishingFail:
-            return "FishingFail";
+            return method::kFishingFail;
         case CharacterMotion::Max:
             return "Max";
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The player's dog in the village (tag "Dog"): it wanders and talks like Caley and Albert,
 // without a speech bubble.
+#include "core/scene/method_names.h"
 #include "village/villagers/village_wanderer.h"
 
 namespace vrpg {
@@ -9,8 +10,8 @@ class Dog_FSM : public VillageWanderer {
     VRPG_COMPONENT(Dog_FSM)
     static void RegisterMethods(MethodTable& t) {
         VillageWanderer::RegisterMethods(t);
-        t.Add("EventdialogA", &Dog_FSM::EventdialogA);
-        t.Add("EventdialogB", &Dog_FSM::EventdialogB);
+        t.Add(method::kEventdialogA, &Dog_FSM::EventdialogA);
+        t.Add(method::kEventdialogB, &Dog_FSM::EventdialogB);
     }
 
     // The village avatar.

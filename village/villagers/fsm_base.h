@@ -6,6 +6,7 @@
 // Routine protocol for subclasses: do the entry work, then wait one frame at a time and at
 // each resume end first if `_isNewState` is raised. A routine that picks a new state calls
 // SetState and ends in the same step; the last SetState of a step wins.
+#include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "village/villagers/character_motion.h"
@@ -17,10 +18,10 @@ class Animator;
 class FSMBase : public Component {
     VRPG_COMPONENT(FSMBase)
     static void RegisterMethods(MethodTable& t) {
-        t.Add("Idle", &FSMBase::Idle);
-        t.Add("Casting", &FSMBase::Casting);
-        t.Add("Applause", &FSMBase::Applause);
-        t.Add("Regret", &FSMBase::Regret);
+        t.Add(method::kIdle, &FSMBase::Idle);
+        t.Add(method::kCasting, &FSMBase::Casting);
+        t.Add(method::kApplause, &FSMBase::Applause);
+        t.Add(method::kRegret, &FSMBase::Regret);
     }
 
     CharacterMotion state = CharacterMotion::Idle;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/ref.h"
 #include "village/talk_partner.h"
 #include "village/villagers/fsm_base.h"
@@ -29,14 +30,14 @@ class LaraFSM : public FSMBase, public TalkPartner {
     VRPG_COMPONENT(LaraFSM)
     static void RegisterMethods(MethodTable& t) {
         FSMBase::RegisterMethods(t);
-        t.Add("Idle", &LaraFSM::Idle);
-        t.Add("Walk", &LaraFSM::Walk);
-        t.Add("DialogA", &LaraFSM::DialogA);
-        t.Add("DialogB", &LaraFSM::DialogB);
-        t.Add("FrameEvent_dialogAStart", &LaraFSM::FrameEvent_dialogAStart);
-        t.Add("FrameEvent_dialogBStart", &LaraFSM::FrameEvent_dialogBStart);
-        t.Add("FrameEvent_DialogFinish", &LaraFSM::FrameEvent_DialogFinish);
-        t.Add("ButtonEvent_LaraLevelUp", &LaraFSM::ButtonEvent_LaraLevelUp);
+        t.Add(method::kIdle, &LaraFSM::Idle);
+        t.Add(method::kWalk, &LaraFSM::Walk);
+        t.Add(method::kDialogA, &LaraFSM::DialogA);
+        t.Add(method::kDialogB, &LaraFSM::DialogB);
+        t.Add(method::kFrameEvent_dialogAStart, &LaraFSM::FrameEvent_dialogAStart);
+        t.Add(method::kFrameEvent_dialogBStart, &LaraFSM::FrameEvent_dialogBStart);
+        t.Add(method::kFrameEvent_DialogFinish, &LaraFSM::FrameEvent_DialogFinish);
+        t.Add(method::kButtonEvent_LaraLevelUp, &LaraFSM::ButtonEvent_LaraLevelUp);
     }
     static constexpr int kMaxLevel = 20;
     static constexpr int kMaxSaleUnits = 4;

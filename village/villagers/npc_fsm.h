@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/core/ref.h"
 #include "village/talk_partner.h"
 #include "village/villagers/fsm_base.h"
@@ -26,13 +27,13 @@ class NPCFSM : public FSMBase, public TalkPartner {
     VRPG_COMPONENT(NPCFSM)
     static void RegisterMethods(MethodTable& t) {
         FSMBase::RegisterMethods(t);
-        t.Add("Walk", &NPCFSM::Walk);
-        t.Add("Run", &NPCFSM::Run);
-        t.Add("DialogA", &NPCFSM::DialogA);
-        t.Add("DialogB", &NPCFSM::DialogB);
-        t.Add("FrameEvent_dialogAStart", &NPCFSM::FrameEvent_dialogAStart);
-        t.Add("FrameEvent_dialogBStart", &NPCFSM::FrameEvent_dialogBStart);
-        t.Add("FrameEvent_DialogFinish", &NPCFSM::FrameEvent_DialogFinish);
+        t.Add(method::kWalk, &NPCFSM::Walk);
+        t.Add(method::kRun, &NPCFSM::Run);
+        t.Add(method::kDialogA, &NPCFSM::DialogA);
+        t.Add(method::kDialogB, &NPCFSM::DialogB);
+        t.Add(method::kFrameEvent_dialogAStart, &NPCFSM::FrameEvent_dialogAStart);
+        t.Add(method::kFrameEvent_dialogBStart, &NPCFSM::FrameEvent_dialogBStart);
+        t.Add(method::kFrameEvent_DialogFinish, &NPCFSM::FrameEvent_DialogFinish);
     }
     static constexpr int kRoutePoints = 10;
     static constexpr int kCounter = 10;  // standing at the shop counter

@@ -5,6 +5,7 @@
 // lists and what it says; those are the hooks below.
 #include <array>
 
+#include "core/scene/method_names.h"
 #include "engine/core/ref.h"
 #include "village/talk_partner.h"
 #include "village/villagers/fsm_base.h"
@@ -18,7 +19,7 @@ class VillageWanderer : public FSMBase, public TalkPartner {
   public:
     static void RegisterMethods(MethodTable& t) {
         FSMBase::RegisterMethods(t);
-        t.Add("Walk", &VillageWanderer::Walk);
+        t.Add(method::kWalk, &VillageWanderer::Walk);
     }
 
     static constexpr float kTalkDistance = 2.0f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/method_names.h"
 #include "engine/core/engine.h"
 
 namespace vrpg {
@@ -13,7 +14,8 @@ TEST(CameraShake, ShakesOnceAtATimeAndIsFreeAgainAfterTheClipsEndEvent) {
     rig->SetActive(false);
     auto& ani = rig->AddComponent<Animation>();
     ani.playAutomatically = false;
-    ani.AddClip(MakeClip("CameraShake", 0.5f, AnimationWrapMode::Once, {{0.5f, "FrameEvent_ShakeOff", {}}}));
+    ani.AddClip(
+        MakeClip("CameraShake", 0.5f, AnimationWrapMode::Once, {{0.5f, method::kFrameEvent_ShakeOff, {}}}));
     auto& shake = rig->AddComponent<CameraShake>();
     rig->SetActive(true);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/method_names.h"
 #include "core/state/save_system.h"
 #include "engine/app/application.h"
 #include "engine/input/input.h"
@@ -68,7 +69,7 @@ TEST_F(GameEndTest, HoldingTheBackKeyStopsTimeUnderTheDialogUntilCancel) {
     engine.RunFrames(3);
     EXPECT_TRUE(end->endGameWindow->activeSelf());  // open until a button is pressed
     EXPECT_EQ(engine.timeScale(), 0);
-    ASSERT_TRUE(Press("ButtonEvent_Cancel"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Cancel));
     EXPECT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(end->endGameWindow->activeSelf());
     EXPECT_FALSE(app().quitRequested());
@@ -88,7 +89,7 @@ TEST_P(GameEndByScene, TheEndButtonSavesByScene) {
     // The end button's own save happens before the app's quit, which saves again.
     bool savedBeforeQuit = false;
     witness->onQuit = [&] { savedBeforeQuit = BothSaved(); };
-    ASSERT_TRUE(Press("ButtonEvent_End"));
+    ASSERT_TRUE(Press(method::kButtonEvent_End));
     EXPECT_EQ(savedBeforeQuit, GetParam().saves);
     EXPECT_TRUE(app().quitRequested());
     EXPECT_TRUE(BothSaved()) << "the quit saves in every scene";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/method_names.h"
 #include "core/state/save_system.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
@@ -64,15 +65,15 @@ TEST_F(TitleTest, AFreshInstallWritesBothFilesBeforeAnyNameAndAgainAtEachStartUn
 TEST_F(TitleTest, EmptyNamesAreRefusedOneAtATimeInOrderAndNothingIsStored) {
     OpenTitle();
     Type("", "", "");
-    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Apply));
     EXPECT_EQ(Caution(), "Enter the hero's name.");
     CloseCaution();
     Type("Hong", "", "Oakvale");
-    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Apply));
     EXPECT_EQ(Caution(), "Enter the dog's name.");
     CloseCaution();
     Type("Hong", "Bori", "");
-    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Apply));
     EXPECT_EQ(Caution(), "Enter the village's name.");
     EXPECT_NE(player().playerName, "Hong");  // still the first-run name
     EXPECT_EQ(player().gameInfoCheck, 0);
@@ -82,15 +83,15 @@ TEST_F(TitleTest, EmptyNamesAreRefusedOneAtATimeInOrderAndNothingIsStored) {
 TEST_F(TitleTest, TheCautionWindowBlocksTheApplyButton) {
     OpenTitle();
     Type("Hong", "", "Oakvale");
-    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Apply));
     Type("Hong", "Bori", "Oakvale");
     // The window covers the button, and the handler itself also waits for it to close.
-    EXPECT_FALSE(Press("ButtonEvent_Apply"));
+    EXPECT_FALSE(Press(method::kButtonEvent_Apply));
     title->ButtonEvent_Apply();
     EXPECT_EQ(player().gameInfoCheck, 0);
     EXPECT_EQ(Caution(), "Enter the dog's name.");
     CloseCaution();
-    EXPECT_TRUE(Press("ButtonEvent_Apply"));
+    EXPECT_TRUE(Press(method::kButtonEvent_Apply));
     EXPECT_EQ(player().gameInfoCheck, 1);
 }
 
@@ -98,7 +99,7 @@ TEST_F(TitleTest, NamesAreStoredAsTypedBlanksIncludedAndBothRecordsSaved) {
     OpenTitle();
     Remove("hexagonsave.sav");
     Type("   ", " <b>Bo</b>, ", "마을/村");
-    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Apply));
     EXPECT_EQ(Caution(), "");
     PlayerBaseData& p = player();
     EXPECT_EQ(p.playerName, "   ");
@@ -154,12 +155,12 @@ TEST_F(TitleTest, ARecordWithoutALanguageTakesTheDevicesWithoutSavingIt) {
 TEST_F(TitleTest, ChoosingALanguageSavesThePlayerRecordOnlyAndRedraws) {
     OpenTitle();
     Type("Hong", "Bori", "Oakvale");
-    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Apply));
     Remove("hexagonsave.sav");
-    ASSERT_TRUE(Press("ButtonEvent_SelectLanguage"));
+    ASSERT_TRUE(Press(method::kButtonEvent_SelectLanguage));
     EXPECT_TRUE(Showing(title->languageWindow));
     EXPECT_EQ(title->languageText[2]->text, "日本語");
-    ASSERT_TRUE(Press("ButtonEvent_SelectKorea"));
+    ASSERT_TRUE(Press(method::kButtonEvent_SelectKorea));
     EXPECT_FALSE(Showing(title->languageWindow));
     EXPECT_EQ(player().selectLanguage, 1);
     EXPECT_EQ(SavedPlayer()->selectLanguage, 1);
@@ -174,7 +175,7 @@ TEST_F(TitleTest, ChoosingALanguageSavesThePlayerRecordOnlyAndRedraws) {
 TEST_F(TitleTest, EachLanguageButtonSelectsTheLanguageItNames) {
     OpenTitle();
     Type("Hong", "Bori", "Oakvale");
-    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Apply));
     const struct {
         const char* button;
         const char* caption;
@@ -183,7 +184,7 @@ TEST_F(TitleTest, EachLanguageButtonSelectsTheLanguageItNames) {
         {"JapaneseButton", "日本語", 3}, {"KoreanButton", "한국어", 1}, {"EnglishButton", "English", 2}};
     for (auto c : cases) {
         SCOPED_TRACE(c.button);
-        ASSERT_TRUE(Press("ButtonEvent_SelectLanguage"));
+        ASSERT_TRUE(Press(method::kButtonEvent_SelectLanguage));
         GameObject* button = Find(c.button);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GetComponentInChildren<Text>()->text, c.caption);
@@ -195,11 +196,11 @@ TEST_F(TitleTest, EachLanguageButtonSelectsTheLanguageItNames) {
 TEST_F(TitleTest, StartLeadsToTheOpeningThenThroughTheLoadingSceneToTheVillageWithoutSaving) {
     OpenTitle();
     Type("Hong", "Bori", "Oakvale");
-    ASSERT_TRUE(Press("ButtonEvent_Apply"));
+    ASSERT_TRUE(Press(method::kButtonEvent_Apply));
     Remove("playersave.sav");
     LogCapture log;  // the village's web requests fail here
 
-    ASSERT_TRUE(Press("ButtonEvent_GameStart"));
+    ASSERT_TRUE(Press(method::kButtonEvent_GameStart));
     engine.Step();
     EXPECT_EQ(engine.activeSceneIndex(), 1);
     EXPECT_EQ(player().quest_goVillageCheck, 0);
@@ -207,7 +208,7 @@ TEST_F(TitleTest, StartLeadsToTheOpeningThenThroughTheLoadingSceneToTheVillageWi
     OpenTitle();
     player().gameOpeningCheck = 1;
     player().quest_SelectNumber = 0;  // a stage quest is selected: the village still wins
-    ASSERT_TRUE(Press("ButtonEvent_GameStart"));
+    ASSERT_TRUE(Press(method::kButtonEvent_GameStart));
     engine.Step();
     EXPECT_EQ(engine.activeSceneName(), "LoadScene");
     EXPECT_EQ(player().quest_goVillageCheck, 1);
@@ -218,7 +219,7 @@ TEST_F(TitleTest, StartLeadsToTheOpeningThenThroughTheLoadingSceneToTheVillageWi
     // Any other opening value leads nowhere.
     OpenTitle();
     player().gameOpeningCheck = 2;
-    ASSERT_TRUE(Press("ButtonEvent_GameStart"));
+    ASSERT_TRUE(Press(method::kButtonEvent_GameStart));
     engine.Step();
     EXPECT_EQ(engine.activeSceneName(), "TitleScene");
 }

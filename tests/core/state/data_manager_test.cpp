@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/method_names.h"
 #include "core/state/loaded_ranges.h"
 #include "core/state/record_stream.h"
 #include "core/state/save_system.h"
@@ -174,7 +175,7 @@ TEST_F(StateObject, TheLevelUpButtonSetsFourValuesAndSavesBoth) {
     Hexagon().hexagonWinPoint = 42;
     auto& button = NewObject("LevelUp")->AddComponent<TestLevelUpButton>();
     for (int press = 0; press < 2; ++press) {
-        ASSERT_TRUE(button.CallMethod("ButtonEvent_TestLevelUp"));
+        ASSERT_TRUE(button.CallMethod(method::kButtonEvent_TestLevelUp));
         EXPECT_EQ(Player().currentLevel, 15);
         EXPECT_EQ(Player().currentGold, 100000);
         EXPECT_EQ(Player().currentSpiritExp, 100000);

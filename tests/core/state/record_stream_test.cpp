@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/serialization/nrbf_reader.h"
 #include "engine/serialization/nrbf_writer.h"
+#include "tests/core/state/random_records.h"
 #include "tests/core/state/state_fixtures.h"
 #include "tests/engine/serialization/stream_bytes.h"
 
@@ -43,6 +44,77 @@ TEST(SaveRecordStream, OurStreamsLoadBackIdenticallyAndMatchDotNetsLayout) {
     // A record without strings comes out byte for byte as .NET wrote it.
     auto hexagon = EncodeRecord(testing::FixtureHexagon(), HexagonDataLayout());
     EXPECT_EQ(hexagon.bytes, testing::ReadFixtureBytes("saves/hexagon-seed1.sav"));
+}
+
+// Records are written straight from their fields; the object graph they used to go through
+// is the reference for those bytes.
+TEST(SaveRecordStream, DirectWriterWritesWhatTheGraphWriterWrites) {
+    auto same = [](const auto& record, const auto& layout, const std::string& what) {
+        auto direct = EncodeRecord(record, layout);
+        auto graph = nrbf::Write(RecordToGraph(record, layout));
+        ASSERT_TRUE(direct.bytes) << what << ": " << direct.error;
+        EXPECT_EQ(direct.bytes, graph.bytes) << what;
+    };
+    same(testing::FixturePlayer(), PlayerDataLayout(), "player fixture");
+    same(testing::FixtureHexagon(), HexagonDataLayout(), "hexagon fixture");
+    // A long run of nulls, and texts shared between members and array slots.
+    PlayerData shared = testing::FixturePlayer();
+    shared.fishUser.assign(300, std::nullopt);
+    shared.fishUser.push_back(shared.dogName);
+    shared.fishLength = {shared.playerName, std::nullopt, shared.playerName, std::string()};
+    shared.villageName = shared.dogName;
+    same(shared, PlayerDataLayout(), "shared texts");
+    testing::RandomRecords random(7);
+    for (int i = 0; i < 30; ++i) {
+        same(random.Make(PlayerDataLayout()), PlayerDataLayout(), "random player " + std::to_string(i));
+        same(random.Make(HexagonDataLayout()), HexagonDataLayout(), "random hexagon " + std::to_string(i));
+    }
+}
+
+// Decoding first tries a scan for the layout we and .NET write and falls back on the graph
+// reader. Whatever the scan takes must come out as the graph reader reads it, and whatever
+// the graph reader refuses must be refused with its reason: checked over every truncation
+// and a few damages of every value byte of a .NET stream and of ours.
+TEST(SaveRecordStream, DecodingAgreesWithTheGraphReaderOnDamagedStreams) {
+    LogCapture quiet;
+    auto encode = [](const PlayerData& p) { return EncodeRecord(p, PlayerDataLayout()).bytes; };
+    auto agree = [&](std::span<const uint8_t> bytes, const std::string& what) {
+        std::string fastError, graphError;
+        auto fast = DecodeRecord(bytes, PlayerDataLayout(), &fastError);
+        std::optional<PlayerData> graph;
+        if (auto read = nrbf::Read(bytes); read.graph)
+            graph = RecordFromGraph(*read.graph, PlayerDataLayout(), &graphError);
+        else
+            graphError = read.error;
+        ASSERT_EQ(fast.has_value(), graph.has_value()) << what << ": " << graphError;
+        if (fast)
+            EXPECT_EQ(encode(*fast), encode(*graph)) << what;
+        else
+            EXPECT_EQ(fastError, graphError) << what;
+    };
+    // Past the class record's head, which the scan compares whole.
+    const size_t values = 0x8AC - 8;
+    // Ours with null runs of each length record, one ending an array.
+    PlayerData runs = testing::FixturePlayer();
+    runs.fishUser.assign(307, std::nullopt);
+    runs.fishUser[3] = "a";
+    runs.fishUser[304] = runs.playerName;
+    runs.fishLength.assign(22, std::nullopt);
+    runs.fishLength[1] = "b";
+    const std::vector<uint8_t> streams[] = {testing::ReadFixtureBytes("saves/player-seed1.sav"),
+                                            *encode(runs)};
+    for (const auto& original : streams) {
+        std::vector<uint8_t> bytes = original;
+        for (size_t at = values; at < bytes.size(); ++at) {
+            agree(std::span(original).first(at), "cut at " + std::to_string(at));
+            // A flipped bit, and record types where something else stood.
+            for (uint8_t v : {uint8_t(original[at] ^ 1), uint8_t(0x09), uint8_t(0x0A)}) {
+                bytes[at] = v;
+                agree(bytes, "byte " + std::to_string(at) + " set to " + std::to_string(v));
+            }
+            bytes[at] = original[at];
+        }
+    }
 }
 
 TEST(SaveRecordStream, MemberOrderHasTheRestaurantLevelFourth) {

@@ -135,6 +135,39 @@ TEST_F(HttpClientTest, FailuresCarryNoBodyAndALogLine) {
     }
 }
 
+// One client runs request after request on the same handles and connection: each outcome is
+// its own, whatever the one before it was (refused body, unknown page, two at once).
+TEST_F(HttpClientTest, OneClientJudgesEachRequestOnItsOwn) {
+    HttpClient client = Client();
+    const std::string fish = Fetch(client, "FishingLoad.php")->text();
+    const std::string notice = Fetch(client, "NoticeLoad.php")->text();
+    ASSERT_GT(fish.size(), 100u);
+    struct Step {
+        const char* path;
+        std::size_t limit;
+        long status;
+        const std::string* body;  // nothing: the request fails
+    } steps[] = {
+        {"FishingLoad.php", 64, 200, nullptr},  {"FishingLoad.php", 1 << 20, 200, &fish},
+        {"Missing.php", 1 << 20, 404, nullptr}, {"NoticeLoad.php", 1 << 20, 200, &notice},
+        {"FishingLoad.php", 64, 200, nullptr},  {"NoticeLoad.php", 1 << 20, 200, &notice},
+    };
+    for (const auto& step : steps) {
+        client.settings().maxBodyBytes = step.limit;
+        auto request = Fetch(client, step.path);
+        EXPECT_EQ(request->status(), step.status) << step.path;
+        EXPECT_EQ(request->failed(), step.body == nullptr) << step.path << " " << step.limit;
+        EXPECT_EQ(request->text(), step.body ? *step.body : "") << step.path;
+    }
+    auto first = client.Get("FishingLoad.php");
+    auto second = client.Get("NoticeLoad.php");
+    ASSERT_TRUE(PumpUntilDone(client, *first));
+    ASSERT_TRUE(PumpUntilDone(client, *second));
+    EXPECT_EQ(first->text(), fish);
+    EXPECT_EQ(second->text(), notice);
+    EXPECT_EQ(client.inFlight(), 0u);
+}
+
 // Only a 2xx reply is an answer: a redirect or "not modified" carries no body the game could
 // read, and the client follows no redirect to another host.
 TEST(HttpClientStatus, ARedirectIsAFailureWhateverItsBody) {

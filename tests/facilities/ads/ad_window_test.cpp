@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "core/scene/method_names.h"
 #include "core/shell/reward_ad_manager.h"
 #include "engine/ads/rewarded_ads.h"
 #include "engine/ads/stand_in_ad_provider.h"
@@ -53,9 +54,9 @@ struct AdWindowTest : testing::GameFixture {
         player().adsCountTime = 900;
         engine.Step();
         if (!Shown(sale->adsWindow)) {
-            ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
+            ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
         }
-        ASSERT_EQ(Press("OnGetMorePointsClicked"), UiPressResult::Pressed);
+        ASSERT_EQ(Press(method::kOnGetMorePointsClicked), UiPressResult::Pressed);
         engine.RunSeconds(8);
     }
 };
@@ -100,14 +101,14 @@ TEST_F(AdWindowTest, TheFirstOpeningShowsTierOneAndThreeBoxes) {
     Open();
     EXPECT_FALSE(Shown(sale->adsWindow));
     EXPECT_EQ(sale->adsCountText[0]->text, "56%");
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
     EXPECT_TRUE(Shown(sale->adsWindow));
     EXPECT_TRUE(Shown(sale->levelSelectImages[0]));
     EXPECT_FALSE(Shown(sale->levelSelectImages[1]));
     EXPECT_FALSE(Shown(sale->levelSelectImages[2]));
     EXPECT_EQ(sale->resultText->text, Description(449));
     EXPECT_EQ(sale->adsButtonText->text, Description(452) + " X 3");
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);  // the same button closes it
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);  // the same button closes it
     EXPECT_FALSE(Shown(sale->adsWindow));
 }
 
@@ -116,7 +117,7 @@ TEST_F(AdWindowTest, OfflineTheWindowRefusesWithTheOfflineMessage) {
     Open(NetworkReachability::NotReachable);
     EXPECT_TRUE(Shown(sale->offlineImage[0]));
     EXPECT_FALSE(Shown(sale->adsCountText[0]));
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
     EXPECT_TRUE(Shown(sale->cautionWindow));
     EXPECT_EQ(sale->cautionText->text, Description(442));
     EXPECT_FALSE(Shown(sale->adsWindow));
@@ -125,7 +126,7 @@ TEST_F(AdWindowTest, OfflineTheWindowRefusesWithTheOfflineMessage) {
     sale->ButtonEvent_OpenSAdsItem();
     EXPECT_FALSE(Shown(sale->adsWindow));
     ASSERT_EQ(Press("AdsCautionCloseButton"), UiPressResult::Pressed);
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
     EXPECT_TRUE(Shown(sale->adsWindow));
     engine.Step();
     EXPECT_FALSE(Shown(sale->offlineImage[0]));
@@ -168,19 +169,19 @@ TEST_F(AdWindowTest, AnAdClosedEarlyGrantsNothingButRestartsTheCoolDown) {
 TEST_F(AdWindowTest, TheWatchButtonWaitsForTheCoolDownAndTakesOneRequestAtATime) {
     player().adsCountTime = 899;
     Open();
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
-    ASSERT_EQ(Press("OnGetMorePointsClicked"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kOnGetMorePointsClicked), UiPressResult::Pressed);
     engine.RunSeconds(8);
     EXPECT_EQ(standIn().loadCount(), 0);
     EXPECT_FALSE(Shown(sale->allBlockWindow));
 
     player().adsCountTime = 900;
     engine.Step();
-    ASSERT_EQ(Press("OnGetMorePointsClicked"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kOnGetMorePointsClicked), UiPressResult::Pressed);
     EXPECT_EQ(sale->adsCountText[2]->text, "Loading...");
     EXPECT_TRUE(Shown(sale->loadingCircle));
     EXPECT_TRUE(Shown(sale->allBlockWindow));
-    EXPECT_EQ(Press("OnGetMorePointsClicked"), UiPressResult::Covered);
+    EXPECT_EQ(Press(method::kOnGetMorePointsClicked), UiPressResult::Covered);
     ads->OnGetMorePointsClicked();  // the blocker aside, a second press must not double the grant
     engine.RunSeconds(8);
     EXPECT_EQ(standIn().loadCount(), 1);
@@ -202,7 +203,7 @@ TEST_F(AdWindowTest, AFailedLoadLiftsTheWaitingLookAndLetsThePlayerTryAgain) {
     EXPECT_FALSE(ads->requesting());
 
     standIn().settings.failToLoad = false;
-    ASSERT_EQ(Press("OnGetMorePointsClicked"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kOnGetMorePointsClicked), UiPressResult::Pressed);
     engine.RunSeconds(8);
     EXPECT_EQ(player().adsBoxAmount, 4);
     EXPECT_EQ(player().adsCountTime, 0);
@@ -219,7 +220,7 @@ struct Prize {
 TEST_F(AdWindowTest, EachPrizeKindIsNamedCreditedAndSounded) {
     Open();
     player().adsBoxAmount = 99;
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
     const Prize prizes[] = {
         {0, Description(453), nullptr, nullptr},
         {1, Description(54), nullptr, "box_spirit_exp"},
@@ -237,7 +238,7 @@ TEST_F(AdWindowTest, EachPrizeKindIsNamedCreditedAndSounded) {
     for (const Prize& p : prizes) {
         SCOPED_TRACE(p.kind);
         const PlayerState before = player();
-        ASSERT_EQ(Press("ButtonEvent_RandomBox"), UiPressResult::Pressed);
+        ASSERT_EQ(Press(method::kButtonEvent_RandomBox), UiPressResult::Pressed);
         box->itemSelectNumber = p.kind;
         EXPECT_TRUE(box->isRandomBoxCheck);
         EXPECT_TRUE(Shown(sale->allBlockWindow));
@@ -288,7 +289,7 @@ TEST_F(AdWindowTest, EachPrizeKindIsNamedCreditedAndSounded) {
 
 TEST_F(AdWindowTest, GemsAndSeedsComeTwiceAsOftenAsAnyOtherPrize) {
     Open();
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
     std::map<int, int> kinds;
     const int draws = 12000;
     player().adsBoxAmount = draws;
@@ -310,30 +311,30 @@ TEST_F(AdWindowTest, GemsAndSeedsComeTwiceAsOftenAsAnyOtherPrize) {
 TEST_F(AdWindowTest, ABoxOpensOnceAtATimeAndNotAtAllWithoutBoxes) {
     Open();
     player().adsBoxAmount = 1;
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
-    ASSERT_EQ(Press("ButtonEvent_RandomBox"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_RandomBox), UiPressResult::Pressed);
     box->ButtonEvent_RandomBox();  // under the blocker, a second press is still one box
     engine.RunSeconds(2.5f);
     EXPECT_EQ(player().adsBoxAmount, 0);
     EXPECT_EQ(sale->adsButtonText->text, Description(452) + " X 0");
     TakeSounds();
-    ASSERT_EQ(Press("ButtonEvent_RandomBox"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_RandomBox), UiPressResult::Pressed);
     EXPECT_FALSE(box->isRandomBoxCheck);
     EXPECT_TRUE(TakeSounds().empty());
 }
 
 TEST_F(AdWindowTest, ClosingTheWindowMidOpeningCallsTheOpeningOff) {
     Open();
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
-    ASSERT_EQ(Press("ButtonEvent_RandomBox"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_RandomBox), UiPressResult::Pressed);
     engine.RunSeconds(0.5f);
     sale->adsWindow->SetActive(false);  // as a touch on the stick does
     EXPECT_FALSE(box->isRandomBoxCheck);
     EXPECT_FALSE(Shown(sale->allBlockWindow));
     engine.RunSeconds(3);
     EXPECT_EQ(player().adsBoxAmount, 3);  // the box was not granted, so it stays
-    ASSERT_EQ(Press("ButtonEvent_OpenSAdsItem"), UiPressResult::Pressed);
-    ASSERT_EQ(Press("ButtonEvent_RandomBox"), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_OpenSAdsItem), UiPressResult::Pressed);
+    ASSERT_EQ(Press(method::kButtonEvent_RandomBox), UiPressResult::Pressed);
     engine.RunSeconds(2.5f);
     EXPECT_EQ(player().adsBoxAmount, 2);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/method_names.h"
 #include "core/shell/sound_clip_manager.h"
 #include "core/state/player_state.h"
 #include "core/state/save_system.h"
@@ -94,7 +95,7 @@ struct ConstructionScene : testing::VillageWorld {
             for (auto& line : screen->stuffsText) line = &TextOn(window, "Stuff");
             GameObject* make = Child(window, "MakeButton");
             buildButton = &make->AddComponent<Button>();
-            buildButton->onClick.BindMethod(*screen, "ButtonEvent_MakeBuilding");
+            buildButton->onClick.BindMethod(*screen, method::kButtonEvent_MakeBuilding);
             screen->buttonText = &TextOn(make, "Label");
             auto& gauge = Child(window, "Gauge")->AddComponent<Image>();
             gauge.type = ImageType::Filled;
@@ -102,7 +103,7 @@ struct ConstructionScene : testing::VillageWorld {
             screen->jobGauge = &gauge;
             GameObject* open = Child(hub, "BuildingButton");
             openButton = &open->AddComponent<Button>();
-            openButton->onClick.BindMethod(*screen, "ButtonEvent_BuildingWindowOpen");
+            openButton->onClick.BindMethod(*screen, method::kButtonEvent_BuildingWindowOpen);
             screen->buildingButton = open;
             screen->shop = Sites("Shop", 13);
             screen->shopRuin = Sites("ShopRuin", 13);

@@ -9,6 +9,7 @@
 
 #include "combat/health/battle_ally_state.h"
 #include "combat/health/enemy_die_result.h"
+#include "core/scene/method_names.h"
 #include "engine/physics/collider.h"
 #include "scenes/stage_traps.h"
 #include "skills/projectiles/bullet_enemy_parabola.h"
@@ -130,7 +131,7 @@ TEST_F(TrapsTest, ALavaPoolFlaresFiveSecondsAfterTheHeroComesAndBurnsEveryTwo) {
     // Leaving the area stops the flares; coming back starts their 5 s again.
     HeroAt({30, 0, 0});
     engine.RunSeconds(12);
-    EXPECT_FALSE(pool.GetComponent<TrapLava>()->IsInvoking("ShowLava"));
+    EXPECT_FALSE(pool.GetComponent<TrapLava>()->IsInvoking(method::kShowLava));
     EXPECT_FALSE(pool.transform().Find("LavaFlare")->gameObject().activeSelf());
     HeroAt({5, 0, 0});
     const int back = HeroHp();

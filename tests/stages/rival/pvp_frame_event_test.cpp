@@ -140,7 +140,7 @@ TEST(PVPFrameEvent, EachSpecialHitsTheTargetOnceForEachObjectItCounts) {
         if (!c.target) s.record->target = nullptr;
         const int before = PartyHits(s.engine);
         const int hpBefore = s.heroState->currentHp;
-        const std::string event = "FrameEvent_SpecialAttack0" + std::to_string(c.special) + "Damage";
+        const std::string event = method::kSpecialAttackDamageEvents[c.special - 1];
         s.events->CallMethod(event);
         const int hits = PartyHits(s.engine) - before;
         EXPECT_EQ(hits, c.hits) << c.special << ": " << c.what;

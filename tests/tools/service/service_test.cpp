@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,42 @@ TEST_F(ServiceTest, RefusesUploadsThatWouldSpoilTheListsAndKeepsTheData) {
     for (const auto& path : refused) EXPECT_EQ(Fetch(path)->status(), 400) << path;
     EXPECT_EQ(Items("FishingLoad.php"), fishBefore);
     EXPECT_EQ(Items("HexagonBattleLoad.php"), rowsBefore);
+}
+
+// The lists are answered from a kept reply; a change made through another connection to the
+// file (a hand repair, a test planting data) shows in the next reply all the same.
+TEST_F(ServiceTest, ListsShowChangesMadeByAnotherConnectionToTheFile) {
+    const std::string row = "Ann/5/10/1/1/1/1/50/0.5/1/20/1/15/0/0/0/0/0/3/1/1/4/2/2";
+    struct Case {
+        const char* path;
+        std::function<void(service::ServiceStore&)> plant;
+        size_t item;
+        std::string shown;
+    } cases[] = {
+        {"NoticeLoad.php",
+         [](service::ServiceStore& s) {
+             auto n = s.Notice();
+             n.version = "9.9";
+             s.SetNotice(n);
+         },
+         0, "9.9"},
+        {"FishingLoad.php", [](service::ServiceStore& s) { s.SetFishRecord(3, "144", "Planted"); }, 7,
+         "Planted"},
+        {"HexagonBattleLoad.php", [&](service::ServiceStore& s) { ASSERT_TRUE(s.SetRankingRow(4, row)); }, 4,
+         row},
+    };
+    for (const auto& c : cases) {
+        auto before = Items(c.path);  // the reply is kept from here on
+        ASSERT_GT(before.size(), c.item) << c.path;
+        ASSERT_NE(before[c.item], c.shown) << c.path;
+        EXPECT_EQ(Items(c.path), before) << c.path;
+        c.plant(service.store());
+        auto after = Items(c.path);
+        ASSERT_GT(after.size(), c.item) << c.path;
+        EXPECT_EQ(after[c.item], c.shown) << c.path;
+        after[c.item] = before[c.item];
+        EXPECT_EQ(after, before) << c.path << ": only the planted item changed";
+    }
 }
 
 TEST_F(ServiceTest, AFishRecordIsReplacedOnlyByACatchAtLeastAsLong) {

@@ -2,6 +2,7 @@
 // phase, and its close button hands over to Caley's marker.
 #include <gtest/gtest.h>
 
+#include "core/scene/method_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_fixture.h"
@@ -27,7 +28,7 @@ struct OpeningWindowTest : testing::GameFixture {
         money->openingWindow = MakeWindow("OpeningWindow");
         money->openingText = &MakeText("OpeningText", money->openingWindow.get());
         close = &engine.NewObject("Close", &money->openingWindow->transform())->AddComponent<Button>();
-        close->onClick.BindMethod(*money, "ButtonEvent_OpeningWindowClose");
+        close->onClick.BindMethod(*money, method::kButtonEvent_OpeningWindowClose);
         hud->SetActive(true);
     }
 };

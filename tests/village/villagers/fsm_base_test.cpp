@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/method_names.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -18,8 +19,8 @@ class ProbeFSM : public FSMBase {
     VRPG_COMPONENT(ProbeFSM)
     static void RegisterMethods(MethodTable& t) {
         FSMBase::RegisterMethods(t);
-        t.Add("Walk", &ProbeFSM::Walk);
-        t.Add("DialogA", &ProbeFSM::DialogA);
+        t.Add(method::kWalk, &ProbeFSM::Walk);
+        t.Add(method::kDialogA, &ProbeFSM::DialogA);
     }
     std::vector<std::string> log;
     // Changes the Idle routine asks for at its next resume, in order.
