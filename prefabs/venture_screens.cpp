@@ -44,6 +44,15 @@ void VentureLayout(VentureScreen& s, GameObject& w, const std::string& stem, con
     bar.SetActive(false);
 }
 
+// The screen's "Close" text is its close button's caption, in place of the frame's "X".
+void CaptionCloseButton(GameObject& window, const std::string& stem, Ref<Text>& closeText) {
+    if (Transform* close = window.transform().Find(stem + "CloseButton"))
+        if (Button* button = close->gameObject().GetComponent<Button>()) {
+            if (closeText) closeText->gameObject().SetActive(false);
+            closeText = &UiCaption(*button);
+        }
+}
+
 template <class Screen>
 Screen& TradeScreen(GameObject& hub, MoneyUIAnimation& money, const std::string& stem, const char* handler) {
     FacilityFrame f = StartFacilityFrame(hub, stem, money, false);
@@ -51,6 +60,7 @@ Screen& TradeScreen(GameObject& hub, MoneyUIAnimation& money, const std::string&
     s.ventureWindow = f.window;
     VentureLayout(s, *f.window, stem, handler, s.stuffText);
     f.Finish();
+    CaptionCloseButton(*f.window, stem, s.buttonText[0]);
     return s;
 }
 
@@ -78,6 +88,7 @@ Manager_Mine& BuildMineScreen(GameObject& hub, MoneyUIAnimation& money) {
     // The mine's start button carries its second label; its tier line is the third.
     std::swap(mine.buttonText[2], mine.buttonText[3]);
     f.Finish();
+    CaptionCloseButton(*f.window, "mine", mine.buttonText[1]);
     return mine;
 }
 

@@ -1,5 +1,6 @@
 #include "stages/item_manager.h"
 
+#include "combat/health/enemy_die_result.h"
 #include "combat/party/battle_player_sound.h"
 #include "combat/party/item_equipment.h"
 #include "content/tables/row_ids.h"
@@ -15,6 +16,7 @@
 #include "skills/hud/ui_interface_manager.h"
 #include "stages/found_weapon.h"
 #include "stages/item_drap_process.h"
+#include "stages/quests/quest_check_process.h"
 
 namespace vrpg {
 namespace {
@@ -136,6 +138,23 @@ void Item_Manager::SpawnOne(const LootDrop& drop, Transform& itemPos) {
 
 void Item_Manager::SpawnAll(const std::vector<LootDrop>& drops, Transform& itemPos) {
     for (const LootDrop& drop : drops) SpawnOne(drop, itemPos);
+}
+
+void Item_Manager::OnEnemyDown(EnemyDieResult& enemy) {
+    if (const auto* quest = enemy.GetComponent<QuestCheckProcess>(); quest && quest->isNpcQuest) return;
+    Transform& at = enemy.transform();
+    const int level = enemy.currentLevel;
+    if (enemy.isCastleBattle) {
+        CastBattlDieResultItemProcess(at, enemy.isBoss || enemy.isMiddleBoss ? 1 : 0, level);
+    } else if (enemy.isBoss) {
+        DieResultItemProcess(at, 1, 5, 12, 3, level);
+        GetWeaponItemResult(at);
+    } else if (enemy.isMiddleBoss) {
+        DieResultItemProcess(at, 1, 4, 7, 3, level);
+        GetWeaponItemResult(at);
+    } else {
+        DieResultItemProcess(at, 0, 1, 2, 2, level);
+    }
 }
 
 void Item_Manager::DieResultItemProcess(Transform& itemPos, int dieFxType, int minAmount, int maxAmount,

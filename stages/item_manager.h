@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/health/health_listener.h"
 #include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
@@ -25,7 +26,7 @@ class Text;
 class Transform;
 class UI_InterFaceManager;
 
-class Item_Manager : public Component {
+class Item_Manager : public Component, public HealthListener {
     VRPG_COMPONENT(Item_Manager)
     static void RegisterMethods(MethodTable& t) {
         t.Add(method::kButtonEvent_BuyWeapon, &Item_Manager::ButtonEvent_BuyWeapon);
@@ -71,6 +72,9 @@ class Item_Manager : public Component {
     int expMaxLimitLevel = 0;
 
     void Start() override;
+
+    // An enemy's loot, by its kind; a kill for a villager's field quest drops nothing.
+    void OnEnemyDown(EnemyDieResult& enemy) override;
 
     // Drop processes, by the loot source.
     void DieResultItemProcess(Transform& itemPos, int dieFxType, int minAmount, int maxAmount, int gemLength,

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "app/front/front_words.h"
+#include "content/tables/row_ids.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
 #include "core/tables/content_tables.h"
@@ -231,11 +232,34 @@ bool IsBareNumber(const std::string& text) {
     return digit;
 }
 
+namespace {
+// The number N of a button named PREFIX + N + "Button", else 0.
+int NumberedButton(const std::string& name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || !name.ends_with("Button")) return 0;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 6);
+    if (digits.empty() || digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+        return 0;
+    return std::stoi(digits);
+}
+}  // namespace
+
 std::string Captions::OfButton(const std::string& name, const std::string& label,
                                const std::string& picture) const {
     if (!label.empty() && !IsBareNumber(label)) return label;
     for (const PictureWords& p : kPictures)
         if (p.sprite == picture) return InLanguage(p.english);
+    // The smithy's and the magicmon shop's picture buttons, one per outfit or magicmon: by
+    // its name in the content, shown or still locked.
+    if (tables_ && label.empty()) {
+        if (int n = NumberedButton(name, "Outfit"); n > 0 && n < tables_->smithyData.RowCount())
+            return Column(tables_->smithyData.Row(n), language_, &SmithyNameList::Param::ArmorNameKor,
+                          &SmithyNameList::Param::ArmorNameEng, &SmithyNameList::Param::ArmorNameJap);
+        if (int n = NumberedButton(name, "Magicmon");
+            n > 0 && desc::kMagicmonNameBase + n < tables_->descriptionData.RowCount())
+            return Column(tables_->descriptionData.Row(desc::kMagicmonNameBase + n), language_,
+                          &DescriptionList::Param::desKor, &DescriptionList::Param::desEng,
+                          &DescriptionList::Param::desJap);
+    }
     // The stage's skill buttons are pictures named after what they do.
     for (const GaugeWords& g : kGauges)
         if (name.find(g.name) != std::string::npos)

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/front/captions.h"
+#include "app/front/front_words.h"
 #include "core/scene/camera_move_smooth.h"
 #include "core/scene/tags.h"
 #include "core/state/player_base_data.h"
@@ -356,6 +357,13 @@ std::vector<std::string> EnglishLeftovers(const FrontView& view) {
         });
         if (english && std::find(out.begin(), out.end(), shown) == out.end()) out.push_back(shown);
     }
+    return out;
+}
+
+std::vector<std::string> ButtonsWithoutCaption(const FrontView& view) {
+    std::vector<std::string> out;
+    for (const ViewButton* b : view.Buttons())
+        if (b->caption == Word(FrontWord::Button, view.languageCode)) out.push_back(b->name);
     return out;
 }
 

@@ -143,6 +143,10 @@ std::vector<std::string> NamesShownAsCaptions(const FrontView& view);
 // word of two or more Latin letters that is not among the view's `latinWords`.
 std::vector<std::string> EnglishLeftovers(const FrontView& view);
 
+// The buttons (by object name) shown with no more than the word for "button": neither the game
+// nor the content gives them a caption.
+std::vector<std::string> ButtonsWithoutCaption(const FrontView& view);
+
 // Where the hero is placed by `goto`: next to the object, on the hero's side of it.
 inline constexpr float kGotoDistance = 1.5f;
 

@@ -150,6 +150,10 @@ std::string Run(GameSession& s, const ScriptCommand& c, std::ostream& out, int d
             std::vector<std::string> english = EnglishLeftovers(view);
             std::string failure;
             if (!named.empty()) failure = "object names shown as texts: " + Quoted(named);
+            std::vector<std::string> bare = ButtonsWithoutCaption(view);
+            if (!bare.empty())
+                failure +=
+                    (failure.empty() ? "" : "; ") + std::string("buttons without a caption: ") + Quoted(bare);
             if (!english.empty())
                 failure += (failure.empty() ? "" : "; ") + std::string("English texts in a ") +
                            (view.languageCode == 1 ? "Korean" : "Japanese") + " game: " + Quoted(english);

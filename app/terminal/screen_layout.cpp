@@ -96,11 +96,19 @@ struct Block {
     bool caution = false;
     bool ruled = true;  // a rule line above it
     std::vector<ScreenLine> body, pinned;
-    // Laid out for a window whose texts do not fit: the texts alone, and every button side by
-    // side below them, so paging through the texts never takes a button out of sight.
-    std::vector<ScreenLine> textsOnly, buttons;
+    // The window cut short: what pages (texts and lists), and what stays in sight below it (its
+    // other buttons and the close ones), so paging never takes "Accept Quest" out of sight.
+    std::vector<ScreenLine> listed, actions;
     int need() const { return (ruled ? 1 : 0) + static_cast<int>(body.size() + pinned.size()); }
 };
+
+// A button of a numbered run (Outfit3Button, Card12, Socket0): an item of a list the window
+// pages through.
+bool IsListItem(const ViewButton& b) {
+    std::string_view name = b.name;
+    if (name.ends_with("Button")) name.remove_suffix(6);
+    return !name.empty() && std::isdigit(static_cast<unsigned char>(name.back()));
+}
 
 Block BuildBlock(const FrontView& view, int index, int width, const LayoutState& state, int& fieldNumber) {
     const ViewWindow& w = view.windows[static_cast<size_t>(index)];
@@ -152,24 +160,20 @@ Block BuildBlock(const FrontView& view, int index, int width, const LayoutState&
     // A picture is known by its file's name, an asset's: the debug view only.
     if (state.debug)
         for (const ViewPicture& p : w.pictures) cells.push_back({p.at, "[" + p.sprite + "]", Ink::Dim});
-    std::vector<Cell> others;  // what is not a button
-    if (!w.texts.empty()) others = cells;
-    std::vector<Cell> buttons;
+    // Laid out a second way for a window cut short: its list (numbered buttons: outfits,
+    // cards, sockets) pages with the texts, its other buttons stand below beside the close ones.
+    std::vector<Cell> listed = cells, actions;
     for (const ViewButton& b : w.buttons) {
         Cell c{b.at, ButtonText(b, state.debug), b.key ? Ink::Button : Ink::Disabled};
-        if (!w.texts.empty()) buttons.push_back(c);
-        (ClosesWindow(b) ? closers : cells).push_back(std::move(c));
+        const bool closes = ClosesWindow(b);
+        if (!closes) (IsListItem(b) ? listed : actions).push_back(c);
+        (closes ? closers : cells).push_back(std::move(c));
     }
-    if (!w.texts.empty() && !buttons.empty()) {
-        block.textsOnly = Flow(std::move(others), width);
-        // Top to bottom as the window has them, the close buttons last.
-        std::stable_partition(buttons.begin(), buttons.end(), [&](const Cell& c) {
-            for (const Cell& closer : closers)
-                if (closer.text == c.text) return false;
-            return true;
-        });
-        for (size_t i = 0; i < buttons.size(); ++i) buttons[i].at = {0, static_cast<float>(i)};
-        block.buttons = Flow(std::move(buttons), width);
+    if (!actions.empty()) {
+        block.listed = Flow(std::move(listed), width);
+        actions.insert(actions.end(), closers.begin(), closers.end());
+        for (size_t i = 0; i < actions.size(); ++i) actions[i].at = {0, static_cast<float>(i)};
+        block.actions = Flow(std::move(actions), width);
     }
     // A window of gauges and buttons only (a skill button of the battle HUD) takes one line
     // when it fits in one.
@@ -253,11 +257,11 @@ void PlaceWindows(const FrontView& view, const LayoutState& state, int top, int 
         int given = lines[i];
         if (given == 0) continue;
         const int ruleLines = b.ruled ? 1 : 0;
-        // A window cut short whose buttons take at most half its lines keeps them all in sight.
-        if (given < b.need() && !b.buttons.empty() &&
-            2 * static_cast<int>(b.buttons.size()) <= given - ruleLines && !b.textsOnly.empty()) {
-            b.body = b.textsOnly;
-            b.pinned = b.buttons;
+        // A window cut short keeps its buttons in sight when they take at most half its lines.
+        if (given < b.need() && !b.actions.empty() &&
+            2 * static_cast<int>(b.actions.size()) <= given - ruleLines) {
+            b.body = b.listed;
+            b.pinned = b.actions;
         }
         int bodyLines = given - ruleLines - static_cast<int>(b.pinned.size());
         int overflow = static_cast<int>(b.body.size()) - bodyLines;

@@ -1,7 +1,5 @@
 #include "combat/health/battle_ally_state.h"
 
-#include <algorithm>
-
 #include "combat/health/armor_bonus.h"
 #include "combat/health/damage_rules.h"
 #include "combat/health/enemy_hud.h"
@@ -13,9 +11,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "skills/hud/damage_text_process.h"
-#include "skills/hud/ui_interface_manager.h"
-#include "skills/hud/ui_special_attack_manager.h"
-#include "stages/castle/defence_battle_manager.h"
 
 namespace vrpg {
 
@@ -26,8 +21,7 @@ void BattleAllyState::FindPartners() {
     }
     if (GameObject* ui = FindWithTag(kUIManagerTag)) {
         bSound = ui->GetComponent<BattlePlayerSound>();
-        uManager = ui->GetComponent<UI_InterFaceManager>();
-        sManager = ui->GetComponent<UI_SpecialAttackManager>();
+        hud = HealthListeners::On(*ui);
     }
     if (Transform* point = transform().Find("DamageTextPoint")) damagePoint = &point->gameObject();
 }
@@ -49,13 +43,12 @@ void BattleAllyState::Update() {
     if (currentHp > 200) return;
     if (!isDie && isInfinite) currentHp = maxHp;
     if (currentHp > 0 || isDie || isInfinite) return;
-    if (isPlayer && !isNoHome && uManager && pdata)
-        uManager->EventWindowOpen(pdata->GetDescription(desc::kHeroDefeated), 0.3f);
+    if (isPlayer && !isNoHome && pdata) hud.Tell([](HealthListener& l) { l.OnHeroDefeated(); });
     isDie = true;
 }
 
 void BattleAllyState::StateIni() {
-    if (GameObject* ui = FindWithTag(kUIManagerTag)) uManager = ui->GetComponent<UI_InterFaceManager>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) hud = HealthListeners::On(*ui);
     if (isCastle) return;
     if (isAlter) {
         currentHp = maxHp = 1000;
@@ -82,11 +75,17 @@ void BattleAllyState::StateIni() {
             golemHUD->HpGaugeUpdateView(maxHp, currentHp);
         }
     }
-    if (uManager) uManager->UIUpdateView();
+    AnnounceHp();
 }
 
 bool BattleAllyState::RefusesHits() const {
-    return (uManager && uManager->isQuestComplete) || isAlter || isCrazyMode;
+    bool questComplete = false;
+    hud.Tell([&questComplete](HealthListener& l) { questComplete = questComplete || l.IsQuestComplete(); });
+    return questComplete || isAlter || isCrazyMode;
+}
+
+void BattleAllyState::AnnounceHp() {
+    hud.Tell([](HealthListener& l) { l.OnPartyHpChanged(); });
 }
 
 void BattleAllyState::SpawnNumber(int damage, bool critical, bool setCritical) {
@@ -109,7 +108,7 @@ void BattleAllyState::PlayerDamage(int damage, bool critical) {
         int level = pdata ? pdata->currentLevel : 1;
         damage = Engine::Current()->random().Range(1, damage::Scaled(0.2f, level) + 18);
     } else if (isShield) {
-        if (sManager) sManager->SpecialPointPlus();
+        hud.Tell([](HealthListener& l) { l.OnGuardedHit(); });
         if (isPlayer && bSound) bSound->SFXSound(9);
         damage = damage::GuardReduced(damage, armourDefence, pdata ? pdata->currentShieldDefence : 0.0f);
     } else {
@@ -118,18 +117,15 @@ void BattleAllyState::PlayerDamage(int damage, bool critical) {
     }
     currentHp = damage::AfterHit(currentHp, damage);
     SpawnNumber(damage, critical, true);
-    if (uManager) uManager->UIUpdateView();
+    AnnounceHp();
     RefreshPlates();
     if (isCastle) HitCastle(damage);
 }
 
 void BattleAllyState::HitCastle(int damage) {
     // The battle is decided by the castle defence's own count, not by this record's HP.
-    GameObject* stage = Find("StageManager");
-    DefenceBattleManager* defence = stage ? stage->GetComponent<DefenceBattleManager>() : nullptr;
-    if (!defence) return;
-    defence->castleCurrentHp = std::max(0, defence->castleCurrentHp - damage);
-    defence->CastleBattleUIUpdateView();
+    if (GameObject* stage = Find("StageManager"))
+        HealthListeners::On(*stage).Tell([damage](HealthListener& l) { l.OnCastleHit(damage); });
 }
 
 void BattleAllyState::PlayerStunDamage(int damage) {
@@ -139,7 +135,7 @@ void BattleAllyState::PlayerStunDamage(int damage) {
     damage = damage::ArmourReduced(damage, armourDefence);
     currentHp = damage::AfterHit(currentHp, damage);
     SpawnNumber(damage, false, false);
-    if (uManager) uManager->UIUpdateView();
+    AnnounceHp();
 }
 
 void BattleAllyState::HexagonFriendlyStateIni(int socket, float hpValue, int nameIndex, int level) {
@@ -162,7 +158,7 @@ void BattleAllyState::HexagonFriendlyStateIni(int socket, float hpValue, int nam
 
 void BattleAllyState::HealingProcess() {
     currentHp = damage::Healed(currentHp, maxHp);
-    if (uManager) uManager->UIUpdateView();
+    AnnounceHp();
     RefreshPlates();
 }
 

@@ -2,7 +2,9 @@
 // The health record of every party-side fighter: the hero, the golem and its alter copy, the
 // castle of the castle defence and the ranked battle's own units. HP from the level tables,
 // every enemy hit with the outfit's and the guard's defence, stun ticks, heals, and death
-// polled each frame; the hero's death loses the stage through the battle HUD.
+// polled each frame. Hits, heals and the hero's death are announced to the listeners on the
+// UI root (the battle HUD loses the stage), the castle's hits to the stage.
+#include "combat/health/health_listener.h"
 #include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
@@ -14,8 +16,6 @@ class BattlePlayerSound;
 class GolemHUD;
 class HexagonBaseData;
 class PlayerBaseData;
-class UI_InterFaceManager;
-class UI_SpecialAttackManager;
 
 class BattleAllyState : public Component {
     VRPG_COMPONENT(BattleAllyState)
@@ -33,8 +33,7 @@ class BattleAllyState : public Component {
     Ref<PlayerBaseData> pdata;
     Ref<HexagonBaseData> hdata;
     Ref<BattlePlayerSound> bSound;
-    Ref<UI_InterFaceManager> uManager;
-    Ref<UI_SpecialAttackManager> sManager;  // the special gauge
+    HealthListeners hud;  // on the UI root: the HP line, the defeat window, the special gauge
     Ref<GameObject> damagePoint;
     bool isShield = false;
     bool isShieldHit = false;
@@ -64,6 +63,7 @@ class BattleAllyState : public Component {
     void FindPartners();
     void SpawnNumber(int damage, bool critical, bool setCritical);
     void RefreshPlates();
+    void AnnounceHp();
     void HitCastle(int damage);
 };
 

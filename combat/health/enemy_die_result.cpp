@@ -10,8 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "skills/hud/damage_text_process.h"
-#include "stages/item_manager.h"
-#include "stages/quests/quest_check_process.h"
 #include "stages/rival/pvp_equipment.h"
 #include "stages/rival/pvp_player.h"
 
@@ -23,8 +21,8 @@ void EnemyDieResult::FindPartners() {
         hdata = state->GetComponent<HexagonBaseData>();
     }
     if (GameObject* hero = FindWithTag(kPlayerTag)) bplayer = hero->GetComponent<BattlePlayer>();
-    if (GameObject* ui = FindWithTag(kUIManagerTag)) iManager = ui->GetComponent<Item_Manager>();
-    qCheck = GetComponent<QuestCheckProcess>();
+    if (GameObject* ui = FindWithTag(kUIManagerTag)) uiListeners = HealthListeners::On(*ui);
+    ownListeners = HealthListeners::On(gameObject());
     if (Transform* point = transform().Find("DamageTextPoint")) damagePoint = &point->gameObject();
     if (!isHUDNone && !enemyHud)
         if (Transform* plate = transform().Find("EnemyHUD_Root"))
@@ -149,24 +147,9 @@ void EnemyDieResult::ReleaseTarget() {
 }
 
 void EnemyDieResult::FrameEvent_Result() {
-    if (qCheck) qCheck->QuestCheck();
-    // A kill for a villager's field quest drops nothing.
-    if (iManager && !(qCheck && qCheck->isNpcQuest)) {
-        Item_Manager& drops = *iManager;
-        Transform& at = transform();
-        const bool bossKind = isBoss || isMiddleBoss;
-        if (isCastleBattle) {
-            drops.CastBattlDieResultItemProcess(at, bossKind ? 1 : 0, currentLevel);
-        } else if (isBoss) {
-            drops.DieResultItemProcess(at, 1, 5, 12, 3, currentLevel);
-            drops.GetWeaponItemResult(at);
-        } else if (isMiddleBoss) {
-            drops.DieResultItemProcess(at, 1, 4, 7, 3, currentLevel);
-            drops.GetWeaponItemResult(at);
-        } else {
-            drops.DieResultItemProcess(at, 0, 1, 2, 2, currentLevel);
-        }
-    }
+    auto down = [this](HealthListener& l) { l.OnEnemyDown(*this); };
+    ownListeners.Tell(down);
+    uiListeners.Tell(down);
     Root().SetActive(false);
 }
 

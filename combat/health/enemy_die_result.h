@@ -2,8 +2,10 @@
 // The health record of every enemy-side fighter: ordinary enemies, bosses, strikable props,
 // the rival hero and the ranked battle's enemy units. It sets up level, element and HP,
 // takes every hit through its two damage entry points, gives the damage the fighter deals to
-// the party, releases its target when it dies and, from the death clip, counts the kill and
-// drops the loot. It never decides death: the owning AI or prop polls `currentHp`.
+// the party, releases its target when it dies and, from the death clip, announces the kill
+// (the quest count on the fighter and the loot on the UI root listen). It never decides
+// death: the owning AI or prop polls `currentHp`.
+#include "combat/health/health_listener.h"
 #include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
@@ -14,10 +16,8 @@ namespace vrpg {
 class BattlePlayer;
 class EnemyHUD;
 class HexagonBaseData;
-class Item_Manager;
 class PlayerBaseData;
 class PVPPlayer;
-class QuestCheckProcess;
 
 class EnemyDieResult : public Component {
     VRPG_COMPONENT(EnemyDieResult)
@@ -47,8 +47,8 @@ class EnemyDieResult : public Component {
     Ref<EnemyHUD> enemyHud;
     Ref<GameObject> damagePoint;
     Ref<BattlePlayer> bplayer;
-    Ref<Item_Manager> iManager;
-    Ref<QuestCheckProcess> qCheck;
+    HealthListeners ownListeners;  // on the fighter: its quest count, told first
+    HealthListeners uiListeners;   // on the UI root: the loot
     Ref<PlayerBaseData> pdata;
     Ref<HexagonBaseData> hdata;
     bool isFind = false;

@@ -178,6 +178,10 @@ void UI_InterFaceManager::PayQuest() {
     StartRoutine(QuestFinish(0.1f));
 }
 
+void UI_InterFaceManager::OnHeroDefeated() {
+    if (pdata) EventWindowOpen(pdata->GetDescription(desc::kHeroDefeated), 0.3f);
+}
+
 void UI_InterFaceManager::EventWindowOpen(const std::string& dieDialog, float delayTime) {
     if (outcome_ != Outcome::None || returned_) return;  // the stage is already decided
     outcome_ = Outcome::Lost;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/health/health_listener.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -25,7 +26,7 @@ class Image;
 class PlayerBaseData;
 class Text;
 
-class UI_InterFaceManager : public Component {
+class UI_InterFaceManager : public Component, public HealthListener {
     VRPG_COMPONENT(UI_InterFaceManager)
     static void RegisterMethods(MethodTable& t);
 
@@ -69,6 +70,11 @@ class UI_InterFaceManager : public Component {
     void Update() override;
 
     void UIUpdateView();
+    // What the health records announce: a party HP change redraws, the hero's defeat opens
+    // the stage end window, a done quest shields the party.
+    void OnPartyHpChanged() override { UIUpdateView(); }
+    void OnHeroDefeated() override;
+    bool IsQuestComplete() const override { return isQuestComplete; }
     void EventWindowOpen(const std::string& dieDialog, float delayTime);
     void CastleDefenceSuccess(const std::string& dieDialog, float delayTime);
     void NormalStunAttack(int selectStun, int enemyLevel);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "combat/health/health_listener.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -18,7 +19,7 @@ class BattlePlayer;
 class Image;
 class PlayerBaseData;
 
-class UI_SpecialAttackManager : public Component {
+class UI_SpecialAttackManager : public Component, public HealthListener {
     VRPG_COMPONENT(UI_SpecialAttackManager)
     static void RegisterMethods(MethodTable& t);
 
@@ -47,6 +48,7 @@ class UI_SpecialAttackManager : public Component {
     void Update() override;
 
     void SpecialPointPlus();
+    void OnGuardedHit() override { SpecialPointPlus(); }  // a party guard fills the gauge
     void SpecialAttackInitialization();
     void ButtonEvent_SpecialAttack();
     void ButtonEvent_Defence();

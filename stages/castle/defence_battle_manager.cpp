@@ -165,6 +165,11 @@ void DefenceBattleManager::CastleLimitNumberCalcu() {
     Fill(gauges[1], KillShare());
 }
 
+void DefenceBattleManager::OnCastleHit(int damage) {
+    castleCurrentHp = std::max(0, castleCurrentHp - damage);
+    CastleBattleUIUpdateView();
+}
+
 void DefenceBattleManager::CastleBattleUIUpdateView() {
     Fill(gauges[0], castleCurrentHp <= 0 || castleMaxHp <= 0
                         ? 0.0f

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "combat/health/health_listener.h"
 #include "core/scene/method_names.h"
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
@@ -21,7 +22,7 @@ class PlayerBaseData;
 class Text;
 class UI_InterFaceManager;
 
-class DefenceBattleManager : public Component {
+class DefenceBattleManager : public Component, public HealthListener {
     VRPG_COMPONENT(DefenceBattleManager)
     static void RegisterMethods(MethodTable& t) {
         t.Add(method::kNormalMonsterSpawn, &DefenceBattleManager::NormalMonsterSpawn);
@@ -70,6 +71,7 @@ class DefenceBattleManager : public Component {
     void BossMonsterSpawn();
     void SecondBossMonsterSpawn();
     void CastleBattleUIUpdateView();
+    void OnCastleHit(int damage) override;  // the castle's health record took a hit
     void CastleLimitNumberCalcu();
 
     // The first and one-past-last normal kind of a monster set.

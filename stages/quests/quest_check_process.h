@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/health/health_listener.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -17,7 +18,7 @@ namespace vrpg {
 class PlayerBaseData;
 class UI_InterFaceManager;
 
-class QuestCheckProcess : public Component {
+class QuestCheckProcess : public Component, public HealthListener {
     VRPG_COMPONENT(QuestCheckProcess)
 
     // The kind id compared with the quest's TargetID; set in the editor or stamped by a spawner.
@@ -34,6 +35,7 @@ class QuestCheckProcess : public Component {
 
     // Counts one done thing.
     void QuestCheck();
+    void OnEnemyDown(EnemyDieResult&) override { QuestCheck(); }  // its fighter was killed
 
   private:
     void ShowMarker();

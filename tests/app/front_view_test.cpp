@@ -152,10 +152,11 @@ TEST(FrontView, CaptionsComeFromTheContentInThePlayersLanguage) {
         const char* hp;
         const char* board;   // a window title of the scene's own, found by its English text
         const char* potion;  // a picture button, named by the content row of what it shows
+        const char* outfit;  // the smithy's first outfit for sale, SmithyNameList row 1
     } cases[] = {
-        {1, "케일리", "토미", "골드", "HP", "퀘스트 게시판", "회복 물약"},
-        {2, "Caley", "Tommy", "Gold", "HP", "Quest Board", "Recovery Potion"},
-        {3, "ケイリー", "トミー", "ゴールド", "HP", "クエスト掲示板", "回復ポーション"},
+        {1, "케일리", "토미", "골드", "HP", "퀘스트 게시판", "회복 물약", "바람의 옷"},
+        {2, "Caley", "Tommy", "Gold", "HP", "Quest Board", "Recovery Potion", "Wind Garb"},
+        {3, "ケイリー", "トミー", "ゴールド", "HP", "クエスト掲示板", "回復ポーション", "風の衣"},
     };
     for (const Case& c : cases) {
         Engine engine;
@@ -179,6 +180,7 @@ TEST(FrontView, CaptionsComeFromTheContentInThePlayersLanguage) {
         UiButton(bar, "DefenceButton", "", {900, 700}, {60, 60});
         UiButton(bar, "PotionButton0", "", {1000, 700}, {60, 60}).GetComponent<Image>()->sprite =
             "RecoveryPotion";
+        UiButton(bar, "Outfit1Button", "", {1100, 700}, {60, 60});
         UiLabel(UiPanel(ui, "npcQuestWindow", {240, 470}, {440, 80}), "FacilityName", "Quest Board",
                 {170, 470}, {280, 40});
 
@@ -192,9 +194,10 @@ TEST(FrontView, CaptionsComeFromTheContentInThePlayersLanguage) {
         EXPECT_EQ(view.windows[0].texts[0].text, c.gold);
         ASSERT_EQ(view.windows[0].gauges.size(), 1u);
         EXPECT_EQ(view.windows[0].gauges[0].label, c.hp);
-        ASSERT_EQ(view.windows[0].buttons.size(), 2u);
+        ASSERT_EQ(view.windows[0].buttons.size(), 3u);
         EXPECT_NE(view.windows[0].buttons[0].caption, "");
         EXPECT_EQ(view.windows[0].buttons[1].caption, c.potion);
+        EXPECT_EQ(view.windows[0].buttons[2].caption, c.outfit);
         ASSERT_EQ(view.windows[1].texts.size(), 1u);
         EXPECT_EQ(view.windows[1].texts[0].text, c.board);
         EXPECT_EQ(NamesShownAsCaptions(view), std::vector<std::string>{}) << c.language;
@@ -219,6 +222,11 @@ TEST(FrontView, NamesShownAsCaptionsCatchesAnObjectNameInPlaceOfAText) {
               (std::vector<std::string>{"npcDogWindwow", "Outfit1Button", "Caley"}));
     view.languageCode = 2;  // in English her name is her object's name
     EXPECT_EQ(NamesShownAsCaptions(view), (std::vector<std::string>{"npcDogWindwow", "Outfit1Button"}));
+    // A button that reads only "button" has no caption either.
+    EXPECT_EQ(ButtonsWithoutCaption(view), std::vector<std::string>{});
+    view.windows[0].buttons[0].caption = "버튼";
+    view.languageCode = 1;
+    EXPECT_EQ(ButtonsWithoutCaption(view), std::vector<std::string>{"Outfit1Button"});
 }
 
 // In Korean and Japanese, what reads as English is caught; the player's typed names, the game's

@@ -174,6 +174,35 @@ TEST(ScreenLayout, AWindowTooLongForItsTextsKeepsEveryButtonInSight) {
     }
 }
 
+// A shop cut short pages through its goods and keeps what it does with them in sight.
+TEST(ScreenLayout, AShopCutShortPagesItsGoodsAndKeepsItsOtherButtonsInSight) {
+    FrontView view;
+    view.hasHero = true;
+    ViewWindow shop;
+    shop.name = "smithyWindow";
+    for (int i = 1; i <= 10; ++i)
+        shop.buttons.push_back(MakeButton("Outfit" + std::to_string(i) + "Button",
+                                          "Outfit " + std::to_string(i) + ".", static_cast<char>('a' + i),
+                                          i));
+    shop.texts.push_back({"Wind Garb", Row(11)});
+    for (int i = 0; i < 8; ++i)
+        shop.texts.push_back({"What it does, line " + std::to_string(i), Row(12 + i)});
+    shop.buttons.push_back(MakeButton("SmithyBuyButton", "Craft", '1', 21));
+    shop.buttons.push_back(MakeButton("SmithyCloseButton", "X", '2', 0, 1200));
+    view.windows.push_back(shop);
+    LayoutState state{.cols = 80, .rows = 24};
+    ScreenLayout first = LayoutScreen(view, state);
+    ASSERT_EQ(first.pagedWindow, 0) << Dump(first);
+    state.scroll = first.scrollMax;
+    ScreenLayout last = LayoutScreen(view, state);
+    for (const ScreenLayout* page : {&first, &last}) {
+        EXPECT_TRUE(Shows(*page, "[1] Craft")) << Dump(*page);
+        EXPECT_TRUE(Shows(*page, "[2] X")) << Dump(*page);
+    }
+    EXPECT_TRUE(Shows(first, "Outfit 1.")) << Dump(first);
+    EXPECT_FALSE(Shows(last, "Outfit 1.")) << Dump(last);
+}
+
 // Windows left out are counted on a line that stays out of the map's column, whatever the
 // language's words for it.
 TEST(ScreenLayout, TheCountOfWindowsLeftOutKeepsClearOfTheMap) {

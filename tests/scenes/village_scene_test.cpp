@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "content/tables/row_ids.h"
 #include "core/scene/game_layers.h"
 #include "core/scene/hide_obstacle.h"
 #include "core/scene/method_names.h"
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "facilities/manager_dog.h"
@@ -135,6 +137,32 @@ TEST_F(VillageSceneTest, TheQuestWindowsButtonOpensTheQuestBoard) {
     ASSERT_EQ(PressButton(engine, "QuestCloseButton"), UiPressResult::Pressed);
     engine.Step();
     EXPECT_FALSE(board->questWindow->activeSelf());
+}
+
+// The ventures' "Close" stands on their close buttons, and those buttons close the screens.
+TEST_F(VillageSceneTest, TheVentureScreensCloseButtonsSayClose) {
+    engine.RunFrames(2);
+    auto* windows = engine.Find("UIManager")->GetComponent<UI_NpcStateWindow>();
+    struct Case {
+        int npcId;
+        const char* open;
+        const char* close;
+    } cases[] = {{10, "PortButton", "portCloseButton"},
+                 {11, "CarriageButton", "carriageCloseButton"},
+                 {14, "MineButton", "mineCloseButton"}};
+    for (const Case& c : cases) {
+        windows->ShowNpcTrafficWindow(c.npcId);
+        ASSERT_EQ(PressButton(engine, c.open), UiPressResult::Pressed) << c.open;
+        engine.Step();
+        Button* close = FindButton(engine, c.close);
+        ASSERT_NE(close, nullptr) << c.close;
+        EXPECT_EQ(close->GetComponentInChildren<Text>()->text, Description(desc::kCloseButton)) << c.close;
+        ASSERT_EQ(PressButton(engine, c.close), UiPressResult::Pressed);
+        engine.Step();
+        EXPECT_EQ(FindButton(engine, c.close), nullptr) << c.close;
+        windows->isTrafficShow = false;
+        engine.Step();
+    }
 }
 
 TEST_F(VillageSceneTest, EveryFacilityWindowsButtonOpensItsScreen) {
