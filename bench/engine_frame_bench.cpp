@@ -17,7 +17,7 @@ class Mover : public Component {
     Vector3 velocity{1, 0, 0.5f};
     GameObject* seen = nullptr;
     void Update() override {
-        transform().localPosition += velocity * Time::deltaTime();
+        transform().SetLocalPosition(transform().localPosition() + velocity * Time::deltaTime());
         seen = FindWithTag("Player");
     }
 };

@@ -17,11 +17,11 @@ class Wanderer : public Component {
     VRPG_COMPONENT(Wanderer)
     Vector3 velocity;
     void Update() override {
-        Vector3 p = transform().localPosition + velocity * Time::deltaTime();
+        Vector3 p = transform().localPosition() + velocity * Time::deltaTime();
         // Bounce off the field's edges so the density stays the same.
         if (p.x < -30 || p.x > 30) velocity.x = -velocity.x;
         if (p.z < -30 || p.z > 30) velocity.z = -velocity.z;
-        transform().localPosition = p;
+        transform().SetLocalPosition(p);
     }
 };
 
@@ -37,8 +37,8 @@ void BuildField(Engine& engine) {
     RandomStream& rnd = engine.random();
     for (int i = 0; i < kColliders; ++i) {
         GameObject* o = engine.NewObject("thing");
-        o->transform().localPosition = {rnd.Range(-30.0f, 30.0f), 0, rnd.Range(-30.0f, 30.0f)};
-        o->transform().localRotation = Quaternion::Euler(0, rnd.Range(0.0f, 360.0f), 0);
+        o->transform().SetLocalPosition({rnd.Range(-30.0f, 30.0f), 0, rnd.Range(-30.0f, 30.0f)});
+        o->transform().SetLocalRotation(Quaternion::Euler(0, rnd.Range(0.0f, 360.0f), 0));
         Collider* c;
         switch (i % 3) {
             case 0:
@@ -52,7 +52,7 @@ void BuildField(Engine& engine) {
                 break;
         }
         c->isTrigger = i < kTriggers;
-        if (c->isTrigger) o->transform().localScale = {3, 3, 3};  // trigger areas are larger
+        if (c->isTrigger) o->transform().SetLocalScale({3, 3, 3});  // trigger areas are larger
         o->AddComponent<Wanderer>().velocity = {rnd.Range(-3.0f, 3.0f), 0, rnd.Range(-3.0f, 3.0f)};
         o->AddComponent<ContactCounter>();
     }

@@ -66,9 +66,9 @@ void BuildBattleHeroBody(GameObject& body) {
     body.AddComponent<BattleFrameEvent>();
     auto& points = body.AddComponent<FindWeaponPosition>();
     points.weaponPosition = NewObject("WeaponPoint", &body.transform());
-    points.weaponPosition->transform().localPosition = {0.45f, 1.0f, 0.1f};
+    points.weaponPosition->transform().SetLocalPosition({0.45f, 1.0f, 0.1f});
     points.shieldPosition = NewObject("ShieldPoint", &body.transform());
-    points.shieldPosition->transform().localPosition = {-0.45f, 1.0f, 0.1f};
+    points.shieldPosition->transform().SetLocalPosition({-0.45f, 1.0f, 0.1f});
 }
 
 void BuildBattleHero(GameObject& hero, const Prefab& damageNumber) {
@@ -77,8 +77,8 @@ void BuildBattleHero(GameObject& hero, const Prefab& damageNumber) {
     auto& state = hero.AddComponent<BattleAllyState>();
     state.isPlayer = true;
     state.damageTextPrefab = damageNumber;
-    NewObject("DamageTextPoint", &hero.transform())->transform().localPosition = {0, 2, 0};
-    NewObject("Player_SkillAttackPoint", &hero.transform())->transform().localPosition = {0, 0, 1.5f};
+    NewObject("DamageTextPoint", &hero.transform())->transform().SetLocalPosition({0, 2, 0});
+    NewObject("Player_SkillAttackPoint", &hero.transform())->transform().SetLocalPosition({0, 0, 1.5f});
     auto& player = hero.AddComponent<BattlePlayer>();
     GameObject* slots = NewObject("AttackSlots", &hero.transform());
     for (int i = 0; i < 3; ++i) player.normalAttackState.push_back(&slots->AddComponent<AttackState>());
@@ -110,7 +110,7 @@ GameObject& BuildEnemyBody(GameObject& anchor, const Prefab& damageNumber) {
     body.radius = 0.5f;
     body.height = 2;
     body.center = {0, 1, 0};
-    NewObject("DamageTextPoint", &enemy->transform())->transform().localPosition = {0, 2, 0};
+    NewObject("DamageTextPoint", &enemy->transform())->transform().SetLocalPosition({0, 2, 0});
     BuildNamePlate(*enemy);
     return *enemy;
 }

@@ -22,7 +22,7 @@ using W = AnimationWrapMode;
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}, bool on = true) {
     GameObject* o = parent.engine().NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
+    o->transform().SetLocalPosition(local);
     o->SetActive(on);
     return *o;
 }

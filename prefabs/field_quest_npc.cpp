@@ -45,7 +45,7 @@ constexpr float kBubbleSeconds = 2.5f;
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
     GameObject* o = parent.engine().NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
+    o->transform().SetLocalPosition(local);
     return *o;
 }
 

@@ -42,9 +42,9 @@ Prefab Body(int outfit) {
     return MakePrefab(Numbered("Outfit", outfit), [](GameObject& root) {
         root.AddComponent<Animator>().SetController(HeroController());
         GameObject* hand = NewObject("WeaponPoint", &root.transform());
-        hand->transform().localPosition = {0.45f, 1.0f, 0.1f};
+        hand->transform().SetLocalPosition({0.45f, 1.0f, 0.1f});
         GameObject* arm = NewObject("ShieldPoint", &root.transform());
-        arm->transform().localPosition = {-0.45f, 1.0f, 0.1f};
+        arm->transform().SetLocalPosition({-0.45f, 1.0f, 0.1f});
         auto& marker = root.AddComponent<FindWeaponPosition>();
         marker.weaponPosition = hand;
         marker.shieldPosition = arm;

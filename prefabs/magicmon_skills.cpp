@@ -77,7 +77,7 @@ Prefab Straight(const StraightShape& shape) {
             // The falling shot flies along its own forward axis: its body points down.
             root.AddComponent<DeleteObject>().deleteTime = shape.stayTime + 2;
             carrier = &Child(root, "Fall");
-            carrier->transform().localRotation = Quaternion::Euler(90, 0, 0);
+            carrier->transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
         }
         auto& shot = carrier->AddComponent<Magicmon_Straight>();
         carrier->AddComponent<AudioSource>().playOnAwake = false;

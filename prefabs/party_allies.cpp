@@ -40,7 +40,7 @@ AnimationEvent Event(float time, const char* method) { return {time, method, {}}
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
     GameObject* o = NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
+    o->transform().SetLocalPosition(local);
     return *o;
 }
 

@@ -13,7 +13,7 @@ namespace vrpg::prefab_parts {
 inline GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {},
                          bool active = true) {
     GameObject* o = NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
+    o->transform().SetLocalPosition(local);
     o->SetActive(active);
     return *o;
 }

@@ -20,7 +20,7 @@ std::vector<Ref<GameObject>> Ring(GameObject& root, const std::string& name, int
     for (int i = 0; i < count; ++i) {
         float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(count);
         GameObject* p = root.engine().NewObject(name + std::to_string(i), &root.transform());
-        p->transform().localPosition = {radius * std::cos(angle), 0, radius * std::sin(angle)};
+        p->transform().SetLocalPosition({radius * std::cos(angle), 0, radius * std::sin(angle)});
         points.push_back(p);
     }
     return points;
@@ -63,11 +63,11 @@ Prefab WithFieldQuestNpc(const Prefab& group, const Prefab& npc) {
         auto* quest = root.GetComponent<QuestGroupProcess>();
         if (!quest) return;
         GameObject* spot = root.engine().NewObject("NpcPoint", &root.transform());
-        spot->transform().localPosition = kNpcSpot;
+        spot->transform().SetLocalPosition(kNpcSpot);
         quest->npcCharacter = npc;
         quest->npcCharacterPoint = spot;
         GameObject* area = root.engine().NewObject("NpcQuestArea", &root.transform());
-        area->transform().localPosition = kNpcQuestArea;
+        area->transform().SetLocalPosition(kNpcQuestArea);
         quest->npcQuestPoint = Ring(*area, "NpcQuestPoint", kNpcQuestPoints, kNpcQuestRadius);
     });
 }

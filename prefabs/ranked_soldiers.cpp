@@ -105,7 +105,7 @@ const std::array<SoldierClassInfo, kRankedSoldierClasses>& Classes() {
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}, bool on = true) {
     GameObject* o = parent.engine().NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
+    o->transform().SetLocalPosition(local);
     o->SetActive(on);
     return *o;
 }
@@ -131,8 +131,8 @@ void BuildModel(GameObject& root, const SoldierClassInfo& c, bool friendly) {
     events.attackPoints.push_back(&Child(model, "AttackPoint0", {0, 1.2f, 0.8f}));
     events.attackPoints.push_back(&Child(model, "AttackPoint1", {0.5f, 1.2f, 0.7f}));
     events.attackPoints.push_back(&Child(model, "AttackPoint2", {-0.5f, 1.2f, 0.7f}));
-    events.attackPoints[1]->transform().localRotation = Quaternion::Euler(0, 12, 0);
-    events.attackPoints[2]->transform().localRotation = Quaternion::Euler(0, -12, 0);
+    events.attackPoints[1]->transform().SetLocalRotation(Quaternion::Euler(0, 12, 0));
+    events.attackPoints[2]->transform().SetLocalRotation(Quaternion::Euler(0, -12, 0));
     using S = SoldierClassInfo::Shots;
     switch (c.shots) {
         case S::Arrows:
@@ -158,7 +158,7 @@ void BuildModel(GameObject& root, const SoldierClassInfo& c, bool friendly) {
 void BuildSoldier(GameObject& root, const SoldierClassInfo& c, bool friendly) {
     root.SetTag(friendly ? "Friendly" : "Enemy");
     root.AddComponent<NavMeshAgent>().speed = SoldierBrain::kRunSpeed;
-    NewObject("DamageTextPoint", &root.transform())->transform().localPosition = {0, 2, 0};
+    NewObject("DamageTextPoint", &root.transform())->transform().SetLocalPosition({0, 2, 0});
     BuildNamePlate(root);
     SoldierBrain* brain = nullptr;
     if (friendly) {

@@ -41,7 +41,7 @@ AnimationEvent Event(float time, std::string method) { return {time, std::move(m
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
     GameObject* o = NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
+    o->transform().SetLocalPosition(local);
     return *o;
 }
 

@@ -21,7 +21,7 @@ const std::shared_ptr<Material>& Look(bool seeThrough) {
 
 HideObstacle& AddSeeThroughBody(GameObject& owner, const std::string& name, Vector3 size) {
     GameObject* body = NewObject(name, &owner.transform());
-    body->transform().localPosition = {0, 0, 0};
+    body->transform().SetLocalPosition({0, 0, 0});
     body->layer = kExceptLayer;
     auto& box = body->AddComponent<BoxCollider>();
     box.size = size;

@@ -31,7 +31,7 @@ PropBody Body(GameObject& root, const std::string& name) {
     auto& record = body->AddComponent<EnemyDieResult>();
     record.damageTextPrefab = DamageNumberPrefab(false);
     record.isHUDNone = true;
-    NewObject("DamageTextPoint", &body->transform())->transform().localPosition = {0, 2, 0};
+    NewObject("DamageTextPoint", &body->transform())->transform().SetLocalPosition({0, 2, 0});
     auto& ani = body->AddComponent<Animation>();
     ani.playAutomatically = false;
     return {body, &record, &ani};

@@ -46,7 +46,7 @@ AnimatorControllerRef VillagerController() {
 // A bubble over the head: a world canvas with one text, hidden until the character speaks.
 void AddSpeechBubble(GameObject& character) {
     GameObject* bubble = NewObject("SpeechBubble_Canvas", &character.transform());
-    bubble->transform().localPosition = {0, 2.2f, 0};
+    bubble->transform().SetLocalPosition({0, 2.2f, 0});
     bubble->AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
     NewObject("Text", &bubble->transform())->AddComponent<Text>().alignment = TextAnchor::MiddleCenter;
     bubble->SetActive(false);

@@ -39,7 +39,7 @@ AnimatorControllerRef PenController() {
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
     GameObject* o = NewObject(name, &parent.transform());
-    o->transform().localPosition = local;
+    o->transform().SetLocalPosition(local);
     return *o;
 }
 

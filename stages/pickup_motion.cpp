@@ -42,9 +42,9 @@ void ShowHeroSpeech(Transform& speechPosition, const Prefab& bubble, const std::
     GameObject* speech =
         Instantiate(bubble, speechPosition.position(), speechPosition.rotation(), &speechPosition);
     Transform& t = speech->transform();
-    t.localPosition = speechPosition.localPosition;
-    t.localRotation = speechPosition.localRotation;
-    t.localScale = speechPosition.localScale;
+    t.SetLocalPosition(speechPosition.localPosition());
+    t.SetLocalRotation(speechPosition.localRotation());
+    t.SetLocalScale(speechPosition.localScale());
     if (Text* label = speech->GetComponentInChildren<Text>(true)) label->text = text;
     speech->SetActive(true);
 }

@@ -226,7 +226,7 @@ void EnemyAI_Melee::MoveBack(float speed, float dis) {
     agent->stoppingDistance = 0;
     agent->speed = speed;
     if (!backPoint) return;
-    backPoint->transform().localPosition = {0, 0, dis};
+    backPoint->transform().SetLocalPosition({0, 0, dis});
     agent->SetDestination(backPoint->transform().position());
 }
 

@@ -48,7 +48,7 @@ void MoveBack(NavMeshAgent& agent, GameObject* backPoint, float speed, float dis
     agent.angularSpeed = 0;
     agent.speed = speed;
     if (!backPoint) return;
-    backPoint->transform().localPosition = {0, 0, dis};
+    backPoint->transform().SetLocalPosition({0, 0, dis});
     agent.SetDestination(backPoint->transform().position());
 }
 

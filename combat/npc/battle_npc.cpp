@@ -293,9 +293,9 @@ Routine BattleNPC::QuestFinish() {
 void BattleNPC::BubbleSpeechCreate(const std::string& dialog) {
     if (!speechPrefab || !speechPoint) return;
     GameObject* bubble = Instantiate(speechPrefab, &speechPoint->transform());
-    bubble->transform().localPosition = speechPoint->transform().localPosition;
-    bubble->transform().localRotation = speechPoint->transform().localRotation;
-    bubble->transform().localScale = speechPoint->transform().localScale;
+    bubble->transform().SetLocalPosition(speechPoint->transform().localPosition());
+    bubble->transform().SetLocalRotation(speechPoint->transform().localRotation());
+    bubble->transform().SetLocalScale(speechPoint->transform().localScale());
     if (auto* text = bubble->GetComponentInChildren<Text>(true)) text->text = dialog;
     bubble->SetActive(true);
 }

@@ -173,22 +173,22 @@ void BattleGolem::GiantStep() {
     const float step = testValue * Time::deltaTime();
     if (isBigMode && !isScaleBigCheck) {
         if (gAllyState->golemHUD) gAllyState->golemHUD->gameObject().SetActive(false);
-        Vector3 s = t.localScale + Vector3(step, step, step);
+        Vector3 s = t.localScale() + Vector3(step, step, step);
         if (s.x >= kGiantScale) {
             s = {kGiantScale, kGiantScale, kGiantScale};
             isScaleBigCheck = isScaleSmallCheck = true;
             if (agent) agent->radius = 0.5f;
         }
-        t.localScale = s;
+        t.SetLocalScale(s);
     } else if (!isBigMode && isScaleSmallCheck) {
-        Vector3 s = t.localScale - Vector3(step, step, step);
+        Vector3 s = t.localScale() - Vector3(step, step, step);
         if (s.x <= 1) {
             if (gAllyState->golemHUD) gAllyState->golemHUD->gameObject().SetActive(true);
             s = {1, 1, 1};
             isScaleBigCheck = isScaleSmallCheck = false;
             if (agent) agent->radius = 1;
         }
-        t.localScale = s;
+        t.SetLocalScale(s);
     }
 }
 
@@ -271,7 +271,7 @@ void BattleGolem::Defence() {
 
 void BattleGolem::MoveBack(float speed, float dis) {
     if (!backPoint || !agent) return;
-    backPoint->transform().localPosition = {0, 0, -dis};
+    backPoint->transform().SetLocalPosition({0, 0, -dis});
     agent->speed = speed;
     agent->SetDestination(backPoint->transform().position());
 }

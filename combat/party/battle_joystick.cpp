@@ -30,7 +30,7 @@ void BattleJoystick::OnDrag(PointerEventData& e) {
     Vector3 offset{e.position.x - padAt.x, e.position.y - padAt.y, 0};
     float reach = pad->rect().width * 0.25f;
     offset = Vector3::ClampMagnitude(offset, reach);
-    stick->transform().localPosition = {offset.x, offset.y, stick->transform().localPosition.z};
+    stick->transform().SetLocalPosition({offset.x, offset.y, stick->transform().localPosition().z});
     moveDirection = Vector3{offset.x, 0, offset.y}.normalized();
 }
 
@@ -39,7 +39,7 @@ void BattleJoystick::OnEndDrag(PointerEventData&) {
 }
 
 void BattleJoystick::OnPointerUp(PointerEventData&) {
-    if (stick) stick->transform().localPosition = {0, 0, stick->transform().localPosition.z};
+    if (stick) stick->transform().SetLocalPosition({0, 0, stick->transform().localPosition().z});
     if (pad) pad->gameObject().SetActive(false);
     moveDirection = Vector3::zero();
 }

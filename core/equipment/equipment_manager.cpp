@@ -38,9 +38,9 @@ void MountModelOn(GameObject& point, const Prefab& model) {
     Transform& at = point.transform();
     GameObject* item = Instantiate(model, at.position(), Quaternion::identity(), &at);
     if (!item) return;
-    item->transform().localPosition = at.localPosition;
-    item->transform().localRotation = at.localRotation;
-    item->transform().localScale = at.localScale;
+    item->transform().SetLocalPosition(at.localPosition());
+    item->transform().SetLocalRotation(at.localRotation());
+    item->transform().SetLocalScale(at.localScale());
 }
 
 FindWeaponPosition* MountBodyUnder(Transform& pos, const std::vector<Prefab>& bodies, int index,
@@ -51,9 +51,9 @@ FindWeaponPosition* MountBodyUnder(Transform& pos, const std::vector<Prefab>& bo
     GameObject* body = Instantiate(*model, pos.position(), pos.rotation(), &pos);
     if (!body) return nullptr;
     body->SetName(std::string(meshName));
-    body->transform().localPosition = Vector3::zero();
-    body->transform().localRotation = Quaternion::identity();
-    body->transform().localScale = pos.localScale;
+    body->transform().SetLocalPosition(Vector3::zero());
+    body->transform().SetLocalRotation(Quaternion::identity());
+    body->transform().SetLocalScale(pos.localScale());
     auto* marker = body->GetComponentInChildren<FindWeaponPosition>(true);
     if (!marker)
         Log::Error("Equipment_Manager: body model " + std::to_string(index) + " has no weapon points");

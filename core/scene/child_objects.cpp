@@ -26,8 +26,8 @@ GameObject* PlaceModel(const Prefab& model, Transform& parent) {
     }
     GameObject* o = Instantiate(model, &parent);
     if (!o) return nullptr;
-    o->transform().localPosition = {};
-    o->transform().localRotation = {};
+    o->transform().SetLocalPosition({});
+    o->transform().SetLocalRotation({});
     return o;
 }
 

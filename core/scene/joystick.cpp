@@ -30,8 +30,8 @@ void Joystick::OnDrag(PointerEventData& e) {
     Vector3 offset{e.position.x - padAt.x, e.position.y - padAt.y, 0};
     offset = Vector3::ClampMagnitude(offset, KnobReach());
     Transform& knob = stick->transform();
-    knob.localPosition = offset;
-    Vector3 local = knob.localPosition;
+    knob.SetLocalPosition(offset);
+    Vector3 local = knob.localPosition();
     moveDirection = Vector3{-local.x, 0, -local.y}.normalized();
 }
 
@@ -40,7 +40,7 @@ void Joystick::OnEndDrag(PointerEventData&) {
 }
 
 void Joystick::OnPointerUp(PointerEventData&) {
-    if (stick) stick->transform().localPosition = Vector3::zero();
+    if (stick) stick->transform().SetLocalPosition(Vector3::zero());
     if (pad) pad->SetActive(false);
     moveDirection = Vector3::zero();
 }

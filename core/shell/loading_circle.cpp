@@ -13,7 +13,7 @@ void LoadingCircle::Update() {
     if (!isStart || !loadCircleImage) return;
     if (Time::time() - startTime < timeStep) return;
     Transform& t = loadCircleImage->transform();
-    t.localRotation = t.localRotation * Quaternion::Euler(0, 0, oneStepAngle);
+    t.SetLocalRotation(t.localRotation() * Quaternion::Euler(0, 0, oneStepAngle));
     startTime = Time::time();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/animation_system.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/prefetch.h"
 
 namespace vrpg {
 
@@ -28,8 +29,10 @@ void AnimationSystem::Advance() {
     advancing_ = true;
     // Clients enabled by an event during this pass start moving next frame.
     const size_t n = clients_.size();
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) Prefetch(clients_[i + kPrefetchAhead]);
         if (Client* c = clients_[i]) c->AdvanceAnimation(dt);
+    }
     advancing_ = false;
     if (holes_ * 2 > clients_.size()) Compact();
 }

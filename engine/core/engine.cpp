@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/routine_state.h"
 
 namespace vrpg {
@@ -165,10 +166,16 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates(bool late) {
     // Components added during the loop have not started, so a plain index walk is safe.
+    // Each component and then its object are asked for ahead: the objects of components
+    // asked for half the distance earlier, so those are already at hand.
     auto walk = [this](const auto& list, auto call) {
         size_t n = list.extent();
-        for (size_t i = 0; i < n && i < list.extent(); ++i)
+        for (size_t i = 0; i < n && i < list.extent(); ++i) {
+            if (i + kPrefetchAhead < list.extent()) Prefetch(list[i + kPrefetchAhead]);
+            if (i + kPrefetchAhead / 2 < list.extent())
+                if (const Component* ahead = list[i + kPrefetchAhead / 2]) Prefetch(ahead->object_);
             if (Component* c = list[i]; c && ShouldRun(*c)) call(c);
+        }
     };
     if (late)
         walk(lateUpdaters_, [](Component* c) { Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); }); });
@@ -888,6 +895,7 @@ void Engine::ForgetRoutines(GameObject& o) {
 void Engine::RunRoutines() {
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) Prefetch(routines_[i + kPrefetchAhead].get());
         RoutineState& r = *routines_[i];
         if (r.finished || r.stopped || r.running || r.suspendedFrame >= frameCount_) continue;
         if (!r.owner) {  // never resume into a freed component

@@ -21,7 +21,8 @@ struct RoutineState;
 template <class T>
 T* ComponentCast(Component& c);
 
-class GameObject : public Object {
+// Starts on a cache line, so its flags and its transform's local pose share the first one.
+class alignas(64) GameObject : public Object {
   public:
     GameObject(Engine& engine, std::string name, unsigned id);
     ~GameObject() override;

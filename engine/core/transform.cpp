@@ -7,39 +7,47 @@
 
 namespace vrpg {
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition;
-    return parent_->TransformPoint(localPosition);
+void Transform::MarkChanged() {
+    if (dirty_) return;
+    dirty_ = true;
+    ++version_;
+    for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::Refresh() const {
+    // The same arithmetic as walking up the parents on every read, so cached and walked
+    // poses agree to the bit.
+    if (parent_) {
+        if (parent_->dirty_) parent_->Refresh();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = parent_->rotation() * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    dirty_ = false;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation;
-    return parent_->rotation() * localRotation;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
-}
-
-Vector3 Transform::lossyScale() const {
-    if (!parent_) return localScale;
-    return Vector3::Scale(parent_->lossyScale(), localScale);
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localRotation * Vector3::Scale(localScale, local) + localPosition;
+    Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = Quaternion::Inverse(localRotation) * (p - localPosition);
+    p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
     auto safe = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
-    return {safe(p.x, localScale.x), safe(p.y, localScale.y), safe(p.z, localScale.z)};
+    return {safe(p.x, localScale_.x), safe(p.y, localScale_.y), safe(p.z, localScale_.z)};
 }
 
 void Transform::Translate(Vector3 delta, bool self) {
@@ -49,7 +57,7 @@ void Transform::Translate(Vector3 delta, bool self) {
 void Transform::Rotate(Vector3 eulerDegrees, bool self) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (self)
-        localRotation = localRotation * q;
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
@@ -83,12 +91,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkChanged();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto safe = [](float v, float s) { return s == 0 ? v : v / s; };
-        localScale = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+        SetLocalScale({safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)});
     }
     object_->engine().OnReparented(*object_);
     object_->engine().OnActiveChanged(*object_, wasActive);

@@ -1,5 +1,13 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent; ordered children.
+//
+// The world pose (position, rotation, lossy scale) is kept and recomputed once after a
+// change: a change to the local pose or the parent marks the object and everything below it
+// out of date, and the next world read brings it (and its parents) up to date, with the same
+// arithmetic as walking up the parents. `worldVersion()` moves on whenever the world pose
+// may have changed, so a reader (physics) can keep what it derived from it until then.
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -18,13 +26,25 @@ class Transform {
 
     GameObject& gameObject() const { return *object_; }
 
-    Vector3 localPosition{};
-    Quaternion localRotation{};
-    Vector3 localScale{1, 1, 1};
+    // Setting a value bit for bit the same as before changes nothing.
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { Set(localPosition_, p); }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion r) { Set(localRotation_, r); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { Set(localScale_, s); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        if (dirty_) Refresh();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!parent_) return localRotation_;
+        if (dirty_) Refresh();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion world);
     void SetPositionAndRotation(Vector3 p, Quaternion r) {
         SetPosition(p);
@@ -32,9 +52,20 @@ class Transform {
     }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
-    Vector3 lossyScale() const;
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const {
+        if (!parent_) return localScale_;
+        if (dirty_) Refresh();
+        return worldScale_;
+    }
+
+    // Moves on (never back) whenever this object's world pose may have changed since the
+    // value was last read.
+    uint32_t worldVersion() const {
+        if (dirty_) Refresh();
+        return version_;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -73,9 +104,30 @@ class Transform {
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
+    // Bit for bit, so a changed zero sign still counts as a change.
+    template <class T>
+    void Set(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        if (!dirty_) MarkChanged();
+    }
+    // Marks this object and its subtree out of date. A stale object's subtree is stale too,
+    // so the walk stops where it meets one.
+    void MarkChanged();
+    // Brings the parents, then this object, up to date.
+    void Refresh() const;
 
+    // What a frame reads of a moving object first, next to its object's flags.
     GameObject* object_;
     Transform* parent_ = nullptr;
+    Vector3 localPosition_{};
+    mutable bool dirty_ = true;
+    uint32_t version_ = 0;
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_{1, 1, 1};
     std::vector<Transform*> children_;
 };
 

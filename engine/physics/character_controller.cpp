@@ -92,6 +92,8 @@ WorldShape CharacterController::ShapeAt(Vector3 position) const {
 
 WorldShape CharacterController::worldShape() const { return ShapeAt(transform().position()); }
 
+ShapeInputs CharacterController::shapeInputs() const { return {center, {}, radius, height}; }
+
 Vector3 CharacterController::Resolve(Vector3 position, uint8_t& flags) const {
     PhysicsWorld* world = gameObject().engine().FindService<PhysicsWorld>();
     if (!world) return position;

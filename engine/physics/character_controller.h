@@ -35,6 +35,7 @@ class CharacterController : public Collider {
     uint8_t collisionFlags() const { return flags_; }
 
     WorldShape worldShape() const override;
+    ShapeInputs shapeInputs() const override;
 
   private:
     WorldShape ShapeAt(Vector3 position) const;

@@ -52,6 +52,12 @@ WorldShape CapsuleCollider::worldShape() const {
     return WorldShape::Round(c - axis * halfLine, c + axis * halfLine, r);
 }
 
+ShapeInputs BoxCollider::shapeInputs() const { return {center, size}; }
+
+ShapeInputs SphereCollider::shapeInputs() const { return {center, {}, radius}; }
+
+ShapeInputs CapsuleCollider::shapeInputs() const { return {center, {}, radius, height, direction}; }
+
 bool CollidersOverlap(const Collider& a, const Collider& b) {
     return ShapesOverlap(a.worldShape(), b.worldShape());
 }

@@ -21,6 +21,7 @@ class Collider : public Component {
 
     // The shape where it stands now.
     virtual WorldShape worldShape() const = 0;
+    virtual ShapeInputs shapeInputs() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,12 +36,14 @@ class BoxCollider : public Collider {
     VRPG_COMPONENT(BoxCollider)
     Vector3 size{1, 1, 1};
     WorldShape worldShape() const override;
+    ShapeInputs shapeInputs() const override;
 };
 
 class SphereCollider : public Collider {
     VRPG_COMPONENT(SphereCollider)
     float radius = 0.5f;
     WorldShape worldShape() const override;
+    ShapeInputs shapeInputs() const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -50,6 +53,7 @@ class CapsuleCollider : public Collider {
     float height = 2;  // end to end, caps included
     int direction = Y;
     WorldShape worldShape() const override;
+    ShapeInputs shapeInputs() const override;
 };
 
 // Whether two colliders' shapes overlap where they stand now, enabled or not.

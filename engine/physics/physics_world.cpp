@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/shape_tests.h"
 
@@ -34,7 +36,16 @@ void PhysicsWorld::Register(Collider& c) {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
         shapes_.emplace_back();
+        shapeInputs_.emplace_back();
+        shapeKept_.push_back(0);
+        bounds_.emplace_back();
+        owners_.push_back(nullptr);
+        trigger_.push_back(0);
+        inGrid_.push_back(0);
+        gridCells_.emplace_back();
+        liveFrame_.push_back(0);
     }
+    shapeKept_[slot] = 0;
     slots_[slot].collider = &c;
     c.world_ = this;
     c.slot_ = static_cast<int>(slot);
@@ -62,11 +73,15 @@ void PhysicsWorld::UpdateTriggers() {
 
 void PhysicsWorld::CollectContacts() {
     live_.clear();
-    liveBounds_.clear();
-    liveOwners_.clear();
-    liveTrigger_.clear();
+    ++frame_;
     bool anyTrigger = false;
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
+    const size_t n = slots_.size();
+    for (uint32_t i = 0; i < n; ++i) {
+        // Each collider and then its object are asked for ahead, as the frame's updates do.
+        if (i + kPrefetchAhead < n) Prefetch(slots_[i + kPrefetchAhead].collider);
+        if (i + kPrefetchAhead / 2 < n)
+            if (const Collider* ahead = slots_[i + kPrefetchAhead / 2].collider)
+                Prefetch(&ahead->gameObject());
         Collider* c = slots_[i].collider;
         if (!c) continue;
         // Still registered but being destroyed: it leaves now, quietly.
@@ -74,11 +89,12 @@ void PhysicsWorld::CollectContacts() {
             Unregister(*c);
             continue;
         }
-        shapes_[i] = c->worldShape();
+        const WorldShape& shape = ShapeOf(i);
         live_.push_back(i);
-        liveBounds_.push_back({shapes_[i].min, shapes_[i].max});
-        liveOwners_.push_back(&c->gameObject());
-        liveTrigger_.push_back(c->isTrigger);
+        bounds_[i] = {shape.min, shape.max};
+        owners_[i] = &c->gameObject();
+        trigger_[i] = c->isTrigger;
+        liveFrame_[i] = frame_;
         anyTrigger = anyTrigger || c->isTrigger;
     }
     found_.clear();
@@ -106,56 +122,82 @@ bool Gridded(const Vector3& min, const Vector3& max) {
 }  // namespace
 
 void PhysicsWorld::TestPair(uint32_t a, uint32_t b) {
-    if (!(liveTrigger_[a] || liveTrigger_[b]) || liveOwners_[a] == liveOwners_[b]) return;
-    const Bounds& ab = liveBounds_[a];
-    const Bounds& bb = liveBounds_[b];
+    if (!(trigger_[a] || trigger_[b]) || owners_[a] == owners_[b]) return;
+    const Bounds& ab = bounds_[a];
+    const Bounds& bb = bounds_[b];
     if (ab.min.x > bb.max.x || bb.min.x > ab.max.x || ab.min.z > bb.max.z || bb.min.z > ab.max.z ||
         ab.min.y > bb.max.y || bb.min.y > ab.max.y)
         return;
     // The shape test takes the pair lowest x first, as a sweep along x would meet them.
     if (bb.min.x < ab.min.x || (bb.min.x == ab.min.x && b < a)) std::swap(a, b);
-    if (ShapesOverlap(shapes_[live_[a]], shapes_[live_[b]])) found_.push_back(Key(live_[a], live_[b]));
+    if (ShapesOverlap(shapes_[a], shapes_[b])) found_.push_back(Key(a, b));
+}
+
+void PhysicsWorld::UpdateGrid() {
+    // Which slots' entries go: those no longer live, no longer gridded, or over other cells.
+    bool anyLeaving = false;
+    auto leave = [&](uint32_t slot) {
+        inGrid_[slot] = 2;  // its entries are dropped below
+        anyLeaving = true;
+    };
+    for (uint32_t slot = 0; slot < inGrid_.size(); ++slot)
+        if (inGrid_[slot] && liveFrame_[slot] != frame_) leave(slot);
+    joining_.clear();
+    wide_.clear();
+    for (uint32_t slot : live_) {
+        const Bounds& b = bounds_[slot];
+        bool gridded = Gridded(b.min, b.max);
+        CellRange r{};
+        if (gridded) {
+            r = {CellOf(b.min.x), CellOf(b.max.x), CellOf(b.min.z), CellOf(b.max.z)};
+            gridded = (r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1) <= kMaxCellsPerShape;
+        }
+        if (!gridded) {
+            if (inGrid_[slot] == 1) leave(slot);
+            wide_.push_back(slot);
+            continue;
+        }
+        if (inGrid_[slot] == 1 && gridCells_[slot] == r) continue;
+        if (inGrid_[slot] == 1) leave(slot);
+        gridCells_[slot] = r;
+        for (int64_t x = r.x0; x <= r.x1; ++x)
+            for (int64_t z = r.z0; z <= r.z1; ++z) joining_.push_back({CellKey(x, z), slot});
+    }
+    if (anyLeaving) {
+        std::erase_if(cells_, [this](const CellEntry& e) { return inGrid_[e.slot] == 2; });
+        for (uint8_t& g : inGrid_)
+            if (g == 2) g = 0;
+    }
+    if (joining_.empty()) return;
+    auto order = [](const CellEntry& a, const CellEntry& b) {
+        return a.cell < b.cell || (a.cell == b.cell && a.slot < b.slot);
+    };
+    std::sort(joining_.begin(), joining_.end(), order);
+    for (const CellEntry& e : joining_) inGrid_[e.slot] = 1;
+    merged_.resize(cells_.size() + joining_.size());
+    std::merge(cells_.begin(), cells_.end(), joining_.begin(), joining_.end(), merged_.begin(), order);
+    cells_.swap(merged_);
 }
 
 void PhysicsWorld::BroadPhase() {
-    cells_.clear();
-    wide_.clear();
-    for (uint32_t k = 0; k < live_.size(); ++k) {
-        const Bounds& b = liveBounds_[k];
-        if (!Gridded(b.min, b.max)) {
-            wide_.push_back(k);
-            continue;
-        }
-        int64_t x0 = CellOf(b.min.x), x1 = CellOf(b.max.x), z0 = CellOf(b.min.z), z1 = CellOf(b.max.z);
-        if ((x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerShape) {
-            wide_.push_back(k);
-            continue;
-        }
-        for (int64_t x = x0; x <= x1; ++x)
-            for (int64_t z = z0; z <= z1; ++z) cells_.push_back({CellKey(x, z), k});
-    }
-    std::sort(cells_.begin(), cells_.end(), [](const CellEntry& a, const CellEntry& b) {
-        return a.cell < b.cell || (a.cell == b.cell && a.live < b.live);
-    });
+    UpdateGrid();
     for (size_t i = 0; i < cells_.size();) {
         size_t end = i + 1;
         while (end < cells_.size() && cells_[end].cell == cells_[i].cell) ++end;
         for (size_t p = i; p < end; ++p)
             for (size_t q = p + 1; q < end; ++q) {
-                uint32_t a = cells_[p].live, b = cells_[q].live;
+                uint32_t a = cells_[p].slot, b = cells_[q].slot;
                 // Two shapes sharing several cells are tested in the first of them only.
-                const Bounds& ab = liveBounds_[a];
-                const Bounds& bb = liveBounds_[b];
-                int64_t firstX = std::max(CellOf(ab.min.x), CellOf(bb.min.x));
-                int64_t firstZ = std::max(CellOf(ab.min.z), CellOf(bb.min.z));
-                if (CellKey(firstX, firstZ) == cells_[i].cell) TestPair(a, b);
+                const CellRange& ar = gridCells_[a];
+                const CellRange& br = gridCells_[b];
+                if (CellKey(std::max(ar.x0, br.x0), std::max(ar.z0, br.z0)) == cells_[i].cell) TestPair(a, b);
             }
         i = end;
     }
     // The wide shapes against everything: each pair once.
     for (size_t w = 0; w < wide_.size(); ++w) {
         uint32_t a = wide_[w];
-        for (uint32_t b = 0; b < live_.size(); ++b) {
+        for (uint32_t b : live_) {
             if (b == a) continue;
             bool bWide = std::binary_search(wide_.begin(), wide_.end(), b);
             if (bWide && b < a) continue;
@@ -230,7 +272,19 @@ bool PhysicsWorld::SolidFor(const Collider& c, const GameObject* except) {
     return !c.isTrigger && &c.gameObject() != except && c.isActiveAndEnabled();
 }
 
-WorldShape PhysicsWorld::ShapeOf(const Collider& c) { return c.worldShape(); }
+const WorldShape& PhysicsWorld::ShapeOf(uint32_t slot) const {
+    const Collider& c = *slots_[slot].collider;
+    ShapeInputs now = c.shapeInputs();
+    now.poseVersion = c.transform().worldVersion();
+    ShapeInputs& was = shapeInputs_[slot];
+    // Bit for bit: every member is four bytes, so there is no padding to compare.
+    if (!shapeKept_[slot] || std::memcmp(&now, &was, sizeof now) != 0) {
+        shapes_[slot] = c.worldShape();
+        was = now;
+        shapeKept_[slot] = 1;
+    }
+    return shapes_[slot];
+}
 
 bool PhysicsWorld::ShapesOverlapNow(const WorldShape& a, const WorldShape& b) { return ShapesOverlap(a, b); }
 
@@ -241,13 +295,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     Vector3 dir = direction / length;
     std::optional<RaycastHit> best;
     float reach = maxDistance;
-    for (const Slot& s : slots_) {
-        Collider* c = s.collider;
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        Collider* c = slots_[i].collider;
         if (!c || !c->isActiveAndEnabled()) continue;
         if (!Layers::InMask(c->gameObject().layer, layerMask)) continue;
         if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
         RayShapeHit h;
-        if (!RayHitsShape(c->worldShape(), origin, dir, reach, h)) continue;
+        if (!RayHitsShape(ShapeOf(i), origin, dir, reach, h)) continue;
         if (best && h.distance >= best->distance) continue;
         best =
             RaycastHit{c, &c->gameObject(), &c->transform(), origin + dir * h.distance, h.normal, h.distance};

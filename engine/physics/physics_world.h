@@ -45,10 +45,10 @@ class PhysicsWorld {
     // shape, where it stands now, overlaps `probe`.
     template <class F>
     void ForEachSolid(const WorldShape& probe, const GameObject* except, F&& visit) const {
-        for (const Slot& s : slots_) {
-            const Collider* c = s.collider;
+        for (uint32_t i = 0; i < slots_.size(); ++i) {
+            const Collider* c = slots_[i].collider;
             if (!c || !SolidFor(*c, except)) continue;
-            WorldShape shape = ShapeOf(*c);
+            const WorldShape& shape = ShapeOf(i);
             if (BoundsOverlap(shape, probe) && ShapesOverlapNow(shape, probe)) visit(shape);
         }
     }
@@ -70,12 +70,15 @@ class PhysicsWorld {
         Phase phase;
     };
     static bool SolidFor(const Collider& c, const GameObject* except);
-    static WorldShape ShapeOf(const Collider& c);
+    // The slot's collider's shape where it stands now: the kept one while its inputs and its
+    // object's world pose are unchanged.
+    const WorldShape& ShapeOf(uint32_t slot) const;
     static bool ShapesOverlapNow(const WorldShape& a, const WorldShape& b);
     static uint64_t Key(uint32_t a, uint32_t b);
     bool Alive(uint32_t slot, uint32_t generation) const;
     void CollectContacts();
     void BroadPhase();
+    void UpdateGrid();
     void TestPair(uint32_t a, uint32_t b);
     void DiffContacts();
     void SendEvents();
@@ -84,23 +87,40 @@ class PhysicsWorld {
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     int colliderCount_ = 0;
-    // Rebuilt each frame but kept between frames, so a steady scene allocates nothing.
-    std::vector<WorldShape> shapes_;  // by slot
+    // By slot: each collider's shape and what it was made from, kept until those change.
+    mutable std::vector<WorldShape> shapes_;
+    mutable std::vector<ShapeInputs> shapeInputs_;
+    mutable std::vector<uint8_t> shapeKept_;
+    // Kept between frames, so a steady scene allocates nothing.
     struct Bounds {
         Vector3 min, max;
     };
-    // By position in live_ (the slots in use this frame): what the sweep reads per candidate.
-    std::vector<uint32_t> live_;
-    std::vector<Bounds> liveBounds_;
-    std::vector<const void*> liveOwners_;
-    std::vector<uint8_t> liveTrigger_;
+    // The cells a gridded shape covers, inclusive.
+    struct CellRange {
+        int64_t x0, x1, z0, z1;
+        bool operator==(const CellRange&) const = default;
+    };
+    std::vector<uint32_t> live_;  // the slots in use this frame, in slot order
+    // By slot, for the slots in live_: what the pair tests read per candidate.
+    std::vector<Bounds> bounds_;
+    std::vector<const void*> owners_;
+    std::vector<uint8_t> trigger_;
+    // By slot: whether its entries are in the grid, and the cells they cover.
+    std::vector<uint8_t> inGrid_;
+    std::vector<CellRange> gridCells_;
+    std::vector<uint32_t> liveFrame_;  // by slot: the physics phase that last saw it live
+    uint32_t frame_ = 0;
     struct CellEntry {
         uint64_t cell;
-        uint32_t live;  // position in live_
+        uint32_t slot;
     };
-    std::vector<CellEntry> cells_;            // every gridded shape in each cell it covers
-    std::vector<uint32_t> wide_;              // positions in live_ of shapes tested against all
-    std::vector<uint64_t> contacts_, found_;  // sorted pair keys: last frame's, this frame's
+    // Every gridded shape in each cell it covers, by cell then slot. Kept between frames: a
+    // shape whose cells are the same as last frame keeps its entries, so a crowd that stands
+    // or walks inside its cells costs no sorting.
+    std::vector<CellEntry> cells_;
+    std::vector<CellEntry> joining_, merged_;  // scratch for the entries that change
+    std::vector<uint32_t> wide_;               // slots of shapes tested against all, in order
+    std::vector<uint64_t> contacts_, found_;   // sorted pair keys: last frame's, this frame's
     std::vector<Event> events_;
 };
 

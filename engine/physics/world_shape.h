@@ -24,6 +24,16 @@ struct WorldShape {
     static WorldShape Box(Vector3 center, const Vector3 axes[3], Vector3 half);
 };
 
+// What a collider's world shape is made of besides its object's world pose; physics keeps a
+// shape while these and the pose's version stay as they were.
+struct ShapeInputs {
+    Vector3 center{}, size{};
+    float radius = 0, height = 0;
+    int direction = 0;
+    uint32_t poseVersion = 0;
+};
+static_assert(sizeof(ShapeInputs) == 10 * 4, "compared bit for bit: no padding");
+
 inline bool BoundsOverlap(const WorldShape& a, const WorldShape& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
            a.min.z <= b.max.z && b.min.z <= a.max.z;

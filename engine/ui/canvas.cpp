@@ -32,9 +32,9 @@ void Canvas::Layout() {
     rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
     rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = screen / scaleFactor_;
-    transform().localPosition = {screen.x / 2, screen.y / 2, 0};
-    transform().localRotation = Quaternion::identity();
-    transform().localScale = {scaleFactor_, scaleFactor_, scaleFactor_};
+    transform().SetLocalPosition({screen.x / 2, screen.y / 2, 0});
+    transform().SetLocalRotation(Quaternion::identity());
+    transform().SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
 }
 
 Canvas& AddScreenCanvas(GameObject& root, float scaleFactor) {

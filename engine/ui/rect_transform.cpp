@@ -26,14 +26,13 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-    Vector3 local = transform().localPosition;
+    Vector3 local = transform().localPosition();
     return Vector2{local.x, local.y} - AnchorReference();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     Vector2 local = AnchorReference() + p;
-    transform().localPosition.x = local.x;
-    transform().localPosition.y = local.y;
+    transform().SetLocalPosition({local.x, local.y, transform().localPosition().z});
 }
 
 void RectTransform::SetSize(Vector2 size) {

@@ -18,8 +18,8 @@ void Bullet_NPCParabola::Start() {
     SFXPlayer(0);
     if (!LaunchFromFields()) return;
     bulletRotation = 1500;
-    if (bulletMesh) bulletMesh->transform().localPosition = {0, 1, 0};
-    if (hitFx) hitFx->transform().localPosition = {0, 1.5f, 0};
+    if (bulletMesh) bulletMesh->transform().SetLocalPosition({0, 1, 0});
+    if (hitFx) hitFx->transform().SetLocalPosition({0, 1.5f, 0});
 }
 
 void Bullet_NPCParabola::SFXPlayer(int soundIndex) {

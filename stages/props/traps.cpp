@@ -153,9 +153,9 @@ void TrapRolling::Start() { pdata = FindLivePlayer(); }
 
 void TrapRolling::Update() {
     if (trapPoint.size() < 2 || !trapPoint[0] || !trapPoint[1]) return;
-    const float z = transform().localPosition.z;
-    if (z >= trapPoint[0]->transform().localPosition.z && !isCheck) isCheck = true;
-    if (z <= trapPoint[1]->transform().localPosition.z) isCheck = false;
+    const float z = transform().localPosition().z;
+    if (z >= trapPoint[0]->transform().localPosition().z && !isCheck) isCheck = true;
+    if (z <= trapPoint[1]->transform().localPosition().z) isCheck = false;
     const float dt = Time::deltaTime();
     const float sign = isCheck ? -1.0f : 1.0f;
     transform().Translate(Vector3(0, 0, 1) * (sign * moveSpeed * dt));

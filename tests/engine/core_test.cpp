@@ -408,7 +408,7 @@ TEST_F(EngineTest, TransformHierarchyComposesPoses) {
     parent->transform().SetPosition({1, 0, 0});
     parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
     GameObject* child = engine.NewObject("child", &parent->transform());
-    child->transform().localPosition = {0, 0, 1};
+    child->transform().SetLocalPosition({0, 0, 1});
     Vector3 p = child->transform().position();
     EXPECT_NEAR(p.x, 2, 1e-4f);
     EXPECT_NEAR(p.z, 0, 1e-4f);

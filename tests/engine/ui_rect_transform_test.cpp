@@ -63,7 +63,7 @@ TEST_F(UiRectTest, AnchoredPositionIsThePivotRelativeToTheAnchors) {
         rt.anchorMin = rt.anchorMax = c.anchor;
         rt.pivot = c.pivot;
         rt.SetAnchoredPosition(c.anchored);
-        EXPECT_EQ((Vector2{o->transform().localPosition.x, o->transform().localPosition.y}), c.wantLocal);
+        EXPECT_EQ((Vector2{o->transform().localPosition().x, o->transform().localPosition().y}), c.wantLocal);
         EXPECT_EQ(rt.anchoredPosition(), c.anchored);
     }
 }
@@ -92,8 +92,8 @@ TEST_F(UiRectTest, PadAndKnobMathsOfAStick) {
     Vector2 finger{620, 180};
     Vector3 offset = Vector3{finger.x, finger.y, 0} - pad->transform().position();
     float radius = pad->GetComponent<RectTransform>()->rect().width * 0.25f;
-    knob->transform().localPosition = Vector3::ClampMagnitude(offset, radius);
-    EXPECT_EQ(knob->transform().localPosition, (Vector3{50, 0, 0}));
+    knob->transform().SetLocalPosition(Vector3::ClampMagnitude(offset, radius));
+    EXPECT_EQ(knob->transform().localPosition(), (Vector3{50, 0, 0}));
     EXPECT_EQ(knob->transform().position(), (Vector3{570, 180, 0}));
 }
 

@@ -26,7 +26,7 @@ TEST(PickupMotion, TheHeroShowsOneBubbleAtATime) {
     Engine engine;
     GameObject* hero = engine.NewObject("Hero");
     GameObject* speech = engine.NewObject("SpeechPosition", &hero->transform());
-    speech->transform().localPosition = {0, 2.5f, 0};
+    speech->transform().SetLocalPosition({0, 2.5f, 0});
     Prefab bubble = MakePrefab("Bubble", [](GameObject& root) {
         GameObject* label = root.engine().NewObject("Label", &root.transform());
         label->AddComponent<Text>();
@@ -40,7 +40,7 @@ TEST(PickupMotion, TheHeroShowsOneBubbleAtATime) {
     GameObject& shown = speech->transform().GetChild(0)->gameObject();
     EXPECT_TRUE(shown.activeSelf());
     EXPECT_EQ(shown.GetComponentInChildren<Text>()->text, "second");
-    EXPECT_EQ(shown.transform().localPosition, Vector3(0, 2.5f, 0));
+    EXPECT_EQ(shown.transform().localPosition(), Vector3(0, 2.5f, 0));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ GameObject& StageFixture::AddHero(Vector3 at) {
     hero->transform().SetPosition(at);
     hero->AddComponent<BattlePlayer>();
     GameObject* speech = engine.NewObject("SpeechPosition", &hero->transform());
-    speech->transform().localPosition = {0, 2.5f, 0};
+    speech->transform().SetLocalPosition({0, 2.5f, 0});
     return *hero;
 }
 

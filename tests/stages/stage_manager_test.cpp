@@ -154,7 +154,7 @@ TEST_F(StageSetUpTest, AQuestGroupPlacesItsObjectsAndStampsItsQuestIdOnItsEnemie
         Engine& e = root.engine();
         auto point = [&](float x) -> Ref<GameObject> {
             GameObject* p = e.NewObject("P", &root.transform());
-            p->transform().localPosition = {x, 0, 0};
+            p->transform().SetLocalPosition({x, 0, 0});
             return p;
         };
         g.targetObject = Probe("Supply");

@@ -57,7 +57,7 @@ void ShipMove::Awake() {
 
 void ShipMove::ResetPosition() {
     if (GameObject* root = shipRoot.get()) {
-        root->transform().localPosition = {0, 0.4f, 0};
+        root->transform().SetLocalPosition({0, 0.4f, 0});
         root->transform().SetRotation(Quaternion::Euler(0, 90, 0));
     }
     VentureMover::ResetPosition();
@@ -67,7 +67,7 @@ void ShipMove::ResetPosition() {
 void ShipMove::PlayDepartureSound(SoundClipManager& sound) { sound.SFXPlayer(kShipSound); }
 
 void CarriageMove::ResetPosition() {
-    transform().localPosition = kRestPosition;
+    transform().SetLocalPosition(kRestPosition);
     transform().SetRotation(Quaternion::Euler(0, -90, 0));
     VentureMover::ResetPosition();
 }

@@ -52,7 +52,7 @@ void TripHost::SpawnCharacter() {
     const Prefab& model =
         characterMesh[static_cast<size_t>(Random::Range(0, static_cast<int>(characterMesh.size())))];
     if (GameObject* o = Instantiate(model, transform().position(), transform().rotation(), &transform()))
-        o->transform().localScale = {1, 1, 1};
+        o->transform().SetLocalScale({1, 1, 1});
     ani = GetComponentInChildren<Animator>();
 }
 

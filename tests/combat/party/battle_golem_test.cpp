@@ -186,17 +186,17 @@ TEST(BattleGolem, AGiantGrowsToTwiceItsSizeAndShrinksBackAfterNinetySeconds) {
     GameObject& plate = s.state->golemHUD->gameObject();
     s.golem->FrameEvent_BigGolem();
     s.Run(0.5f);
-    EXPECT_NEAR(s.golem->transform().localScale.x, 1.5f, 0.05f);
+    EXPECT_NEAR(s.golem->transform().localScale().x, 1.5f, 0.05f);
     EXPECT_FALSE(plate.activeSelf());
     s.Run(1);
-    EXPECT_FLOAT_EQ(s.golem->transform().localScale.x, 2);
+    EXPECT_FLOAT_EQ(s.golem->transform().localScale().x, 2);
     s.state->isDown = true;
     s.engine.Step();
     EXPECT_FALSE(s.state->isDown);
     s.Run(89);
     EXPECT_FALSE(s.golem->isBigMode);
     s.Run(1.1f);
-    EXPECT_FLOAT_EQ(s.golem->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(s.golem->transform().localScale().x, 1);
     EXPECT_TRUE(plate.activeSelf());
 }
 

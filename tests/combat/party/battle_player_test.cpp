@@ -244,7 +244,7 @@ TEST(BattleJoystick, DragSteersTheHeroWithinAQuarterOfThePad) {
     e.position = {400, 200};
     s.stick->OnDrag(e);
     EXPECT_TRUE(s.player->isMove);
-    EXPECT_FLOAT_EQ(s.stick->stick->transform().localPosition.x, 50) << "clamped to 200 x 0.25";
+    EXPECT_FLOAT_EQ(s.stick->stick->transform().localPosition().x, 50) << "clamped to 200 x 0.25";
     EXPECT_EQ(s.stick->moveDirection, Vector3(1, 0, 0));
     s.Run(1);
     EXPECT_NEAR(s.hero->transform().position().x, 7, 0.2f);

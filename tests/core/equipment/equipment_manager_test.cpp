@@ -15,10 +15,10 @@ namespace {
 Prefab Body(const std::string& name) {
     return MakePrefab(name, [](GameObject& root) {
         GameObject* hand = NewObject("WeaponPoint", &root.transform());
-        hand->transform().localPosition = {0.5f, 1, 0};
-        hand->transform().localScale = {2, 2, 2};
+        hand->transform().SetLocalPosition({0.5f, 1, 0});
+        hand->transform().SetLocalScale({2, 2, 2});
         GameObject* arm = NewObject("ShieldPoint", &root.transform());
-        arm->transform().localPosition = {-0.5f, 1, 0};
+        arm->transform().SetLocalPosition({-0.5f, 1, 0});
         auto& marker = root.AddComponent<FindWeaponPosition>();
         marker.weaponPosition = hand;
         marker.shieldPosition = arm;
@@ -40,8 +40,8 @@ struct EquipmentTest : ::testing::Test {
     void SetUp() override {
         player = engine.NewObject("Hero");
         player->SetTag("Player");
-        player->transform().localPosition = {3, 0, 4};
-        player->transform().localScale = {1.5f, 1.5f, 1.5f};
+        player->transform().SetLocalPosition({3, 0, 4});
+        player->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
         GameObject* ui = engine.NewObject("UIManager");
         ui->SetTag("UIManager");
         eq = &ui->AddComponent<Equipment_Manager>();
@@ -71,15 +71,15 @@ TEST_F(EquipmentTest, TheBodyHangsUnderThePlayerAndItsPointsCarryWeaponAndShield
     ASSERT_EQ(player->transform().childCount(), 1);
     GameObject& body = player->transform().GetChild(0)->gameObject();
     EXPECT_EQ(body.name(), "PlayerMesh");
-    EXPECT_EQ(body.transform().localPosition, Vector3::zero());
-    EXPECT_EQ(body.transform().localScale, Vector3(1.5f, 1.5f, 1.5f));
+    EXPECT_EQ(body.transform().localPosition(), Vector3::zero());
+    EXPECT_EQ(body.transform().localScale(), Vector3(1.5f, 1.5f, 1.5f));
     ASSERT_EQ(eq->weaponPoint.get(), &body.transform().Find("WeaponPoint")->gameObject());
     EXPECT_EQ(ChildNames(eq->weaponPoint.get()), (std::vector<std::string>{"Mace4"}));
     EXPECT_EQ(ChildNames(eq->shieldPoint.get()), (std::vector<std::string>{"Shield3"}));
     // A mounted model takes its point's own local pose.
     Transform& weapon = *eq->weaponPoint->transform().GetChild(0);
-    EXPECT_EQ(weapon.localPosition, Vector3(0.5f, 1, 0));
-    EXPECT_EQ(weapon.localScale, Vector3(2, 2, 2));
+    EXPECT_EQ(weapon.localPosition(), Vector3(0.5f, 1, 0));
+    EXPECT_EQ(weapon.localScale(), Vector3(2, 2, 2));
 }
 
 TEST_F(EquipmentTest, StartingModelsAndWeaponTypes) {

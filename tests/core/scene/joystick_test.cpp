@@ -77,7 +77,7 @@ TEST_F(JoystickTest, TravelsOppositeTheKnobAtOneSpeedWhateverThePull) {
         Vector2 down{300, 300};
         Pointer(UiPointerPhase::Down, down);
         Pointer(UiPointerPhase::Move, down + c.pull);
-        Vector3 knobAt = knob->transform().localPosition;
+        Vector3 knobAt = knob->transform().localPosition();
         EXPECT_LE(knobAt.magnitude(), 50.0f + 1e-3f);
         if (c.pull.magnitude() > 50) {
             EXPECT_NEAR(knobAt.magnitude(), 50, 1e-3f);

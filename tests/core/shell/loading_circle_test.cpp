@@ -17,10 +17,10 @@ TEST(LoadingCircle, StepsAboutTenTimesASecondWhileShownAndStandsStillWhileHidden
     circle.timeStep = 0.1f;
     circle.oneStepAngle = -30;
     int steps = 0;
-    Quaternion last = image->transform().localRotation;
+    Quaternion last = image->transform().localRotation();
     for (int i = 0; i < 50; ++i) {  // one second
         engine.Step();
-        Quaternion now = image->transform().localRotation;
+        Quaternion now = image->transform().localRotation();
         if (Quaternion::Angle(now, last) > 1) {
             EXPECT_NEAR(Quaternion::Angle(now, last), 30, 0.01f);
             EXPECT_NEAR(Mathf::DeltaAngle(last.eulerAngles().z, now.eulerAngles().z), -30, 0.01f);
@@ -32,10 +32,10 @@ TEST(LoadingCircle, StepsAboutTenTimesASecondWhileShownAndStandsStillWhileHidden
     EXPECT_LE(steps, 10);
 
     spinner->SetActive(false);
-    Quaternion held = image->transform().localRotation;
+    Quaternion held = image->transform().localRotation();
     engine.RunSeconds(1);
     spinner->SetActive(true);
-    EXPECT_EQ(image->transform().localRotation, held);
+    EXPECT_EQ(image->transform().localRotation(), held);
 }
 
 }  // namespace

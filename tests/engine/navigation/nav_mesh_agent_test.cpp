@@ -22,7 +22,7 @@ struct AgentScene {
     NavMeshAgent* agent;
     explicit AgentScene(Vector3 start = {}) {
         o = engine.NewObject("walker");
-        o->transform().localPosition = start;
+        o->transform().SetLocalPosition(start);
         agent = &o->AddComponent<NavMeshAgent>();
         agent->speed = 6;
     }
@@ -144,7 +144,7 @@ TEST(NavMeshAgent, WarpMoveAndTransformMovesByCode) {
     // A transform moved by code is where the agent goes on from.
     s.agent->isStopped = false;
     s.agent->SetDestination({0, 1, 10});
-    s.o->transform().localPosition = {0, 1, 4};
+    s.o->transform().SetLocalPosition({0, 1, 4});
     s.engine.Step();
     EXPECT_NEAR(s.pos().x, 0, 1e-5f);
     EXPECT_NEAR(s.pos().z, 4 + 6 * kDt, 1e-4f);

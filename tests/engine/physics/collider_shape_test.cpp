@@ -17,9 +17,9 @@ using Make = std::function<Collider&(Engine&)>;
 
 GameObject& Place(Engine& e, Vector3 pos, Vector3 euler = {}, Vector3 scale = {1, 1, 1}) {
     GameObject* o = e.NewObject("shape");
-    o->transform().localPosition = pos;
-    o->transform().localRotation = Quaternion::Euler(euler);
-    o->transform().localScale = scale;
+    o->transform().SetLocalPosition(pos);
+    o->transform().SetLocalRotation(Quaternion::Euler(euler));
+    o->transform().SetLocalScale(scale);
     return *o;
 }
 Make Box(Vector3 pos, Vector3 size, Vector3 euler = {}, Vector3 scale = {1, 1, 1}) {
@@ -96,8 +96,8 @@ TEST(ColliderShapes, OverlapBetweenEveryPairOfKinds) {
 TEST(ColliderShapes, CentreOffsetTurnsAndScalesWithTheObjectAndItsParent) {
     Engine engine;
     GameObject* parent = engine.NewObject("parent");
-    parent->transform().localScale = {2, 2, 2};
-    parent->transform().localRotation = Quaternion::Euler(0, 90, 0);
+    parent->transform().SetLocalScale({2, 2, 2});
+    parent->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
     GameObject* child = engine.NewObject("child", &parent->transform());
     auto& box = child->AddComponent<BoxCollider>();
     box.center = {1, 0, 0};

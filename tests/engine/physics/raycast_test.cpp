@@ -27,14 +27,14 @@ struct RayScene {
         ignored = Wall("ignored", 1, 2);    // "Ignore Raycast"
         glass = engine.NewObject("glass");  // a trigger on the wall layer, surface at z = 3.5
         glass->layer = kWall;
-        glass->transform().localPosition = {0, 0, 4};
+        glass->transform().SetLocalPosition({0, 0, 4});
         auto& s = glass->AddComponent<SphereCollider>();
         s.isTrigger = true;
     }
     GameObject* Wall(const char* name, float z, int layer) {
         GameObject* o = engine.NewObject(name);
         o->layer = layer;
-        o->transform().localPosition = {0, 0, z};
+        o->transform().SetLocalPosition({0, 0, z});
         o->AddComponent<BoxCollider>().size = {4, 4, 1};
         return o;
     }
@@ -92,7 +92,7 @@ TEST(Raycast, SwitchedOffAndInactiveCollidersAreNotHitAndMovedOnesAreHitWhereThe
     ASSERT_TRUE(h);
     EXPECT_EQ(h->gameObject, s.far);
     // Moved during the frame, before any physics phase: the ray sees the new place.
-    s.far->transform().localPosition = {0, 0, 8};
+    s.far->transform().SetLocalPosition({0, 0, 8});
     h = Physics::Raycast({}, {0, 0, 1}, 100, both);
     ASSERT_TRUE(h);
     EXPECT_NEAR(h->distance, 7.5f, 1e-4f);

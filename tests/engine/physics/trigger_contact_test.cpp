@@ -47,12 +47,12 @@ struct TriggerScene {
         box->size = {2, 2, 2};
         t->AddComponent<ContactLog>().out = &log;
         v = engine.NewObject("V");
-        v->transform().localPosition = {5, 0, 0};
+        v->transform().SetLocalPosition({5, 0, 0});
         ball = &v->AddComponent<SphereCollider>();
         v->AddComponent<ContactLog>().out = &log;
     }
-    void Inside() { v->transform().localPosition = {0.5f, 0, 0}; }
-    void Outside() { v->transform().localPosition = {5, 0, 0}; }
+    void Inside() { v->transform().SetLocalPosition({0.5f, 0, 0}); }
+    void Outside() { v->transform().SetLocalPosition({5, 0, 0}); }
 };
 
 const Log_ kEnter = {"T enter V", "V enter T"};
@@ -84,11 +84,11 @@ TEST(TriggerContacts, EnterStayExitFollowOverlapsAndLeavingQuietlyForgetsThem) {
         {"touching the face counts",
          Nothing,
          {{[](TriggerScene& s) {
-               s.v->transform().localPosition = {1.5f, 0, 0};
+               s.v->transform().SetLocalPosition({1.5f, 0, 0});
            },
            kEnter},
           {[](TriggerScene& s) {
-               s.v->transform().localPosition = {1.51f, 0, 0};
+               s.v->transform().SetLocalPosition({1.51f, 0, 0});
            },
            kExit}}},
         {"collider enabled inside enters",
@@ -129,15 +129,63 @@ TEST(TriggerContacts, EnterStayExitFollowOverlapsAndLeavingQuietlyForgetsThem) {
         {"moved by a parent",
          [](TriggerScene& s) {
              GameObject* holder = s.engine.NewObject("holder");
-             holder->transform().localPosition = {10, 0, 0};
+             holder->transform().SetLocalPosition({10, 0, 0});
              s.v->transform().SetParent(&holder->transform(), false);
-             s.v->transform().localPosition = {};
+             s.v->transform().SetLocalPosition({});
          },
          {{Nothing, kNone},
           {[](TriggerScene& s) {
-               s.engine.Find("holder")->transform().localPosition = {0, 0.5f, 0};
+               s.engine.Find("holder")->transform().SetLocalPosition({0, 0.5f, 0});
            },
            kEnter}}},
+        // A trigger that never moves by itself keeps its shape between frames: what moves or
+        // reshapes it must still be seen.
+        {"a still trigger carried by its parent's parent",
+         [](TriggerScene& s) {
+             GameObject* holder = s.engine.NewObject("holder");
+             GameObject* arm = s.engine.NewObject("arm", &holder->transform());
+             arm->transform().SetLocalPosition({0, 0, 1});
+             holder->transform().SetLocalPosition({20, 0, -1});
+             s.t->transform().SetParent(&arm->transform(), false);
+         },
+         {{Nothing, kNone},
+          {[](TriggerScene& s) {
+               s.engine.Find("holder")->transform().SetLocalPosition({5, 0, -1});
+           },
+           kEnter},
+          {Nothing, kStay},
+          {[](TriggerScene& s) {
+               s.engine.Find("holder")->transform().SetLocalPosition({20, 0, -1});
+           },
+           kExit}}},
+        {"a still trigger turned by its parent",
+         [](TriggerScene& s) {
+             GameObject* pivot = s.engine.NewObject("pivot");
+             s.t->transform().SetParent(&pivot->transform(), false);
+             s.t->transform().SetLocalPosition({0, 0, 5});
+         },
+         {{Nothing, kNone},
+          {[](TriggerScene& s) {
+               s.engine.Find("pivot")->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+           },
+           kEnter}}},
+        {"a still trigger grown over a visitor",
+         Nothing,
+         {{Nothing, kNone},
+          {[](TriggerScene& s) {
+               s.box->size = {12, 2, 2};
+           },
+           kEnter}}},
+        {"a still trigger's centre moved onto a visitor",
+         Nothing,
+         {{Nothing, kNone},
+          {[](TriggerScene& s) {
+               s.box->center = {5, 0, 0};
+           },
+           kEnter}}},
+        {"a visitor's radius grown into a still trigger",
+         Nothing,
+         {{Nothing, kNone}, {[](TriggerScene& s) { s.ball->radius = 4.5f; }, kEnter}}},
     };
     for (const Scenario& sc : scenarios) {
         SCOPED_TRACE(sc.name);
@@ -224,7 +272,7 @@ TEST(TriggerContacts, ColliderOnAChildTellsItsOwnObjectAndSiblingCollidersOfOneO
     g.isTrigger = true;
     goal->AddComponent<SphereCollider>().radius = 3;  // overlaps its own trigger
     goal->AddComponent<ContactLog>().out = &log;
-    runner->transform().localPosition = {0.2f, 0, 0};
+    runner->transform().SetLocalPosition({0.2f, 0, 0});
     engine.Step();
     std::sort(log.begin(), log.end());
     EXPECT_EQ(log, (Log_{"goal enter hit", "hit enter goal"}));

@@ -18,7 +18,7 @@ struct NumberStage : BattleStage {
     NumberStage() {
         fighter = NewObject("Fighter");
         point = NewObject("DamageTextPoint", &fighter->transform());
-        point->transform().localPosition = {0, 2, 0};
+        point->transform().SetLocalPosition({0, 2, 0});
     }
     DamageTextProcess& Spawn(int damage, std::optional<bool> critical = std::nullopt) {
         return *DamageTextProcess::Spawn(damageNumber, point, critical, damage);

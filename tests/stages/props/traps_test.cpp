@@ -87,10 +87,10 @@ TEST_F(TrapsTest, ARollingLogRollsBetweenItsEndsAndHitsLikeAGear) {
     engine.Step();
     float nearest = 0, farthest = 0;
     bool turnedAtFar = false, turnedAtNear = false;
-    float last = log.localPosition.z, lastStep = 0;
+    float last = log.localPosition().z, lastStep = 0;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         engine.Step();
-        const float z = log.localPosition.z, step = z - last;
+        const float z = log.localPosition().z, step = z - last;
         if (lastStep > 0 && step < 0) turnedAtFar = true;
         if (lastStep < 0 && step > 0) turnedAtNear = true;
         nearest = std::min(nearest, z);
