@@ -185,7 +185,12 @@ std::optional<StickArea> FindStick(Engine& engine) {
 
 std::string GameSession::HoldStick(Vector2 direction) {
     std::optional<StickArea> stick = FindStick(*engine_);
-    if (!stick) return "there is no joystick in this scene";
+    if (!stick) {
+        // A dialog or window hides the stick for a while; say so rather than "none here".
+        bool hidden =
+            engine_->FindObjectOfType<Joystick>(true) || engine_->FindObjectOfType<BattleJoystick>(true);
+        return std::string(hidden ? kStickHidden : kNoStick);
+    }
     InputSystem& input = engine_->Service<InputSystem>();
     if (!stickHeld_) {
         stickDown_ = stick->touch;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/front/front_view.h"
 #include "app/options/game_options.h"
@@ -15,6 +16,10 @@ class Engine;
 class SceneRegistry;
 
 using SceneRegistrar = std::function<void(SceneRegistry&)>;
+
+// What HoldStick says when there is no stick to hold.
+inline constexpr std::string_view kNoStick = "there is no joystick in this scene";
+inline constexpr std::string_view kStickHidden = "the stick is hidden while this window is open";
 
 class GameSession {
   public:
@@ -51,7 +56,7 @@ class GameSession {
     // The phone's back key: down for the next frame.
     void TapBack();
     // A finger on the joystick pulled toward (right, up) on screen, until released.
-    // Fails when the scene has no stick.
+    // Fails when the scene has no stick, or its stick is hidden for now.
     [[nodiscard]] std::string HoldStick(Vector2 direction);
     void ReleaseStick();
     bool holdingStick() const { return stickHeld_; }

@@ -178,6 +178,8 @@ void TerminalScreen::Step(Vector2 direction) {
         Notice(error);
         return;
     }
+    // The stick answers again: its refusal from a moment ago no longer holds.
+    if (state_.notice == kStickHidden || state_.notice == kNoStick) Notice({});
     stickUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
 }
 

@@ -141,6 +141,13 @@ TEST_F(ScriptRunnerTest, TheStickWalksTheHeroForItsSecondsAndLetsGo) {
     session->engine().LoadSceneNow(0);
     EXPECT_EQ(Run("stick 0 1 1\n"), 1);
     EXPECT_NE(out.str().find("there is no joystick in this scene"), std::string::npos);
+    // A dialog hides the stick for a while (the opening's first words do): hidden, not missing.
+    out.str("");
+    session->engine().LoadSceneNow(5);
+    session->engine().FindObjectOfType<Joystick>()->gameObject().SetActive(false);
+    EXPECT_EQ(Run("stick 0 1 1\n"), 1);
+    EXPECT_NE(out.str().find("the stick is hidden while this window is open"), std::string::npos)
+        << out.str();
 }
 
 TEST_F(ScriptRunnerTest, UntilAndLoopWaitForWhatTheGameDecides) {
