@@ -27,21 +27,17 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {
     return *o;
 }
 
-AnimationEvent Event(float time, const char* method, MethodArg argument = {}) {
-    return {time, method, argument};
-}
-
 constexpr int kFinalBossName = 45;
 
 // What every boss brain carries: radii, points under the body, and its two normal blows.
 EnemyAI_Boss& BossBrain(GameObject& root, GameObject& body) {
     auto& ani = *body.GetComponent<Animation>();
     ani.AddClip(MakeClip("Attack01", 1.2f, W::Once,
-                         {Event(0.2f, method::kFrameEvent_SFXMonsterAttackSound01),
-                          Event(0.6f, method::kFrameEvent_NormalDamage)}));
+                         {ClipEvent(0.2f, method::kFrameEvent_SFXMonsterAttackSound01),
+                          ClipEvent(0.6f, method::kFrameEvent_NormalDamage)}));
     ani.AddClip(MakeClip("Attack02", 1.2f, W::Once,
-                         {Event(0.2f, method::kFrameEvent_SFXMonsterAttackSound02),
-                          Event(0.7f, method::kFrameEvent_NormalDamage)}));
+                         {ClipEvent(0.2f, method::kFrameEvent_SFXMonsterAttackSound02),
+                          ClipEvent(0.7f, method::kFrameEvent_NormalDamage)}));
     auto& ai = body.AddComponent<EnemyAI_Boss>();
     ai.selectMonsterSFX = {0, 1, 2, 3, 4, 5, 6};
     ai.chaseRadius = 16;
@@ -71,26 +67,26 @@ void BuildBoss(GameObject& root, const BossKind& kind) {
     auto& ani = *body.GetComponent<Animation>();
     if (kind.isMultiAttackArea) {
         // The area skill lobs onto the three skill points, which spin while no skill is ready.
-        ani.AddClip(MakeClip(
-            "Attack03", 2.0f, W::Once,
-            {Event(0.3f, method::kFrameEvent_SFXMonsterAttackSound03),
-             Event(1.2f, method::kFrameEvent_MultiAttack, 0), Event(1.2f, method::kFrameEvent_MultiAttack, 1),
-             Event(1.2f, method::kFrameEvent_MultiAttack, 2)}));
+        ani.AddClip(MakeClip("Attack03", 2.0f, W::Once,
+                             {ClipEvent(0.3f, method::kFrameEvent_SFXMonsterAttackSound03),
+                              ClipEvent(1.2f, method::kFrameEvent_MultiAttack, 0),
+                              ClipEvent(1.2f, method::kFrameEvent_MultiAttack, 1),
+                              ClipEvent(1.2f, method::kFrameEvent_MultiAttack, 2)}));
         ai.bulletSkills = {BossLobPrefab(), BossDamageAreaPrefab()};
         auto& spin = body.transform().Find("SkillPoints")->gameObject().AddComponent<BulletPointRotation>();
         spin.speed = 1;
         spin.eBoss = &ai;
     } else {
         ani.AddClip(MakeClip("Attack03", 2.0f, W::Once,
-                             {Event(0.3f, method::kFrameEvent_SFXMonsterAttackSound03),
-                              Event(1.2f, method::kFrameEvent_Attack03Damage)}));
+                             {ClipEvent(0.3f, method::kFrameEvent_SFXMonsterAttackSound03),
+                              ClipEvent(1.2f, method::kFrameEvent_Attack03Damage)}));
         ai.bulletSkills = {BossDamageAreaPrefab(), BossDamageAreaPrefab()};
     }
     if (record.isBoss)
-        ani.AddClip(MakeClip(
-            "Attack04", 1.6f, W::Once,
-            {Event(0.2f, method::kFrameEvent_SFXMonsterAttackSound04),
-             Event(0.3f, method::kFrameEvent_DashAttack), Event(1.4f, method::kFrameEvent_DashFinish)}));
+        ani.AddClip(MakeClip("Attack04", 1.6f, W::Once,
+                             {ClipEvent(0.2f, method::kFrameEvent_SFXMonsterAttackSound04),
+                              ClipEvent(0.3f, method::kFrameEvent_DashAttack),
+                              ClipEvent(1.4f, method::kFrameEvent_DashFinish)}));
 }
 
 void BuildFinalBoss(GameObject& root) {
@@ -108,23 +104,24 @@ void BuildFinalBoss(GameObject& root) {
     ai.warningAreaPoint = &Child(body, "WarningAreaPoint");
     auto& ani = *body.GetComponent<Animation>();
     ani.AddClip(MakeClip("Attack03", 2.0f, W::Once,
-                         {Event(0.3f, method::kFrameEvent_SFXMonsterAttackSound03),
-                          Event(1.2f, method::kFrameEvent_Attack03Damage02)}));
+                         {ClipEvent(0.3f, method::kFrameEvent_SFXMonsterAttackSound03),
+                          ClipEvent(1.2f, method::kFrameEvent_Attack03Damage02)}));
     ani.AddClip(MakeClip("Attack04", 2.0f, W::Once,
-                         {Event(0.3f, method::kFrameEvent_SFXMonsterAttackSound04),
-                          Event(1.0f, method::kFrameEvent_RandomMultiAttack),
-                          Event(1.3f, method::kFrameEvent_RandomMultiAttack),
-                          Event(1.6f, method::kFrameEvent_RandomMultiAttack)}));
+                         {ClipEvent(0.3f, method::kFrameEvent_SFXMonsterAttackSound04),
+                          ClipEvent(1.0f, method::kFrameEvent_RandomMultiAttack),
+                          ClipEvent(1.3f, method::kFrameEvent_RandomMultiAttack),
+                          ClipEvent(1.6f, method::kFrameEvent_RandomMultiAttack)}));
     ani.AddClip(MakeClip("Attack05", 1.6f, W::Once,
-                         {Event(0.3f, method::kFrameEvent_SFXMonsterAttackSound05),
-                          Event(0.8f, method::kFrameEvent_FinalBossAttackStraightDamage, 0),
-                          Event(0.8f, method::kFrameEvent_FinalBossAttackStraightDamage, 1),
-                          Event(0.8f, method::kFrameEvent_FinalBossAttackStraightDamage, 2)}));
-    ani.AddClip(MakeClip("Attack06", 1.5f, W::Once, {Event(0.9f, method::kFrameEvent_FinalBossSpawnEnemy)}));
-    ani.RemoveClip("Die");
+                         {ClipEvent(0.3f, method::kFrameEvent_SFXMonsterAttackSound05),
+                          ClipEvent(0.8f, method::kFrameEvent_FinalBossAttackStraightDamage, 0),
+                          ClipEvent(0.8f, method::kFrameEvent_FinalBossAttackStraightDamage, 1),
+                          ClipEvent(0.8f, method::kFrameEvent_FinalBossAttackStraightDamage, 2)}));
     ani.AddClip(
-        MakeClip("Die", 2.0f, W::ClampForever,
-                 {Event(1.6f, method::kFrameEvent_FinalBossDie), Event(1.8f, method::kFrameEvent_Result)}));
+        MakeClip("Attack06", 1.5f, W::Once, {ClipEvent(0.9f, method::kFrameEvent_FinalBossSpawnEnemy)}));
+    ani.RemoveClip("Die");
+    ani.AddClip(MakeClip(
+        "Die", 2.0f, W::ClampForever,
+        {ClipEvent(1.6f, method::kFrameEvent_FinalBossDie), ClipEvent(1.8f, method::kFrameEvent_Result)}));
     ai.bulletSkills = {BossLobPrefab(), BossDamageAreaPrefab(), BossWavePrefab(), BossWavePrefab()};
     for (const char* id : {"DarkKnight", "Gargoyle", "Drake"})
         ai.bulletSkills.push_back(MeleeEnemyPrefab(*FindMeleeKind(id)));

@@ -26,8 +26,6 @@ namespace vrpg {
 namespace {
 constexpr int kRankStars = 5;
 
-AnimationEvent Event(float time, const char* method) { return {time, method, {}}; }
-
 AnimatorControllerRef AnglerController() {
     static const AnimatorControllerRef controller = [] {
         auto c = std::make_shared<AnimatorController>();
@@ -36,14 +34,14 @@ AnimatorControllerRef AnglerController() {
         auto& base = c->AddLayer("Base", "Idle");
         base.AddState("Idle", MakeClip("Idle", 1.5f, AnimationWrapMode::Loop));
         base.AddState("FishingCasting", MakeClip("FishingCasting", 1.0f, AnimationWrapMode::Once,
-                                                 {Event(0.1f, method::kFrameEvent_CastingSound),
-                                                  Event(0.5f, method::kFrameEvent_Casting)}));
+                                                 {ClipEvent(0.1f, method::kFrameEvent_CastingSound),
+                                                  ClipEvent(0.5f, method::kFrameEvent_Casting)}));
         base.AddState("FishingIdle", MakeClip("FishingIdle", 1.5f, AnimationWrapMode::Loop));
         base.AddState("FishingHooking", MakeClip("FishingHooking", 0.5f, AnimationWrapMode::Once));
         base.AddState("FishingPull", MakeClip("FishingPull", 0.6f, AnimationWrapMode::Loop));
         base.AddState("FishingUntie", MakeClip("FishingUntie", 0.6f, AnimationWrapMode::Loop));
         base.AddState("FishingFail", MakeClip("FishingFail", 1.0f, AnimationWrapMode::Once,
-                                              {Event(0.2f, method::kFrameEvent_FailSound)}));
+                                              {ClipEvent(0.2f, method::kFrameEvent_FailSound)}));
         AddIntStateRules(base, "state",
                          {{0, "Idle"},
                           {20, "FishingCasting"},

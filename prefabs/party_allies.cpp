@@ -36,8 +36,6 @@ namespace {
 
 using W = AnimationWrapMode;
 
-AnimationEvent Event(float time, const char* method) { return {time, method, {}}; }
-
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
     GameObject* o = NewObject(name, &parent.transform());
     o->transform().SetLocalPosition(local);
@@ -50,15 +48,16 @@ constexpr float kMuzzleHeight = 0.5f;  // the magicmon's muzzle above the ground
 void AddGolemClips(Animation& ani, int kind, bool alter) {
     for (const char* loop : {"Idle", "Run", "Defence"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
     for (const char* swing : {"Attack01", "Attack02", "Attack03"})
-        ani.AddClip(MakeClip(swing, 1.0f, W::Once, {Event(0.5f, method::kFrameEvent_NormalDamage)}));
-    ani.AddClip(MakeClip("Special06", 1.2f, W::Once, {Event(0.6f, method::kFrameEvent_JumpAttackDamage)}));
+        ani.AddClip(MakeClip(swing, 1.0f, W::Once, {ClipEvent(0.5f, method::kFrameEvent_NormalDamage)}));
+    ani.AddClip(
+        MakeClip("Special06", 1.2f, W::Once, {ClipEvent(0.6f, method::kFrameEvent_JumpAttackDamage)}));
     ani.AddClip(MakeClip("DefenceHit", 0.4f));
-    ani.AddClip(MakeClip("Down", 1.0f, W::Once, {Event(1.0f, method::kFrameEvent_DownFinish)}));
-    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, method::kFrameEvent_Die)}));
+    ani.AddClip(MakeClip("Down", 1.0f, W::Once, {ClipEvent(1.0f, method::kFrameEvent_DownFinish)}));
+    ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {ClipEvent(0.9f, method::kFrameEvent_Die)}));
     if (alter) return;
     for (int state = 1; state <= 5; ++state) {
         std::vector<AnimationEvent> events = GolemSkillEvents(kind, state);
-        events.push_back(Event(1.5f, method::kFraneEvent_AttackOffCheck));
+        events.push_back(ClipEvent(1.5f, method::kFraneEvent_AttackOffCheck));
         ani.AddClip(MakeClip("Special0" + std::to_string(state), 1.5f, W::Once, events));
     }
 }
@@ -164,10 +163,10 @@ Prefab MagicmonPrefab(int kind) {
             "magicmon",
             {{2, MakeClip("Run", 0.8f, W::Loop)},
              {5, MakeClip("Attack01", 0.8f, W::Once,
-                          {Event(0.3f, method::kFrameEvent_NormalDamage),
-                           Event(0.8f, method::kFraneEvent_AttackOffCheck)})},
+                          {ClipEvent(0.3f, method::kFrameEvent_NormalDamage),
+                           ClipEvent(0.8f, method::kFraneEvent_AttackOffCheck)})},
              {7, MakeClip("Attack03", 1.2f, W::Once,
-                          {{0.5f, skillEvent, {}}, Event(1.2f, method::kFraneEvent_AttackOffCheck)})}}));
+                          {{0.5f, skillEvent, {}}, ClipEvent(1.2f, method::kFraneEvent_AttackOffCheck)})}}));
         model.AddComponent<AudioSource>().playOnAwake = false;
         auto& events = model.AddComponent<BattleMagicmon_Event>();
         events.nameIndex = kMagicmonNames + kind;
@@ -200,11 +199,11 @@ GameObject& BuildStageDog(GameObject& party) {
         PetController("dog", {{0, MakeClip("Idle", 1, W::Loop)},
                               {2, MakeClip("Run", 0.6f, W::Loop)},
                               {5, MakeClip("Attack01", 0.8f, W::Once,
-                                           {Event(0.3f, method::kFrameEvent_NormalDamage),
-                                            Event(0.8f, method::kFraneEvent_AttackOffCheck)})},
+                                           {ClipEvent(0.3f, method::kFrameEvent_NormalDamage),
+                                            ClipEvent(0.8f, method::kFraneEvent_AttackOffCheck)})},
                               {11, MakeClip("Find", 1.5f, W::Once,
-                                            {Event(0.2f, method::kFrameEvent_FindFxOn),
-                                             Event(1.5f, method::kFraneEvent_FindOffCheck)})},
+                                            {ClipEvent(0.2f, method::kFrameEvent_FindFxOn),
+                                             ClipEvent(1.5f, method::kFraneEvent_FindOffCheck)})},
                               {19, MakeClip("AttackIdle", 1, W::Loop)}}));
     auto& events = model.AddComponent<BattleDog_Event>();
     events.attackFx = EffectPrefab("DogBiteFx", 1);

@@ -37,8 +37,6 @@ namespace {
 
 using W = AnimationWrapMode;
 
-AnimationEvent Event(float time, std::string method) { return {time, std::move(method), {}}; }
-
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
     GameObject* o = NewObject(name, &parent.transform());
     o->transform().SetLocalPosition(local);
@@ -106,23 +104,23 @@ Prefab RivalBodyPrefab(int outfit) {
     return MakePrefab("RivalOutfit" + std::to_string(outfit), [](GameObject& body) {
         auto& ani = body.AddComponent<Animation>();
         for (const char* loop : {"AttackIdle", "Run"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
-        ani.AddClip(
-            MakeClip("Defence", 1.5f, W::Once,
-                     {Event(0, method::kFrameEvent_GaurdFxOn), Event(1.5f, method::kFrameEvent_DefenceOff)}));
+        ani.AddClip(MakeClip(
+            "Defence", 1.5f, W::Once,
+            {ClipEvent(0, method::kFrameEvent_GaurdFxOn), ClipEvent(1.5f, method::kFrameEvent_DefenceOff)}));
         ani.AddClip(MakeClip("DefenceHit", 0.4f));
         for (int k = 1; k <= 3; ++k) {
             const std::string digit = std::to_string(k);
             ani.AddClip(MakeClip("Attack0" + digit, 0.6f, W::Once,
-                                 {Event(0.05f, kTrailEvents[static_cast<size_t>(k - 1)]),
-                                  Event(0.3f, method::kFrameEvent_PVPNormalDamage)}));
+                                 {ClipEvent(0.05f, kTrailEvents[static_cast<size_t>(k - 1)]),
+                                  ClipEvent(0.3f, method::kFrameEvent_PVPNormalDamage)}));
         }
         for (int k = 1; k <= 7; ++k) {
             const std::string digit = std::to_string(k);
             ani.AddClip(MakeClip("Special0" + digit, 0.8f, W::Once,
-                                 {Event(0.4f, method::kSpecialAttackDamageEvents[k - 1]),
-                                  Event(0.8f, method::kFrameEvent_SkillAttackOff)}));
+                                 {ClipEvent(0.4f, method::kSpecialAttackDamageEvents[k - 1]),
+                                  ClipEvent(0.8f, method::kFrameEvent_SkillAttackOff)}));
         }
-        ani.AddClip(MakeClip("Die", 1.5f, W::ClampForever, {Event(1.2f, method::kFrameEvent_PVPResult)}));
+        ani.AddClip(MakeClip("Die", 1.5f, W::ClampForever, {ClipEvent(1.2f, method::kFrameEvent_PVPResult)}));
         body.AddComponent<PVPFrameEvent>();
         Child(body, "PVPBip", {0, 1, 0}).SetTag("PVPBipRoot");
         auto& points = body.AddComponent<FindWeaponPosition>();
@@ -145,12 +143,13 @@ Prefab RivalGolemPrefab(int kind, const Prefab& damageNumber) {
         auto& ani = golem.AddComponent<Animation>();
         for (const char* loop : {"Idle", "Run"}) ani.AddClip(MakeClip(loop, 1, W::Loop));
         for (const char* swing : {"Attack01", "Attack02", "Attack03"})
-            ani.AddClip(MakeClip(swing, 1.0f, W::Once, {Event(0.5f, method::kFrameEvent_PVPNormalDamage)}));
+            ani.AddClip(
+                MakeClip(swing, 1.0f, W::Once, {ClipEvent(0.5f, method::kFrameEvent_PVPNormalDamage)}));
         for (const char* jump : {"Special01", "Special02"})
             ani.AddClip(MakeClip(jump, 1.5f, W::Once,
-                                 {Event(0.7f, method::kFrameEvent_PVPJumpAttackDamage),
-                                  Event(1.5f, method::kFraneEvent_PVPAttackOffCheck)}));
-        ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {Event(0.9f, method::kFrameEvent_PVPDie)}));
+                                 {ClipEvent(0.7f, method::kFrameEvent_PVPJumpAttackDamage),
+                                  ClipEvent(1.5f, method::kFraneEvent_PVPAttackOffCheck)}));
+        ani.AddClip(MakeClip("Die", 1.0f, W::ClampForever, {ClipEvent(0.9f, method::kFrameEvent_PVPDie)}));
         golem.AddComponent<AudioSource>().playOnAwake = false;
         auto& brain = golem.AddComponent<PVPGolem>();
         brain.kind = kind;
@@ -173,13 +172,13 @@ Prefab RivalMagicmonPrefab(int kind) {
         GameObject& model = Child(pet, "RivalMagicmonModel");
         const std::string skillEvent = kMagicmonSkillEvents[static_cast<size_t>((kind - 1) % 7)];
         model.AddComponent<Animator>().SetController(PetController(
-            "rivalMagicmon",
-            {{2, MakeClip("Run", 0.8f, W::Loop)},
-             {5, MakeClip("Attack01", 0.8f, W::Once,
-                          {Event(0.3f, method::kFrameEvent_PVPNormalDamage),
-                           Event(0.8f, method::kFraneEvent_PVPAttackOffCheck)})},
-             {7, MakeClip("Attack03", 1.2f, W::Once,
-                          {Event(0.5f, skillEvent), Event(1.2f, method::kFraneEvent_PVPAttackOffCheck)})}}));
+            "rivalMagicmon", {{2, MakeClip("Run", 0.8f, W::Loop)},
+                              {5, MakeClip("Attack01", 0.8f, W::Once,
+                                           {ClipEvent(0.3f, method::kFrameEvent_PVPNormalDamage),
+                                            ClipEvent(0.8f, method::kFraneEvent_PVPAttackOffCheck)})},
+                              {7, MakeClip("Attack03", 1.2f, W::Once,
+                                           {ClipEvent(0.5f, skillEvent),
+                                            ClipEvent(1.2f, method::kFraneEvent_PVPAttackOffCheck)})}}));
         auto& events = model.AddComponent<PVPMagicmonFrameEvent>();
         events.bulletPrefab = RivalShotPrefab();
         events.skillPrefab = RivalMagicmonSkillPrefab((kind - 1) % 7 + 1);
@@ -257,13 +256,13 @@ Prefab RivalPrefab(const Prefab& damageNumber, bool ranked) {
         dogBrain.findItemRange = 0;  // it digs nothing up
         dogBrain.dieFx = EffectPrefab("RivalDogDieFx", 1.5f);
         GameObject& model = Child(dog, "RivalDogModel");
-        model.AddComponent<Animator>().SetController(
-            PetController("rivalDog", {{0, MakeClip("Idle", 1, W::Loop)},
-                                       {2, MakeClip("Run", 0.6f, W::Loop)},
-                                       {5, MakeClip("Attack01", 0.8f, W::Once,
-                                                    {Event(0.3f, method::kFrameEvent_PVPNormalDamage),
-                                                     Event(0.8f, method::kFraneEvent_PVPAttackOffCheck)})},
-                                       {19, MakeClip("AttackIdle", 1, W::Loop)}}));
+        model.AddComponent<Animator>().SetController(PetController(
+            "rivalDog", {{0, MakeClip("Idle", 1, W::Loop)},
+                         {2, MakeClip("Run", 0.6f, W::Loop)},
+                         {5, MakeClip("Attack01", 0.8f, W::Once,
+                                      {ClipEvent(0.3f, method::kFrameEvent_PVPNormalDamage),
+                                       ClipEvent(0.8f, method::kFraneEvent_PVPAttackOffCheck)})},
+                         {19, MakeClip("AttackIdle", 1, W::Loop)}}));
         auto& bite = model.AddComponent<PVPDogFrameEvent>();
         bite.attackFx = EffectPrefab("RivalDogBiteFx", 1);
         bite.attackPoint = &Child(model, "RivalDogMouth", {0, 0.5f, 0.6f});

@@ -15,9 +15,7 @@
 
 namespace vrpg {
 
-namespace {
-AnimationEvent Event(float time, const char* method) { return {time, method, {}}; }
-}  // namespace
+namespace {}  // namespace
 
 // The villagers' motion states by the animator's integer "state"; the two shop-talk clips
 // put the bubble up and take it down again.
@@ -31,11 +29,11 @@ AnimatorControllerRef VillagerController() {
         base.AddState("Walk", MakeClip("Walk", 1.0f, AnimationWrapMode::Loop));
         base.AddState("Run", MakeClip("Run", 0.6f, AnimationWrapMode::Loop));
         base.AddState("DialogA", MakeClip("DialogA", 3.0f, AnimationWrapMode::Once,
-                                          {Event(0.1f, method::kFrameEvent_dialogAStart),
-                                           Event(2.6f, method::kFrameEvent_DialogFinish)}));
+                                          {ClipEvent(0.1f, method::kFrameEvent_dialogAStart),
+                                           ClipEvent(2.6f, method::kFrameEvent_DialogFinish)}));
         base.AddState("DialogB", MakeClip("DialogB", 3.0f, AnimationWrapMode::Once,
-                                          {Event(0.1f, method::kFrameEvent_dialogBStart),
-                                           Event(2.6f, method::kFrameEvent_DialogFinish)}));
+                                          {ClipEvent(0.1f, method::kFrameEvent_dialogBStart),
+                                           ClipEvent(2.6f, method::kFrameEvent_DialogFinish)}));
         AddIntStateRules(base, "state",
                          {{0, "Idle"}, {1, "Walk"}, {2, "Run"}, {3, "DialogA"}, {4, "DialogB"}});
         return AnimatorControllerRef(c);

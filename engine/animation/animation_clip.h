@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/method_table.h"
@@ -23,6 +24,11 @@ struct AnimationEvent {
     std::string method;
     MethodArg argument;  // none, int, float or string
 };
+
+// The event at `time` calling `method`, with an argument where the method takes one.
+inline AnimationEvent ClipEvent(float time, std::string method, MethodArg argument = {}) {
+    return {time, std::move(method), std::move(argument)};
+}
 
 struct AnimationClip {
     std::string name;
