@@ -940,12 +940,22 @@ void Engine::RunRoutines() {
     // Resumes may append to the list, so entries are read by index each time.
     const size_t n = routineSlots_.size();
     for (size_t i = 0; i < n; ++i) {
-        // Most entries are passed by, so the ones that will resume are asked for further ahead.
+        // Most entries are passed by, so the ones that will resume are asked for further ahead:
+        // their state and frame first, then the first two lines of the component the routine
+        // works on, read from the state fetched by then.
         if (i + 2 * kPrefetchAhead < n) {
             const RoutineSlot& ahead = routineSlots_[i + 2 * kPrefetchAhead];
             if (MayGoOn(ahead.wait, ahead.wakeTime, clock_, unscaledClock_)) {
                 Prefetch(ahead.state.get());
                 Prefetch(ahead.frame);
+            }
+        }
+        if (i + kPrefetchAhead < n) {
+            const RoutineSlot& ahead = routineSlots_[i + kPrefetchAhead];
+            if (MayGoOn(ahead.wait, ahead.wakeTime, clock_, unscaledClock_)) {
+                const char* owner = reinterpret_cast<const char*>(ahead.state->ownerKey);
+                Prefetch(owner);
+                Prefetch(owner + 64);
             }
         }
         const RoutineWait wait = routineSlots_[i].wait;

@@ -16,6 +16,7 @@ enum class RoutineWait : uint8_t { None, NextFrame, Seconds, SecondsRealtime, Un
 
 struct RoutineState {
     Routine::Handle handle;
+    const Component* ownerKey = nullptr;
     Ref<Component> owner;
     int64_t suspendedFrame = -1;
     unsigned slot = 0;  // its place in the engine's run list
@@ -25,7 +26,6 @@ struct RoutineState {
     bool listedDone = false;  // on the engine's list of routines to free at the frame's end
 
     unsigned id = 0;
-    const Component* ownerKey = nullptr;
     GameObject* ownerObject = nullptr;  // null once that object is freed
     unsigned parent = 0;                // set for nested routines
     bool nested = false;
