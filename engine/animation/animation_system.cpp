@@ -10,15 +10,23 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
 }
 
 void AnimationSystem::Add(Client& client) {
-    if (client.slot_ >= 0) return;
-    client.slot_ = static_cast<int>(clients_.size());
-    clients_.push_back(&client);
+    if (client.slot_ < 0) {
+        client.slot_ = static_cast<int>(clients_.size());
+        client.system_ = this;
+        clients_.push_back(&client);
+        awake_.push_back(1);
+        return;
+    }
+    awake_[static_cast<size_t>(client.slot_)] = 1;
 }
 
 void AnimationSystem::Remove(Client& client) {
     if (client.slot_ < 0) return;
-    clients_[static_cast<size_t>(client.slot_)] = nullptr;
+    const auto slot = static_cast<size_t>(client.slot_);
+    clients_[slot] = nullptr;
+    awake_[slot] = 0;
     client.slot_ = -1;
+    client.system_ = nullptr;
     ++holes_;
     // Squeezed once the holes are half the list: amortised O(1) per removal, order kept.
     if (!advancing_ && holes_ * 2 > clients_.size()) Compact();
@@ -27,11 +35,13 @@ void AnimationSystem::Remove(Client& client) {
 void AnimationSystem::Advance() {
     const float dt = engine_.deltaTime();
     advancing_ = true;
-    // Clients enabled by an event during this pass start moving next frame.
+    // Clients enabled by an event during this pass start moving next frame. The flags are
+    // read afresh at each slot: an event may wake a client further on, or put one to sleep.
     const size_t n = clients_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) Prefetch(clients_[i + kPrefetchAhead]);
-        if (Client* c = clients_[i]) c->AdvanceAnimation(dt);
+        const size_t ahead = i + kPrefetchAhead;
+        if (ahead < n && awake_[ahead]) Prefetch(clients_[ahead]);
+        if (awake_[i]) clients_[i]->AdvanceAnimation(dt);
     }
     advancing_ = false;
     if (holes_ * 2 > clients_.size()) Compact();
@@ -39,12 +49,15 @@ void AnimationSystem::Advance() {
 
 void AnimationSystem::Compact() {
     size_t out = 0;
-    for (Client* c : clients_) {
+    for (size_t i = 0; i < clients_.size(); ++i) {
+        Client* c = clients_[i];
         if (!c) continue;
         c->slot_ = static_cast<int>(out);
+        awake_[out] = awake_[i];
         clients_[out++] = c;
     }
     clients_.resize(out);
+    awake_.resize(out);
     holes_ = 0;
 }
 

@@ -128,5 +128,76 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndZeroFreezesIt) {
     EXPECT_FLOAT_EQ(ani.GetCurrentAnimatorStateInfo(0).length, 1.0f);
 }
 
+TEST_F(AnimatorTest, AnimatorsSharingAControllerKeepTheirOwnParametersAndStates) {
+    LogCapture log;
+    auto broken = std::make_shared<AnimatorController>(*PetController());
+    broken->layers[0].AddTransition("", "Nowhere", {});
+    AnimatorControllerRef shared = broken;
+    std::vector<Animator*> crowd;
+    for (int i = 0; i < 3; ++i) {
+        crowd.push_back(&engine.NewObject("pet")->AddComponent<Animator>());
+        crowd.back()->SetController(shared);
+    }
+    // The bad rule is reported when the controller is first read, not by every animator.
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    crowd[1]->SetInteger("state", 2);
+    crowd[2]->SetInteger("state", 5);
+    engine.RunFrames(2);
+    EXPECT_EQ(crowd[0]->currentStateName(), "Idle");
+    EXPECT_EQ(crowd[1]->currentStateName(), "Run");
+    EXPECT_EQ(crowd[2]->currentStateName(), "Attack01");
+    EXPECT_EQ(crowd[0]->GetInteger("state"), 0);
+    EXPECT_FLOAT_EQ(crowd[2]->normalizedTime(), 2 * kStep);
+}
+
+TEST_F(AnimatorTest, AControllerMadeWhereAFreedOneLivedGetsItsOwnRules) {
+    // Both controllers live in the same storage, one after the other.
+    alignas(AnimatorController) unsigned char storage[sizeof(AnimatorController)];
+    auto place = [&storage](const std::string& state) {
+        auto* c = new (storage) AnimatorController{"spot"};
+        c->AddParameter("state", AnimatorParameterType::Int);
+        auto& base = c->AddLayer("Base", "Idle");
+        base.AddState("Idle");
+        base.AddState(state);
+        AddIntStateRules(base, "state", {{1, state}});
+        return AnimatorControllerRef(c, [](const AnimatorController* p) { p->~AnimatorController(); });
+    };
+    ani.SetController(place("Swim"));
+    ani.SetInteger("state", 1);
+    engine.Step();
+    EXPECT_EQ(ani.currentStateName(), "Swim");
+    ani.SetController(nullptr);  // the last holder lets go: the controller is freed
+    ani.SetController(place("Fly"));
+    EXPECT_EQ(ani.controller().get(), static_cast<const void*>(storage));
+    ani.SetInteger("state", 1);
+    engine.Step();
+    EXPECT_EQ(ani.currentStateName(), "Fly");
+    ani.SetController(nullptr);
+}
+
+TEST_F(AnimatorTest, AControllerWithManyParametersAndLayersDrivesEachLayer) {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "rig";
+    const int layers = 3, params = 6;
+    for (int p = 0; p < params; ++p)
+        c->AddParameter("p" + std::to_string(p), AnimatorParameterType::Int, static_cast<float>(p));
+    for (int l = 0; l < layers; ++l) {
+        auto& layer = c->AddLayer("L" + std::to_string(l), "Rest");
+        layer.AddState("Rest");
+        layer.AddState("Busy");
+        // Each layer listens to the parameter past the inline ones.
+        AddIntStateRules(layer, "p" + std::to_string(params - 1 - l), {{10, "Busy"}});
+    }
+    ani.SetController(c);
+    EXPECT_EQ(ani.layerCount(), layers);
+    for (int p = 0; p < params; ++p) EXPECT_EQ(ani.GetInteger("p" + std::to_string(p)), p);
+    ani.SetInteger("p5", 10);
+    ani.SetInteger("p3", 10);
+    engine.Step();
+    EXPECT_EQ(ani.currentStateName(0), "Busy");
+    EXPECT_EQ(ani.currentStateName(1), "Rest");
+    EXPECT_EQ(ani.currentStateName(2), "Busy");
+}
+
 }  // namespace
 }  // namespace vrpg
