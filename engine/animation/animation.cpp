@@ -245,7 +245,7 @@ void Animation::RemoveDead() {
 // ---------------------------------------------------------------- frame step
 
 void Animation::OnEnable() {
-    gameObject().engine().Service<AnimationSystem>().Add(*this);
+    gameObject().engine().Service<AnimationSystem>().Add(*this, *this);
     if (playAutomatically && clip) Play();
 }
 

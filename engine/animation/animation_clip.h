@@ -64,7 +64,8 @@ class CrossedEvents {
 
   private:
     static constexpr size_t kInline = 8;
-    std::array<const AnimationEvent*, kInline> inline_{};
+    // Left unset: a step of every animation makes one, and only the first count_ are read.
+    std::array<const AnimationEvent*, kInline> inline_;
     size_t count_ = 0;
     std::vector<const AnimationEvent*> more_;
 };

@@ -12,6 +12,7 @@
 
 namespace vrpg {
 
+class Component;
 class Engine;
 
 class AnimationSystem {
@@ -41,10 +42,10 @@ class AnimationSystem {
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-    // Joining (again) wakes the client.
-    void Add(Client& client);
+    // Joining (again) wakes the client. `owner` is the component the client is part of.
+    void Add(Client& client, const Component& owner);
     void Remove(Client& client);
-    size_t clientCount() const { return clients_.size() - holes_; }
+    size_t clientCount() const { return slots_.size() - holes_; }
     bool IsAwake(const Client& client) const {
         return client.system_ == this && awake_[static_cast<size_t>(client.slot_)] != 0;
     }
@@ -53,8 +54,15 @@ class AnimationSystem {
     void Advance();
     void Compact();
 
+    // Where a client's step will read: the walk asks for these a few slots ahead, all at once.
+    struct Slot {
+        Client* client;  // null: a hole
+        const void* owner;
+        const void* object;
+    };
+
     Engine& engine_;
-    std::vector<Client*> clients_;
+    std::vector<Slot> slots_;
     std::vector<uint8_t> awake_;  // by slot, beside the list, so sleepers cost a byte
     size_t holes_ = 0;
     bool advancing_ = false;

@@ -54,6 +54,7 @@ void Animator::EnterDefaults() {
 void Animator::Enter(size_t index, int state, float normalized) {
     Layer& layer = layers_[index];
     layer.state = state;
+    layer.settled = false;
     float t = 0;
     if (state >= 0) {
         const AnimatorRules::State& s = rules_->StateOf(rules_->layers[index], state);
@@ -79,7 +80,14 @@ int Animator::Parameter(std::string_view name, const char* call) const {
 
 void Animator::Set(std::string_view name, float value, const char* call) {
     int p = Parameter(name, call);
-    if (p >= 0) values_[static_cast<size_t>(p)] = value;
+    if (p >= 0) Change(p, value);
+}
+
+void Animator::Change(int parameter, float value) {
+    float& v = values_[static_cast<size_t>(parameter)];
+    if (v == value) return;
+    v = value;
+    for (Layer& layer : layers_) layer.settled = false;  // any layer's rules may read it
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
@@ -143,7 +151,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalized) {
 // ---------------------------------------------------------------- frame step
 
 void Animator::OnEnable() {
-    gameObject().engine().Service<AnimationSystem>().Add(*this);
+    gameObject().engine().Service<AnimationSystem>().Add(*this, *this);
     // Parameters stay as code left them; playback starts again from the default states.
     EnterDefaults();
 }
@@ -189,22 +197,27 @@ bool Animator::Holds(const AnimatorRules::Rule& rule, const AnimatorRules::Layer
     return true;
 }
 
+void Animator::Follow(size_t index, const AnimatorRules::Layer& def) {
+    Layer& layer = layers_[index];
+    const AnimatorRules::Rule* rule = rules_->rules.data() + def.firstRule;
+    for (const AnimatorRules::Rule* end = rule + def.ruleCount; rule != end; ++rule) {
+        if (!Holds(*rule, def, layer)) continue;
+        const AnimatorRules::Condition* c = rules_->conditions.data() + rule->firstCondition;
+        for (const AnimatorRules::Condition* ce = c + rule->conditionCount; c != ce; ++c)
+            if (c->trigger) Change(c->parameter, 0);  // a trigger is used up
+        Enter(index, rule->to, 0);
+        return;
+    }
+    layer.settled = layer.state < 0 || !rules_->StateOf(def, layer.state).timedRules;
+}
+
 void Animator::AdvanceAnimation(float dt) {
     if (!rules_ || !isActiveAndEnabled()) return;
     const AnimatorRules& rules = *rules_;
-    const unsigned generation = generation_;
     for (size_t l = 0; l < layers_.size(); ++l) {
         Layer& layer = layers_[l];
         const AnimatorRules::Layer& def = rules.layers[l];
-        const AnimatorRules::Rule* rule = rules.rules.data() + def.firstRule;
-        for (const AnimatorRules::Rule* end = rule + def.ruleCount; rule != end; ++rule) {
-            if (!Holds(*rule, def, layer)) continue;
-            const AnimatorRules::Condition* c = rules.conditions.data() + rule->firstCondition;
-            for (const AnimatorRules::Condition* ce = c + rule->conditionCount; c != ce; ++c)
-                if (c->trigger) values_[static_cast<size_t>(c->parameter)] = 0;  // a trigger is used up
-            Enter(l, rule->to, 0);
-            break;
-        }
+        if (!layer.settled) Follow(l, def);
         if (layer.state < 0) continue;
         const AnimatorRules::State& state = rules.StateOf(def, layer.state);
         const float delta = dt * speed * state.speed;
@@ -217,6 +230,7 @@ void Animator::AdvanceAnimation(float dt) {
         if (crossed.empty()) continue;
         // An event handler may swap the controller; its rules and clips stay alive meanwhile.
         const std::shared_ptr<const AnimatorRules> keep = rules_;
+        const unsigned generation = generation_;
         const unsigned serial = layer.serial;
         for (const AnimationEvent* e : crossed.all()) {
             if (generation_ != generation || layers_[l].serial != serial || !isActiveAndEnabled()) break;

@@ -70,18 +70,25 @@ class Animator : public Component, public AnimationSystem::Client {
         ClipCursor cursor;
         float elapsed = 0;  // clip seconds since the state was entered
         unsigned serial = 0;
+        // No rule held at the last check and none waits for an exit time: until a parameter
+        // changes or the state is entered anew, checking them again would find the same.
+        bool settled = false;
     };
 
     int Parameter(std::string_view name, const char* call) const;
     void Set(std::string_view name, float value, const char* call);
+    void Change(int parameter, float value);
     void Enter(size_t layer, int state, float normalized);
     void EnterDefaults();
+    // The first rule of the layer that holds moves it.
+    void Follow(size_t layer, const AnimatorRules::Layer& def);
     bool Holds(const AnimatorRules::Rule& rule, const AnimatorRules::Layer& def, const Layer& layer) const;
 
+    // What each frame's step reads comes first, next to the base classes' fields.
     std::shared_ptr<const AnimatorRules> rules_;  // null without a controller
-    unsigned generation_ = 0;                     // changes with the controller
+    InlineArray<Layer, 1> layers_;
     InlineArray<float, 4> values_;
-    InlineArray<Layer, 2> layers_;
+    unsigned generation_ = 0;  // changes with the controller
 };
 
 }  // namespace vrpg

@@ -15,7 +15,7 @@ std::shared_ptr<const AnimatorRules> AnimatorRules::Compile(AnimatorControllerRe
         for (const AnimatorStateDef& s : def.states) {
             const AnimationClip* clip = s.clip.get();
             out->states.push_back({clip, &s.name, clip ? clip->length : 1.0f, s.speed,
-                                   clip && clip->wrapMode == AnimationWrapMode::Loop});
+                                   clip && clip->wrapMode == AnimationWrapMode::Loop, false});
         }
         if (!def.states.empty()) {
             layer.defaultState = def.FindState(def.defaultState);
@@ -53,6 +53,13 @@ std::shared_ptr<const AnimatorRules> AnimatorRules::Compile(AnimatorControllerRe
             rule.conditionCount = static_cast<uint32_t>(out->conditions.size()) - firstCondition;
             out->rules.push_back(rule);
             ++layer.ruleCount;
+        }
+        for (uint32_t r = layer.firstRule; r < layer.firstRule + layer.ruleCount; ++r) {
+            const Rule& rule = out->rules[r];
+            if (rule.exitTime < 0) continue;
+            for (uint32_t s = 0; s < layer.stateCount; ++s)
+                if (rule.from < 0 || rule.from == static_cast<int>(s))
+                    out->states[layer.firstState + s].timedRules = true;
         }
         out->layers.push_back(layer);
     }

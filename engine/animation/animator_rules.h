@@ -38,6 +38,7 @@ struct AnimatorRules {
         float length;  // of the clip, not scaled by speed
         float speed;
         bool loop;
+        bool timedRules;  // a rule out of it waits for an exit time, so time alone can move it
     };
     struct Layer {
         uint32_t firstRule;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace vrpg {
@@ -13,7 +14,7 @@ class InlineArray {
   public:
     void Assign(size_t n, const T& value) {
         heap_ = n > N ? std::make_unique<T[]>(n) : nullptr;
-        size_ = n;
+        size_ = static_cast<uint32_t>(n);
         std::fill_n(data(), n, value);
     }
     size_t size() const { return size_; }
@@ -26,9 +27,9 @@ class InlineArray {
     T* end() { return data() + size_; }
 
   private:
+    uint32_t size_ = 0;
     std::array<T, N> inline_{};
     std::unique_ptr<T[]> heap_;
-    size_t size_ = 0;
 };
 
 }  // namespace vrpg

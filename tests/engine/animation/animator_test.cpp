@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "tests/engine/animation/event_probe.h"
@@ -197,6 +199,70 @@ TEST_F(AnimatorTest, AControllerWithManyParametersAndLayersDrivesEachLayer) {
     EXPECT_EQ(ani.currentStateName(0), "Busy");
     EXPECT_EQ(ani.currentStateName(1), "Rest");
     EXPECT_EQ(ani.currentStateName(2), "Busy");
+}
+
+TEST_F(AnimatorTest, AnAnimatorAtRestStillFollowsEachChangeThatMovesIt) {
+    // Once no rule holds, the rules are left unchecked until something they read changes.
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "hound";
+    c->AddParameter("state", AnimatorParameterType::Int);
+    c->AddParameter("moving", AnimatorParameterType::Bool);
+    c->AddParameter("pace", AnimatorParameterType::Float);
+    c->AddParameter("jump", AnimatorParameterType::Trigger);
+    auto& base = c->AddLayer("Base", "Idle");
+    for (const char* name : {"Idle", "Run", "Walk", "Sprint", "Jump"}) base.AddState(name);
+    base.AddState("Land", MakeClip("Land", 0.25f, AnimationWrapMode::Once));
+    AddIntStateRules(base, "state", {{2, "Run"}});
+    base.AddTransition("Idle", "Walk", {{"moving", AnimatorConditionMode::IfTrue, 0}});
+    base.AddTransition("", "Sprint", {{"pace", AnimatorConditionMode::Greater, 0.5f}});
+    base.AddTransition("", "Jump", {{"jump", AnimatorConditionMode::IfTrue, 0}});
+    base.AddTransition("Land", "Idle", {}, 1.0f);
+    // A second layer reads a parameter of the first one, and the trigger it uses up.
+    c->AddLayer("Tail", "Still").AddState("Still");
+    c->layers[1].AddState("Wag");
+    c->layers[1].AddTransition("Still", "Wag", {{"jump", AnimatorConditionMode::IfFalse, 0}});
+    c->layers[1].AddTransition("Wag", "Still", {{"moving", AnimatorConditionMode::IfTrue, 0}});
+
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> change;
+        int frames;
+        const char* state;
+        const char* tail;
+    } cases[] = {
+        {"SetInteger", [](Animator& a) { a.SetInteger("state", 2); }, 1, "Run", "Wag"},
+        {"the same value again", [](Animator& a) { a.SetInteger("state", 0); }, 1, "Idle", "Wag"},
+        {"SetBool", [](Animator& a) { a.SetBool("moving", true); }, 1, "Walk", "Still"},
+        {"SetFloat", [](Animator& a) { a.SetFloat("pace", 0.75f); }, 1, "Sprint", "Wag"},
+        {"SetTrigger", [](Animator& a) { a.SetTrigger("jump"); }, 1, "Jump", "Wag"},
+        {"Play into a state left on time", [](Animator& a) { a.Play("Land"); }, 3, "Idle", "Wag"},
+        {"Play alone", [](Animator& a) { a.Play("Land"); }, 1, "Land", "Wag"},
+        {"enabled again, the parameter kept",
+         [](Animator& a) {
+             a.SetInteger("state", 2);
+             a.gameObject().engine().Step();
+             a.SetEnabled(false);
+             a.SetEnabled(true);  // back in the default state
+         },
+         1, "Run", "Wag"},
+        {"the controller given again",
+         [c](Animator& a) {
+             a.SetController(c);
+             a.SetInteger("state", 2);
+         },
+         1, "Run", "Wag"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Animator& hound = engine.NewObject("hound")->AddComponent<Animator>();
+        hound.SetController(c);
+        engine.RunFrames(3);  // at rest: Idle, and the tail wagging
+        ASSERT_EQ(hound.currentStateName(1), "Wag");
+        k.change(hound);
+        engine.RunFrames(k.frames);
+        EXPECT_EQ(hound.currentStateName(0), k.state);
+        EXPECT_EQ(hound.currentStateName(1), k.tail);
+    }
 }
 
 }  // namespace
