@@ -48,6 +48,7 @@ void Engine::ReportCallbackException(const Component& c, const char* callback) {
 Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
     if (current_) Log::Warning("a second engine was created; the newest one is current");
     current_ = this;
+    currentDeltaTime_ = deltaTime_;
 }
 
 Engine::~Engine() {
@@ -65,6 +66,7 @@ Engine::~Engine() {
     tagIndex_.clear();
     lastTagList_ = nullptr;
     lastTagSize_ = kNoTag;
+    foundTagSize_ = kNoTag;
     std::vector<GameObject*> all(objects_.begin(), objects_.end());
     objects_.Clear();
     for (GameObject* o : all)
@@ -77,7 +79,10 @@ Engine::~Engine() {
     for (GameObject* o : all) delete o;                       // in creation order
     while (!serviceStore_.empty()) serviceStore_.pop_back();  // newest first
     services_.clear();
-    if (current_ == this) current_ = nullptr;
+    if (current_ == this) {
+        current_ = nullptr;
+        currentDeltaTime_ = 0;
+    }
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -85,6 +90,7 @@ Engine::~Engine() {
 void Engine::Step(float dt) {
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale_;
+    if (current_ == this) currentDeltaTime_ = deltaTime_;
     clock_ += deltaTime_;
     unscaledClock_ += dt;
     ++frameCount_;
@@ -170,24 +176,25 @@ void Engine::RunUpdates(bool late) {
         Walk(updaters_, [](Component* c) { Guarded(*c, "Update", [c] { c->Update(); }); });
 }
 
+bool Engine::ShouldRun(const UpdateEntry& e) { return e.item->flags_.Runs() && e.object->flags_.Live(); }
+
 template <class List, class Call>
 void Engine::Walk(const List& list, Call call) {
     // Only what was listed when the walk began: components added during it have not started,
     // and nothing leaves a list before the frame's end, so the first `n` entries stay put and
     // the look-ahead needs no bound check but in the last few. The entries are read again
     // after each call, which may have grown the list into new storage.
-    // Each component and then its object are asked for ahead: the objects of components
-    // asked for half the distance earlier, so those are already at hand.
     constexpr size_t kAhead = kPrefetchAhead;
     const size_t n = list.extent();
     size_t i = 0;
     for (const size_t unchecked = n > kAhead ? n - kAhead : 0; i < unchecked; ++i) {
-        Prefetch(list[i + kAhead]);
-        if (const Component* ahead = list[i + kAhead / 2]) Prefetch(ahead->object_);
-        if (Component* c = list[i]; c && ShouldRun(*c)) call(c);
+        const UpdateEntry& ahead = list.entry(i + kAhead);
+        Prefetch(ahead.item);
+        Prefetch(ahead.object);
+        if (const UpdateEntry& e = list.entry(i); e.item && ShouldRun(e)) call(e.item);
     }
     for (; i < n; ++i)
-        if (Component* c = list[i]; c && ShouldRun(*c)) call(c);
+        if (const UpdateEntry& e = list.entry(i); e.item && ShouldRun(e)) call(e.item);
 }
 
 // ---------------------------------------------------------------- objects
@@ -198,6 +205,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
     o->scene_ = sceneSerial_;
     objects_.PushBack(o);
     tagIndex_["Untagged"].PushBack(o);
+    FindsMayChange();
     if (parent) o->transform().SetParent(parent, false);
     return o;
 }
@@ -289,6 +297,7 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
         o->flags_.activeInHierarchy = now;
         if (now != before) changed.emplace_back(o, now);
     }
+    if (!changed.empty()) FindsMayChange();
     if (changed.empty() || building_ > 0) return;
     // Callbacks may add components (those wake by themselves) or switch things again: walk
     // what was there, and check each one again before its call.
@@ -353,6 +362,7 @@ void Engine::OnReparented(GameObject& o) {
 }
 
 void Engine::OnTagChanged(GameObject& o, const std::string& oldTag) {
+    FindsMayChange();
     auto it = tagIndex_.find(oldTag);
     if (it != tagIndex_.end()) it->second.Remove(&o);
     auto& list = tagIndex_[o.tag()];
@@ -374,7 +384,23 @@ const Engine::TagList& Engine::FindTagListSlow(std::string_view tag) const {
     if (!tag.empty()) std::memcpy(lastTag_, tag.data(), tag.size());
     lastTagSize_ = tag.size();
     lastTagList_ = &it->second;
+    foundTagSize_ = kNoTag;
     return it->second;
+}
+
+GameObject* Engine::FindWithTagSlow(std::string_view tag) const {
+    const TagList& list = FindTagList(tag);
+    GameObject* found = nullptr;
+    for (GameObject* o : list)
+        if (o && o->flags_.Live()) {
+            found = o;
+            break;
+        }
+    if (IsLastTag(tag)) {
+        lastFound_ = found;
+        foundTagSize_ = lastTagSize_;
+    }
+    return found;
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
@@ -433,6 +459,7 @@ void Engine::Destroy(Component* component) {
 void Engine::MarkDestroy(GameObject& o) {
     std::vector<GameObject*> subtree;
     CollectSubtree(o, subtree);
+    FindsMayChange();
     for (GameObject* g : subtree) {
         g->flags_.destroyPending = true;
         StopObjectWork(*g);
@@ -525,6 +552,7 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
             for (size_t i = done; i < end; ++i) {
                 GameObject* o = all[i];
                 o->flags_.destroyPending = true;
+                FindsMayChange();
                 StopObjectWork(*o);
                 for (Component* c : Snapshot(*o))
                     if (c->flags_.awoken && c->flags_.enabled && o->flags_.activeInHierarchy && !c->ended_)
@@ -554,6 +582,7 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
         for (auto& c : o->components_) c->ExpireComponent();
         auto it = tagIndex_.find(o->tag());
         if (it != tagIndex_.end()) it->second.Remove(o);
+        FindsMayChange();
         // Calls made on it after its work was stopped go with it.
         while (!o->timedCalls_.empty()) EraseInvoke(*o->timedCalls_.back());
         ForgetRoutines(*o);

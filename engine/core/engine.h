@@ -70,6 +70,9 @@ class Engine {
 
     // The running engine; null when none exists.
     static Engine* Current() { return current_; }
+    // The running engine's deltaTime() in one load, as a crowd's updates ask it each frame; 0
+    // when none exists.
+    static float CurrentDeltaTime() { return currentDeltaTime_; }
 
     // Frame loop.
     void Step() { Step(config_.frameStep); }
@@ -102,10 +105,12 @@ class Engine {
     void Destroy(GameObject* object, float delay = 0);
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
+    // The first live object with the tag, in creation order.
     GameObject* FindWithTag(std::string_view tag) const {
-        for (GameObject* o : FindTagList(tag))
-            if (o && o->flags_.Live()) return o;
-        return nullptr;
+        if (tag.size() == foundTagSize_ &&
+            (tag.empty() || std::memcmp(tag.data(), lastTag_, tag.size()) == 0))
+            return lastFound_;
+        return FindWithTagSlow(tag);
     }
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* Find(std::string_view nameOrPath) const;
@@ -221,6 +226,8 @@ class Engine {
     // Started, enabled, not being destroyed, on a live object: two compares, as the frame
     // asks it of every component with a callback.
     static bool ShouldRun(const Component& c) { return c.flags_.Runs() && c.object_->flags_.Live(); }
+    struct UpdateEntry;
+    static bool ShouldRun(const UpdateEntry& e);
     void RunHooks(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
@@ -255,6 +262,7 @@ class Engine {
     void AdvanceAsyncLoads();
 
     static inline Engine* current_ = nullptr;
+    static inline float currentDeltaTime_ = 0;  // current_'s deltaTime_, kept with it
     EngineConfig config_;
     double clock_ = 0, unscaledClock_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
@@ -267,8 +275,16 @@ class Engine {
     std::vector<GameObject*> freed_;  // destroyed this frame, deleted by FreeObjects
     // Creation order; the per-phase lists hold only the components whose class has that callback.
     SlotList<Component, &Component::slot_> components_;
-    SlotList<Component, &Component::updateSlot_> updaters_;
-    SlotList<Component, &Component::lateUpdateSlot_> lateUpdaters_;
+    // An updater listed with its object (a component never changes object), so the walk
+    // reads what decides a call from one array and two places it can ask for ahead.
+    struct UpdateEntry {
+        Component* item = nullptr;
+        GameObject* object = nullptr;
+        UpdateEntry() = default;
+        explicit UpdateEntry(Component* c) : item(c), object(&c->gameObject()) {}
+    };
+    SlotList<Component, &Component::updateSlot_, UpdateEntry> updaters_;
+    SlotList<Component, &Component::lateUpdateSlot_, UpdateEntry> lateUpdaters_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> buildBatch_;
     int building_ = 0;
@@ -285,14 +301,24 @@ class Engine {
     mutable char lastTag_[kKeptTagSize] = {};
     mutable size_t lastTagSize_ = kNoTag;
     mutable const TagList* lastTagList_ = nullptr;  // set whenever lastTagSize_ is not kNoTag
+    bool IsLastTag(std::string_view tag) const {
+        return tag.size() == lastTagSize_ &&
+               (tag.empty() || std::memcmp(tag.data(), lastTag_, tag.size()) == 0);
+    }
     // Inline for the common case, the tag looked up last (often every component every frame).
     const TagList& FindTagList(std::string_view tag) const {
-        if (tag.size() == lastTagSize_ && (tag.empty() || std::memcmp(tag.data(), lastTag_, tag.size()) == 0))
-            return *lastTagList_;
-        return FindTagListSlow(tag);
+        return IsLastTag(tag) ? *lastTagList_ : FindTagListSlow(tag);
     }
     // An empty list for a tag nobody has.
     const TagList& FindTagListSlow(std::string_view tag) const;
+    GameObject* FindWithTagSlow(std::string_view tag) const;
+    // What FindWithTag found for the remembered tag, kept while `foundTagSize_` is the
+    // remembered tag's size (kNoTag: nothing kept). Everything that can change the answer
+    // forgets it: an object made or freed, a tag set, an object's being active in the
+    // hierarchy or its being destroyed changed; so does remembering another tag.
+    void FindsMayChange() { foundTagSize_ = kNoTag; }
+    mutable size_t foundTagSize_ = kNoTag;
+    mutable GameObject* lastFound_ = nullptr;
 
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -348,7 +374,7 @@ void LoadScene(std::string_view name);
 
 namespace Time {
 inline float time() { return Engine::Current()->time(); }
-inline float deltaTime() { return Engine::Current()->deltaTime(); }
+inline float deltaTime() { return Engine::CurrentDeltaTime(); }
 inline float unscaledTime() { return Engine::Current()->unscaledTime(); }
 inline float unscaledDeltaTime() { return Engine::Current()->unscaledDeltaTime(); }
 inline float timeScale() { return Engine::Current()->timeScale(); }

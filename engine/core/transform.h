@@ -6,8 +6,9 @@
 // out of date, and the next world read brings it (and its parents) up to date, with the same
 // arithmetic as walking up the parents. `worldVersion()` moves on whenever the world pose
 // may have changed, so a reader (physics) can keep what it derived from it until then.
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -113,9 +114,17 @@ class Transform {
             field = value;
             return;
         }
-        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        if (SameBits(field, value)) return;
         field = value;
         MarkChanged();
+    }
+    // Compares as words rather than through memory, so the value being set can stay in
+    // registers on the way to its store.
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+        using Words = std::array<uint32_t, sizeof(T) / sizeof(uint32_t)>;
+        return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
     }
     // Marks this object and its subtree out of date. A stale object's subtree is stale too,
     // so the walk stops where it meets one.

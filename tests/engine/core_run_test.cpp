@@ -1,5 +1,6 @@
 // The frame's quick answers (whether a component's callbacks run, isActiveAndEnabled, the
-// tag looked up last) follow every way what they stand for can change.
+// tag looked up last and what it found, the frame step) follow every way what they stand
+// for can change.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -197,6 +198,126 @@ TEST(FrameRunTest, TheTagLookedUpLastIsComparedByTextNotByWhereItLives) {
     second->SetTag("Player");
     engine.Destroy(player);
     EXPECT_EQ(engine.FindWithTag("Player"), second);
+}
+
+// Looks the tag up every frame, as a crowd does.
+class Looker : public Component {
+    VRPG_COMPONENT(Looker)
+    GameObject* seen = nullptr;
+    void Update() override { seen = FindWithTag("Player"); }
+};
+
+// `hero` (under `parent`) and `later` are tagged, in creation order; `older` came before both.
+struct TagScene {
+    Engine engine;
+    GameObject* older = engine.NewObject("older");
+    GameObject* parent = engine.NewObject("parent");
+    GameObject* hero = engine.NewObject("hero", &parent->transform());
+    GameObject* later = engine.NewObject("later");
+    Counter* early = &engine.NewObject("early")->AddComponent<Counter>();
+    Looker* looker = &engine.NewObject("looker")->AddComponent<Looker>();
+    TagScene() {
+        hero->SetTag("Player");
+        later->SetTag("Player");
+    }
+};
+
+std::string NameOf(const GameObject* o) { return o ? o->name() : "nothing"; }
+
+TEST(FrameRunTest, TheObjectFoundForTheTagLookedUpLastFollowsEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void(TagScene&)> act;
+        std::string want;
+        std::function<void(TagScene&)> setup = {};  // before the first lookup
+        bool betweenFramesOnly = false;             // asked inside a frame, it waits for the frame's end
+    };
+    const std::vector<Case> cases{
+        {"retagged", [](TagScene& s) { s.hero->SetTag("Enemy"); }, "later"},
+        {"an older object tagged", [](TagScene& s) { s.older->SetTag("Player"); }, "older"},
+        {"a newer object tagged", [](TagScene& s) { s.engine.NewObject("newer")->SetTag("Player"); }, "hero"},
+        {"switched off", [](TagScene& s) { s.hero->SetActive(false); }, "later"},
+        {"parent switched off", [](TagScene& s) { s.parent->SetActive(false); }, "later"},
+        {"parent switched off and on",
+         [](TagScene& s) {
+             s.parent->SetActive(false);
+             s.parent->SetActive(true);
+         },
+         "hero"},
+        {"an older one switched on", [](TagScene& s) { s.older->SetActive(true); }, "older",
+         [](TagScene& s) {
+             s.older->SetTag("Player");
+             s.older->SetActive(false);
+         }},
+        {"moved under a switched off object",
+         [](TagScene& s) {
+             GameObject* off = s.engine.NewObject("off");
+             off->SetActive(false);
+             s.hero->transform().SetParent(&off->transform());
+         },
+         "later"},
+        {"destroyed", [](TagScene& s) { s.engine.Destroy(s.hero); }, "later"},
+        {"parent destroyed", [](TagScene& s) { s.engine.Destroy(s.parent); }, "later"},
+        {"every one gone",
+         [](TagScene& s) {
+             s.engine.Destroy(s.hero);
+             s.later->SetActive(false);
+         },
+         "nothing"},
+        {"another tag looked up in between",
+         [](TagScene& s) {
+             EXPECT_EQ(s.engine.FindWithTag("Untagged"), s.older);
+             EXPECT_EQ(s.engine.FindGameObjectsWithTag("Player").size(), 2u);
+         },
+         "hero"},
+        {"a scene loaded at once",
+         [](TagScene& s) {
+             s.engine.scenes().Register(0, "Next",
+                                        [&s] { s.engine.NewObject("newcomer")->SetTag("Player"); });
+             s.engine.LoadSceneNow(0);
+         },
+         "newcomer",
+         {},
+         true},
+    };
+    for (bool inFrame : {false, true})
+        for (const Case& k : cases) {
+            if (inFrame && k.betweenFramesOnly) continue;
+            SCOPED_TRACE(std::string(k.name) + (inFrame ? ", inside a frame" : ", between frames"));
+            TagScene s;
+            if (k.setup) k.setup(s);
+            s.engine.Step();
+            ASSERT_EQ(NameOf(s.looker->seen), "hero");
+            if (inFrame)
+                s.early->onUpdate = [&] { k.act(s); };  // the looker's turn comes after, in the same walk
+            else
+                k.act(s);
+            s.engine.Step();
+            // A scene load frees the looker with the rest.
+            if (!k.betweenFramesOnly) {
+                EXPECT_EQ(NameOf(s.looker->seen), k.want);
+            }
+            // After the frame's end, what was destroyed is freed.
+            EXPECT_EQ(NameOf(s.engine.FindWithTag("Player")), k.want);
+        }
+}
+
+TEST(FrameRunTest, TheFrameStepReadFromAnywhereIsTheCurrentEngines) {
+    Engine first;
+    first.Step(0.5f);
+    EXPECT_EQ(Time::deltaTime(), 0.5f);
+    {
+        Engine second;  // the newest engine is current
+        EXPECT_EQ(Time::deltaTime(), 0.0f);
+        first.Step(0.25f);
+        EXPECT_EQ(Time::deltaTime(), 0.0f);
+        second.SetTimeScale(2);
+        EXPECT_EQ(Time::deltaTime(), 0.0f);  // the scale applies from the next step
+        second.Step(0.125f);
+        EXPECT_EQ(Time::deltaTime(), 0.25f);
+    }
+    EXPECT_EQ(Engine::Current(), nullptr);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
 }
 
 }  // namespace
