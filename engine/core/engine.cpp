@@ -258,6 +258,7 @@ void Engine::OnComponentAttached(Component& c) {
     components_.PushBack(&c);
     if (c.callbacks_ & kCallsUpdate) updaters_.PushBack(&c);
     if (c.callbacks_ & kCallsLateUpdate) lateUpdaters_.PushBack(&c);
+    if (c.callbacks_ & kCallsTriggerStay) hearsTriggerStay_ = true;
     if (building_ > 0) {
         buildBatch_.push_back(&c);
         return;
@@ -281,7 +282,10 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
         bool now = o->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
         bool before = o == &root ? wasActive : o->activeInHierarchy_;
         o->activeInHierarchy_ = now;
-        if (now != before) changed.emplace_back(o, now);
+        if (now != before) {
+            changed.emplace_back(o, now);
+            NoteWatchedState(*o);
+        }
     }
     if (changed.empty() || building_ > 0) return;
     // Callbacks may add components (those wake by themselves) or switch things again: walk
@@ -335,6 +339,10 @@ void Engine::EndComponent(Component& c) {
     // Marked first, so that a destroy started from inside these callbacks cannot run them again.
     c.ended_ = true;
     Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
+}
+
+void Engine::NoteWatchedState(GameObject& o) {
+    if (watcher_ && o.watchTag_) watcher_->OnWatchedStateChanged(o);
 }
 
 void Engine::OnReparented(GameObject& o) {
@@ -415,6 +423,7 @@ void Engine::Destroy(GameObject* object, float delay) {
 void Engine::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
     component->destroyPending_ = true;
+    NoteWatchedState(*component->object_);
     StopAllRoutines(*component);
     CancelInvoke(*component, {});
     componentDestroyQueue_.push_back(component);
@@ -425,6 +434,7 @@ void Engine::MarkDestroy(GameObject& o) {
     CollectSubtree(o, subtree);
     for (GameObject* g : subtree) {
         g->destroyPending_ = true;
+        NoteWatchedState(*g);
         StopObjectWork(*g);
     }
 }
@@ -514,7 +524,10 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
         if (round < size_t(kRunawayRounds)) {
             for (size_t i = done; i < end; ++i) {
                 GameObject* o = all[i];
-                o->destroyPending_ = true;
+                if (!o->destroyPending_) {
+                    o->destroyPending_ = true;
+                    NoteWatchedState(*o);
+                }
                 StopObjectWork(*o);
                 for (Component* c : Snapshot(*o))
                     if (c->awoken_ && c->enabled_ && o->activeInHierarchy_ && !c->ended_) Disable(*c);
