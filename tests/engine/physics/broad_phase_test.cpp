@@ -114,5 +114,64 @@ TEST(BroadPhase, FindsExactlyTheOverlappingPairsWhileACrowdMovesAcrossTheGrid) {
     }
 }
 
+TEST(BroadPhase, APhaseThatLooksOnlyAtWhatChangedFindsTheSamePairs) {
+    // Most of the crowd stands still between frames, the few that change do so in every way
+    // a collider can: pairs of two still shapes keep their contact, the rest are tested again.
+    Crowd crowd;
+    constexpr int kCount = 150;
+    for (int i = 0; i < kCount; ++i) crowd.colliders.push_back(&crowd.Add(i));
+    GameObject* field = crowd.engine.NewObject("field");  // wide: tested against every shape
+    auto& area = field->AddComponent<BoxCollider>();
+    area.isTrigger = true;
+    area.size = {50, 2, 50};
+    crowd.colliders.push_back(&area);
+    GameObject* holder = crowd.engine.NewObject("holder");
+    for (int i = 0; i < 10; ++i)
+        crowd.colliders[static_cast<size_t>(i)]->transform().SetParent(&holder->transform());
+    RandomStream& rnd = crowd.engine.random();
+    int next = kCount;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int n = 0; n < 3; ++n) {
+            size_t k = static_cast<size_t>(rnd.Range(0, static_cast<int>(crowd.colliders.size())));
+            Collider* c = crowd.colliders[k];
+            Transform& t = c->transform();
+            switch (rnd.Range(0, 9)) {
+                case 0:
+                case 1:
+                    t.SetLocalPosition(t.localPosition() +
+                                       Vector3(rnd.Range(-3.0f, 3.0f), 0, rnd.Range(-3.0f, 3.0f)));
+                    break;
+                case 2:
+                    t.SetLocalScale(Vector3::one() * rnd.Range(0.5f, 3.0f));
+                    break;
+                case 3:
+                    c->SetEnabled(!c->enabled());
+                    break;
+                case 4:
+                    c->gameObject().SetActive(!c->gameObject().activeSelf());
+                    break;
+                case 5:  // the ten under the holder move together
+                    holder->transform().SetLocalPosition(
+                        {rnd.Range(-10.0f, 10.0f), 0, rnd.Range(-10.0f, 10.0f)});
+                    break;
+                case 6:
+                    if (frame % 25 == 0) c->isTrigger = !c->isTrigger;
+                    break;
+                case 7:
+                    if (c->transform().parent() == nullptr) {  // destroyed; a newcomer takes its place
+                        crowd.engine.Destroy(&c->gameObject());
+                        crowd.colliders[k] = &crowd.Add(next++);
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        crowd.engine.Step();
+        crowd.ExpectContactsAsEveryPairTested("frame " + std::to_string(frame));
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace vrpg

@@ -2,13 +2,18 @@
 // layer names behind the masks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_tests.h"
 
 namespace vrpg {
 namespace {
@@ -97,6 +102,111 @@ TEST(Raycast, SwitchedOffAndInactiveCollidersAreNotHitAndMovedOnesAreHitWhereThe
     ASSERT_TRUE(h);
     EXPECT_NEAR(h->distance, 7.5f, 1e-4f);
     EXPECT_NEAR(h->normal.z, -1, 1e-5f);
+}
+
+// The nearest hit among every collider tested one by one, as the ray cast must find it.
+std::optional<std::pair<const Collider*, float>> NearestOfAll(const std::vector<Collider*>& all,
+                                                              Vector3 origin, Vector3 direction,
+                                                              float reach) {
+    std::optional<std::pair<const Collider*, float>> best;
+    Vector3 dir = direction.normalized();
+    for (const Collider* c : all) {
+        if (!c->isActiveAndEnabled()) continue;
+        RayShapeHit h;
+        if (RayHitsShape(c->worldShape(), origin, dir, reach, h) && (!best || h.distance < best->second))
+            best = {{c, h.distance}};
+    }
+    return best;
+}
+
+TEST(Raycast, RaysAndProbesMeetWhatTestingEveryColliderMeetsWhileACrowdChangesBetweenPhases) {
+    Engine engine{EngineConfig{1.0f / 60.0f, 23}};
+    RandomStream& rnd = engine.random();
+    std::vector<Collider*> all;
+    auto add = [&] {
+        GameObject* o = engine.NewObject("c" + std::to_string(all.size()));
+        o->transform().SetLocalPosition(
+            {rnd.Range(-30.0f, 30.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-30.0f, 30.0f)});
+        Collider* c;
+        switch (rnd.Range(0, 3)) {
+            case 0:
+                c = &o->AddComponent<BoxCollider>();
+                break;
+            case 1:
+                c = &o->AddComponent<SphereCollider>();
+                break;
+            default:
+                c = &o->AddComponent<CapsuleCollider>();
+                break;
+        }
+        all.push_back(c);
+    };
+    for (int i = 0; i < 150; ++i) add();
+    GameObject* field = engine.NewObject("field");  // wider than the grid keeps in its cells
+    auto& area = field->AddComponent<BoxCollider>();
+    area.size = {80, 0.2f, 80};
+    area.center = {0, -3, 0};
+    all.push_back(&area);
+    engine.Step();
+    for (int round = 0; round < 60; ++round) {
+        // Changes since the last phase: the cast must see them before the next one does.
+        for (int k = 0; k < 12; ++k) {
+            Collider* c = all[static_cast<size_t>(rnd.Range(0, static_cast<int>(all.size())))];
+            Transform& t = c->transform();
+            switch (rnd.Range(0, 6)) {
+                case 0:
+                    t.SetLocalPosition(t.localPosition() +
+                                       Vector3(rnd.Range(-6.0f, 6.0f), 0, rnd.Range(-6.0f, 6.0f)));
+                    break;
+                case 1:
+                    t.SetLocalScale(Vector3::one() * rnd.Range(0.5f, 4.0f));
+                    break;
+                case 2:
+                    c->SetEnabled(!c->enabled());
+                    break;
+                case 3:
+                    if (c != &area) {
+                        engine.Destroy(&c->gameObject());  // still there until the frame's end
+                        std::erase(all, c);
+                    }
+                    break;
+                case 4:
+                    add();
+                    break;
+                default:
+                    if (round % 10 == 0)
+                        c->center = {rnd.Range(-2.0f, 2.0f), 0, 0};  // a setting, now and then
+                    break;
+            }
+        }
+        for (int r = 0; r < 20; ++r) {
+            SCOPED_TRACE("round " + std::to_string(round) + " ray " + std::to_string(r));
+            Vector3 origin{rnd.Range(-35.0f, 35.0f), rnd.Range(-2.0f, 2.0f), rnd.Range(-35.0f, 35.0f)};
+            Vector3 direction{rnd.Range(-1.0f, 1.0f), rnd.Range(-0.2f, 0.2f), rnd.Range(-1.0f, 1.0f)};
+            float reach = r % 4 == 0 ? Mathf::Infinity : rnd.Range(1.0f, 25.0f);
+            auto want = NearestOfAll(all, origin, direction, reach);
+            auto got = Physics::Raycast(origin, direction, reach, Physics::AllLayers);
+            ASSERT_EQ(got.has_value(), want.has_value());
+            if (got) {
+                EXPECT_EQ(got->collider, want->first);
+                EXPECT_EQ(got->distance, want->second);
+            }
+            // A probe meets every solid it overlaps, none twice.
+            WorldShape probe = WorldShape::Round(origin, origin, rnd.Range(0.5f, 6.0f));
+            std::vector<Vector3> met, wanted;
+            engine.Service<PhysicsWorld>().ForEachSolid(probe, nullptr,
+                                                        [&](const WorldShape& s) { met.push_back(s.min); });
+            for (const Collider* c : all)
+                if (c->isActiveAndEnabled() && ShapesOverlap(c->worldShape(), probe))
+                    wanted.push_back(c->worldShape().min);
+            auto byX = [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); };
+            std::sort(met.begin(), met.end(), byX);
+            std::sort(wanted.begin(), wanted.end(), byX);
+            ASSERT_EQ(met.size(), wanted.size());
+            for (size_t i = 0; i < met.size(); ++i) EXPECT_EQ(met[i].x, wanted[i].x);
+        }
+        engine.Step();
+    }
 }
 
 TEST(Layers, NamesAndNumbersAndMasks) {
