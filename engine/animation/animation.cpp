@@ -30,8 +30,7 @@ void Animation::AddClip(ClipRef c, std::string name) {
     // A second clip under a name replaces the first, as a content edit would.
     if (AnimationState* old = State(name)) {
         StopState(*old);
-        old->dead_ = true;
-        hasDead_ = true;
+        MarkDead(*old);
         RemoveDead();
     }
     states_.push_back(std::make_unique<AnimationState>(std::move(c), std::move(name)));
@@ -45,8 +44,7 @@ void Animation::RemoveClip(std::string_view name) {
     for (auto& s : states_)
         if (s->name_ == name && !s->dead_) {
             StopState(*s);
-            s->dead_ = true;
-            hasDead_ = true;
+            MarkDead(*s);
         }
     RemoveDead();
 }
@@ -85,10 +83,13 @@ void Animation::StopState(AnimationState& s) {
     s.fadeRate_ = 0;
     s.cursor_.Restart(0);
     ++s.serial_;
-    if (s.clone_) {
-        s.dead_ = true;
-        hasDead_ = true;
-    }
+    if (s.clone_) MarkDead(s);
+}
+
+void Animation::MarkDead(AnimationState& s) {
+    s.dead_ = true;
+    hasDead_ = true;
+    WakeAnimation();  // the next step clears it out
 }
 
 void Animation::StopOthers(const AnimationState& keep, int layer, PlayMode mode, float fadeLength) {
@@ -113,6 +114,7 @@ void Animation::StartState(AnimationState& s, float fadeLength) {
     }
     s.waiting_ = false;
     s.fadeTarget_ = 1;
+    WakeAnimation();
     if (fadeLength > 0 && s.weight_ < 1) {
         s.fadeRate_ = 1.0f / fadeLength;
     } else {
@@ -175,6 +177,7 @@ AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLeng
         StartState(copy, fadeLength);
     } else {
         copy.waiting_ = true;  // starts once every other clip of its layer has stopped
+        WakeAnimation();
     }
     RemoveDead();
     return &copy;
@@ -242,7 +245,7 @@ void Animation::RemoveDead() {
 // ---------------------------------------------------------------- frame step
 
 void Animation::OnEnable() {
-    gameObject().engine().Service<AnimationSystem>().Add(*this);
+    gameObject().engine().Service<AnimationSystem>().Add(*this, *this);
     if (playAutomatically && clip) Play();
 }
 
@@ -259,11 +262,11 @@ void Animation::AdvanceAnimation(float dt) {
     for (size_t i = 0; i < n && i < states_.size(); ++i) {
         AnimationState& s = *states_[i];
         if (s.dead_ || !s.enabled_) continue;
-        crossed_.clear();
+        CrossedEvents crossed;
         const bool loop = s.wrapMode == AnimationWrapMode::Loop;
         auto result =
-            s.cursor_.Advance(s.clip_.get(), dt * s.speed, loop, true, [this](const AnimationEvent& e) {
-                crossed_.push_back(&e);
+            s.cursor_.Advance(s.clip_.get(), dt * s.speed, loop, true, [&crossed](const AnimationEvent& e) {
+                crossed.Add(e);
                 return true;
             });
         bool stop = result.reachedEnd && s.wrapMode == AnimationWrapMode::Once;
@@ -279,7 +282,7 @@ void Animation::AdvanceAnimation(float dt) {
         // Stop first, so a handler of the end event may play the clip again.
         if (stop) StopState(s);
         const unsigned serial = s.serial_;
-        for (const AnimationEvent* e : crossed_) {
+        for (const AnimationEvent* e : crossed.all()) {
             if (s.serial_ != serial || !isActiveAndEnabled()) break;
             SendEvent(*e, s);
         }
@@ -288,6 +291,9 @@ void Animation::AdvanceAnimation(float dt) {
     advancing_ = false;
     StartWaiting();
     RemoveDead();
+    // Nothing playing, waiting or left to clear: the steps to come would do nothing until a
+    // call that starts or queues a clip wakes this component.
+    if (!hasDead_ && !isPlaying()) SleepAnimation();
 }
 
 void Animation::SendEvent(const AnimationEvent& e, const AnimationState& s) {

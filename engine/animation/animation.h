@@ -70,6 +70,7 @@ class Animation : public Component, public AnimationSystem::Client {
   private:
     AnimationState* Require(std::string_view name, const char* call) const;
     void StopState(AnimationState& s);
+    void MarkDead(AnimationState& s);
     void StopOthers(const AnimationState& keep, int layer, PlayMode mode, float fadeLength);
     void StartState(AnimationState& s, float fadeLength);
     AnimationState& MakeQueuedCopy(const AnimationState& from);
@@ -79,7 +80,6 @@ class Animation : public Component, public AnimationSystem::Client {
     void SendEvent(const AnimationEvent& e, const AnimationState& s);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
-    std::vector<const AnimationEvent*> crossed_;  // reused every step
     bool advancing_ = false;
     bool hasDead_ = false;
 };

@@ -2,8 +2,10 @@
 // Clip assets: a named stretch of time with a wrap mode and events that call methods by name.
 // Clips are shared, immutable data; a component keeps its own playback state per clip.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,32 @@ using ClipRef = std::shared_ptr<const AnimationClip>;
 // Builds a clip; events are sorted by time (equal times keep their given order).
 ClipRef MakeClip(std::string name, float length, AnimationWrapMode wrapMode = AnimationWrapMode::Once,
                  std::vector<AnimationEvent> events = {});
+
+// The events one step of a clip crossed, gathered before any is sent, since a handler may
+// restart or stop the clip. A step crosses a few at most: those stay on the stack.
+class CrossedEvents {
+  public:
+    void Add(const AnimationEvent& e) {
+        if (more_.empty() && count_ < kInline) {
+            inline_[count_++] = &e;
+            return;
+        }
+        if (more_.empty()) more_.assign(inline_.begin(), inline_.end());
+        more_.push_back(&e);
+    }
+    bool empty() const { return count_ == 0; }
+    std::span<const AnimationEvent* const> all() const {
+        if (more_.empty()) return {inline_.data(), count_};
+        return more_;
+    }
+
+  private:
+    static constexpr size_t kInline = 8;
+    // Left unset: a step of every animation makes one, and only the first count_ are read.
+    std::array<const AnimationEvent*, kInline> inline_;
+    size_t count_ = 0;
+    std::vector<const AnimationEvent*> more_;
+};
 
 // Playback position of one clip, shared by the legacy component and the animator: it moves
 // the clip time on and reports each event whose time the move crossed, ends included.

@@ -20,75 +20,50 @@ Animator::~Animator() {
 // ---------------------------------------------------------------- controller
 
 void Animator::SetController(AnimatorControllerRef controller) {
-    controller_ = std::move(controller);
     ++generation_;
-    values_.clear();
-    layers_.clear();
-    if (!controller_) return;
-    const AnimatorController& c = *controller_;
-    for (const AnimatorParameter& p : c.parameters) values_.push_back(p.defaultValue);
-    layers_.resize(c.layers.size());
-    // Names are resolved once here, so the per-frame rule checks compare numbers only.
-    for (size_t l = 0; l < c.layers.size(); ++l) {
-        const AnimatorLayerDef& def = c.layers[l];
-        for (const AnimatorTransition& t : def.transitions) {
-            Rule rule{-1, def.FindState(t.to), {}, t.exitTime, t.canTransitionToSelf};
-            bool ok = rule.to >= 0;
-            if (!ok) Log::Error("animator " + c.name + ": rule into unknown state \"" + t.to + "\"");
-            if (!t.from.empty()) {
-                rule.from = def.FindState(t.from);
-                if (rule.from < 0) {
-                    Log::Error("animator " + c.name + ": rule from unknown state \"" + t.from + "\"");
-                    ok = false;
-                }
-            }
-            for (const AnimatorCondition& cond : t.conditions) {
-                int p = c.FindParameter(cond.parameter);
-                if (p < 0) {
-                    Log::Error("animator " + c.name + ": rule on unknown parameter \"" + cond.parameter +
-                               "\"");
-                    ok = false;
-                    continue;
-                }
-                rule.conditions.push_back(
-                    {p, cond.mode, cond.threshold,
-                     c.parameters[static_cast<size_t>(p)].type == AnimatorParameterType::Trigger});
-            }
-            if (ok) layers_[l].rules.push_back(std::move(rule));
-        }
+    // Names are resolved once per controller, so the per-frame rule checks compare numbers only.
+    rules_ = controller ? gameObject().engine().Service<AnimatorRuleCache>().Rules(controller) : nullptr;
+    if (!rules_) {
+        values_.Assign(0, 0);
+        layers_.Assign(0, {});
+        return;
     }
+    const AnimatorController& c = *rules_->controller;
+    values_.Assign(c.parameters.size(), 0);
+    for (size_t p = 0; p < c.parameters.size(); ++p) values_[p] = c.parameters[p].defaultValue;
+    layers_.Assign(rules_->layers.size(), {});
     EnterDefaults();
 }
 
+const AnimatorControllerRef& Animator::controller() const {
+    static const AnimatorControllerRef kNone;
+    return rules_ ? rules_->controller : kNone;
+}
+
 void Animator::EnterDefaults() {
-    if (!controller_) return;
+    if (!rules_) return;
     for (size_t l = 0; l < layers_.size(); ++l) {
-        const AnimatorLayerDef& def = controller_->layers[l];
-        int state = def.FindState(def.defaultState);
-        if (state < 0 && !def.states.empty()) {
-            Log::Error("animator " + controller_->name + ": unknown default state \"" + def.defaultState +
-                       "\"");
-            state = 0;
-        }
-        Enter(layers_[l], state, 0);
+        const AnimatorRules::Layer& def = rules_->layers[l];
+        if (def.defaultUnknown)
+            Log::Error("animator " + rules_->controller->name + ": unknown default state \"" +
+                       rules_->controller->layers[l].defaultState + "\"");
+        Enter(l, def.defaultState, 0);
     }
 }
 
-float Animator::StateLength(const AnimatorLayerDef& def, int state) const {
-    if (state < 0) return 0;
-    const ClipRef& clip = def.states[static_cast<size_t>(state)].clip;
-    return clip ? clip->length : 1.0f;
-}
-
-void Animator::Enter(Layer& layer, int state, float normalized) {
+void Animator::Enter(size_t index, int state, float normalized) {
+    Layer& layer = layers_[index];
     layer.state = state;
-    size_t index = static_cast<size_t>(&layer - layers_.data());
-    float length = StateLength(controller_->layers[index], state);
-    layer.elapsed = normalized * length;
-    float t = layer.elapsed;
-    const ClipRef& clip =
-        state >= 0 ? controller_->layers[index].states[static_cast<size_t>(state)].clip : nullptr;
-    if (clip && clip->wrapMode == AnimationWrapMode::Loop && length > 0) t = std::fmod(t, length);
+    layer.settled = false;
+    float t = 0;
+    if (state >= 0) {
+        const AnimatorRules::State& s = rules_->StateOf(rules_->layers[index], state);
+        layer.elapsed = normalized * s.length;
+        t = layer.elapsed;
+        if (s.loop && s.length > 0) t = std::fmod(t, s.length);
+    } else {
+        layer.elapsed = 0;
+    }
     layer.cursor.Restart(t);
     ++layer.serial;
 }
@@ -96,7 +71,7 @@ void Animator::Enter(Layer& layer, int state, float normalized) {
 // ---------------------------------------------------------------- parameters
 
 int Animator::Parameter(std::string_view name, const char* call) const {
-    int p = controller_ ? controller_->FindParameter(name) : -1;
+    int p = rules_ ? rules_->controller->FindParameter(name) : -1;
     if (p < 0)
         Log::Warning(std::string("Animator.") + call + ": " + gameObject().name() + " has no parameter \"" +
                      std::string(name) + "\"");
@@ -105,7 +80,14 @@ int Animator::Parameter(std::string_view name, const char* call) const {
 
 void Animator::Set(std::string_view name, float value, const char* call) {
     int p = Parameter(name, call);
-    if (p >= 0) values_[static_cast<size_t>(p)] = value;
+    if (p >= 0) Change(p, value);
+}
+
+void Animator::Change(int parameter, float value) {
+    float& v = values_[static_cast<size_t>(parameter)];
+    if (v == value) return;
+    v = value;
+    for (Layer& layer : layers_) layer.settled = false;  // any layer's rules may read it
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
@@ -129,7 +111,7 @@ float Animator::GetFloat(std::string_view name) const {
     return p < 0 ? 0.0f : values_[static_cast<size_t>(p)];
 }
 bool Animator::HasParameter(std::string_view name) const {
-    return controller_ && controller_->FindParameter(name) >= 0;
+    return rules_ && rules_->controller->FindParameter(name) >= 0;
 }
 
 // ---------------------------------------------------------------- queries
@@ -139,12 +121,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer < 0 || layer >= layerCount()) return info;
     const Layer& l = layers_[static_cast<size_t>(layer)];
     if (l.state < 0) return info;
-    const AnimatorLayerDef& def = controller_->layers[static_cast<size_t>(layer)];
-    const AnimatorStateDef& s = def.states[static_cast<size_t>(l.state)];
-    info.stateName = &s.name;
-    info.length = StateLength(def, l.state);
+    const AnimatorRules::State& s = rules_->StateOf(rules_->layers[static_cast<size_t>(layer)], l.state);
+    info.stateName = s.name;
+    info.length = s.length;
     info.normalizedTime = info.length > 0 ? l.elapsed / info.length : 0.0f;
-    info.loop = s.clip && s.clip->wrapMode == AnimationWrapMode::Loop;
+    info.loop = s.loop;
     return info;
 }
 
@@ -158,19 +139,19 @@ void Animator::Play(std::string_view stateName, int layer, float normalized) {
         Log::Warning("Animator.Play: " + gameObject().name() + " has no layer " + std::to_string(layer));
         return;
     }
-    int state = controller_->layers[static_cast<size_t>(layer)].FindState(stateName);
+    int state = rules_->controller->layers[static_cast<size_t>(layer)].FindState(stateName);
     if (state < 0) {
         Log::Warning("Animator.Play: " + gameObject().name() + " has no state \"" + std::string(stateName) +
                      "\"");
         return;
     }
-    Enter(layers_[static_cast<size_t>(layer)], state, normalized);
+    Enter(static_cast<size_t>(layer), state, normalized);
 }
 
 // ---------------------------------------------------------------- frame step
 
 void Animator::OnEnable() {
-    gameObject().engine().Service<AnimationSystem>().Add(*this);
+    gameObject().engine().Service<AnimationSystem>().Add(*this, *this);
     // Parameters stay as code left them; playback starts again from the default states.
     EnterDefaults();
 }
@@ -179,24 +160,26 @@ void Animator::OnDisable() {
     if (auto* system = gameObject().engine().FindService<AnimationSystem>()) system->Remove(*this);
 }
 
-bool Animator::Holds(const Rule& rule, const Layer& layer) const {
+bool Animator::Holds(const AnimatorRules::Rule& rule, const AnimatorRules::Layer& def,
+                     const Layer& layer) const {
     if (rule.from >= 0 && rule.from != layer.state) return false;
     if (rule.to == layer.state && !rule.toSelf) return false;
-    for (const Condition& c : rule.conditions) {
-        float v = values_[static_cast<size_t>(c.parameter)];
+    const AnimatorRules::Condition* c = rules_->conditions.data() + rule.firstCondition;
+    for (const AnimatorRules::Condition* end = c + rule.conditionCount; c != end; ++c) {
+        float v = values_[static_cast<size_t>(c->parameter)];
         bool ok = false;
-        switch (c.mode) {
+        switch (c->mode) {
             case AnimatorConditionMode::Equals:
-                ok = v == c.threshold;
+                ok = v == c->threshold;
                 break;
             case AnimatorConditionMode::NotEqual:
-                ok = v != c.threshold;
+                ok = v != c->threshold;
                 break;
             case AnimatorConditionMode::Greater:
-                ok = v > c.threshold;
+                ok = v > c->threshold;
                 break;
             case AnimatorConditionMode::Less:
-                ok = v < c.threshold;
+                ok = v < c->threshold;
                 break;
             case AnimatorConditionMode::IfTrue:
                 ok = v != 0;
@@ -207,43 +190,52 @@ bool Animator::Holds(const Rule& rule, const Layer& layer) const {
         }
         if (!ok) return false;
     }
-    if (rule.exitTime >= 0) {
-        size_t index = static_cast<size_t>(&layer - layers_.data());
-        float length = StateLength(controller_->layers[index], layer.state);
+    if (rule.exitTime >= 0 && layer.state >= 0) {
+        float length = rules_->StateOf(def, layer.state).length;
         if (length > 0 && layer.elapsed / length < rule.exitTime) return false;
     }
     return true;
 }
 
+void Animator::Follow(size_t index, const AnimatorRules::Layer& def) {
+    Layer& layer = layers_[index];
+    const AnimatorRules::Rule* rule = rules_->rules.data() + def.firstRule;
+    for (const AnimatorRules::Rule* end = rule + def.ruleCount; rule != end; ++rule) {
+        if (!Holds(*rule, def, layer)) continue;
+        const AnimatorRules::Condition* c = rules_->conditions.data() + rule->firstCondition;
+        for (const AnimatorRules::Condition* ce = c + rule->conditionCount; c != ce; ++c)
+            if (c->trigger) Change(c->parameter, 0);  // a trigger is used up
+        Enter(index, rule->to, 0);
+        return;
+    }
+    layer.settled = layer.state < 0 || !rules_->StateOf(def, layer.state).timedRules;
+}
+
 void Animator::AdvanceAnimation(float dt) {
-    if (!controller_ || !isActiveAndEnabled()) return;
-    // An event handler may swap the controller; the clips being stepped stay alive meanwhile.
-    const AnimatorControllerRef keep = controller_;
-    const unsigned generation = generation_;
+    if (!rules_ || !isActiveAndEnabled()) return;
+    const AnimatorRules& rules = *rules_;
     for (size_t l = 0; l < layers_.size(); ++l) {
         Layer& layer = layers_[l];
-        for (const Rule& rule : layer.rules) {
-            if (!Holds(rule, layer)) continue;
-            for (const Condition& c : rule.conditions)
-                if (c.trigger) values_[static_cast<size_t>(c.parameter)] = 0;  // a trigger is used up
-            Enter(layer, rule.to, 0);
-            break;
-        }
+        const AnimatorRules::Layer& def = rules.layers[l];
+        if (!layer.settled) Follow(l, def);
         if (layer.state < 0) continue;
-        const AnimatorStateDef& state = keep->layers[l].states[static_cast<size_t>(layer.state)];
+        const AnimatorRules::State& state = rules.StateOf(def, layer.state);
         const float delta = dt * speed * state.speed;
-        const bool loop = state.clip && state.clip->wrapMode == AnimationWrapMode::Loop;
-        crossed_.clear();
-        layer.cursor.Advance(state.clip.get(), delta, loop, false, [this](const AnimationEvent& e) {
-            crossed_.push_back(&e);
+        CrossedEvents crossed;
+        layer.cursor.Advance(state.clip, delta, state.loop, false, [&crossed](const AnimationEvent& e) {
+            crossed.Add(e);
             return true;
         });
         layer.elapsed += delta;
+        if (crossed.empty()) continue;
+        // An event handler may swap the controller; its rules and clips stay alive meanwhile.
+        const std::shared_ptr<const AnimatorRules> keep = rules_;
+        const unsigned generation = generation_;
         const unsigned serial = layer.serial;
-        for (const AnimationEvent* e : crossed_) {
+        for (const AnimationEvent* e : crossed.all()) {
             if (generation_ != generation || layers_[l].serial != serial || !isActiveAndEnabled()) break;
             if (gameObject().SendMessage(e->method, e->argument) == 0)
-                Log::Warning("animation event " + e->method + " of state " + state.name + " on " +
+                Log::Warning("animation event " + e->method + " of state " + *state.name + " on " +
                              gameObject().name() + " has no receiver");
         }
         if (generation_ != generation || !isActiveAndEnabled()) break;

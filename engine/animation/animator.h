@@ -9,12 +9,14 @@
 //
 // A state's normalized time counts whole plays: it passes 1 when a non-looping clip has
 // played through, and keeps growing while the state stays.
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator_rules.h"
+#include "engine/animation/inline_array.h"
 #include "engine/core/component.h"
 
 namespace vrpg {
@@ -38,7 +40,7 @@ class Animator : public Component, public AnimationSystem::Client {
 
     // Parameters go back to their defaults and every layer to its default state.
     void SetController(AnimatorControllerRef controller);
-    const AnimatorControllerRef& controller() const { return controller_; }
+    const AnimatorControllerRef& controller() const;
 
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
@@ -62,39 +64,31 @@ class Animator : public Component, public AnimationSystem::Client {
     void AdvanceAnimation(float deltaTime) override;
 
   private:
-    struct Condition {
-        int parameter;
-        AnimatorConditionMode mode;
-        float threshold;
-        bool trigger;
-    };
-    struct Rule {
-        int from;  // -1: any state
-        int to;
-        std::vector<Condition> conditions;
-        float exitTime;
-        bool toSelf;
-    };
+    // Only what differs per animator lives here; the rules are the controller's, shared.
     struct Layer {
         int state = -1;
         ClipCursor cursor;
         float elapsed = 0;  // clip seconds since the state was entered
         unsigned serial = 0;
-        std::vector<Rule> rules;
+        // No rule held at the last check and none waits for an exit time: until a parameter
+        // changes or the state is entered anew, checking them again would find the same.
+        bool settled = false;
     };
 
     int Parameter(std::string_view name, const char* call) const;
     void Set(std::string_view name, float value, const char* call);
-    void Enter(Layer& layer, int state, float normalized);
+    void Change(int parameter, float value);
+    void Enter(size_t layer, int state, float normalized);
     void EnterDefaults();
-    bool Holds(const Rule& rule, const Layer& layer) const;
-    float StateLength(const AnimatorLayerDef& def, int state) const;
+    // The first rule of the layer that holds moves it.
+    void Follow(size_t layer, const AnimatorRules::Layer& def);
+    bool Holds(const AnimatorRules::Rule& rule, const AnimatorRules::Layer& def, const Layer& layer) const;
 
-    AnimatorControllerRef controller_;
+    // What each frame's step reads comes first, next to the base classes' fields.
+    std::shared_ptr<const AnimatorRules> rules_;  // null without a controller
+    InlineArray<Layer, 1> layers_;
+    InlineArray<float, 4> values_;
     unsigned generation_ = 0;  // changes with the controller
-    std::vector<float> values_;
-    std::vector<Layer> layers_;
-    std::vector<const AnimationEvent*> crossed_;  // reused every step
 };
 
 }  // namespace vrpg
