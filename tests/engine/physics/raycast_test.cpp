@@ -14,6 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_tests.h"
+#include "tests/support/collider_crowd.h"
 
 namespace vrpg {
 namespace {
@@ -120,58 +121,37 @@ std::optional<std::pair<const Collider*, float>> NearestOfAll(const std::vector<
 }
 
 TEST(Raycast, RaysAndProbesMeetWhatTestingEveryColliderMeetsWhileACrowdChangesBetweenPhases) {
-    Engine engine{EngineConfig{1.0f / 60.0f, 23}};
-    RandomStream& rnd = engine.random();
-    std::vector<Collider*> all;
-    auto add = [&] {
-        GameObject* o = engine.NewObject("c" + std::to_string(all.size()));
-        o->transform().SetLocalPosition(
-            {rnd.Range(-30.0f, 30.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-30.0f, 30.0f)});
-        Collider* c;
-        switch (rnd.Range(0, 3)) {
-            case 0:
-                c = &o->AddComponent<BoxCollider>();
-                break;
-            case 1:
-                c = &o->AddComponent<SphereCollider>();
-                break;
-            default:
-                c = &o->AddComponent<CapsuleCollider>();
-                break;
-        }
-        all.push_back(c);
-    };
-    for (int i = 0; i < 150; ++i) add();
-    GameObject* field = engine.NewObject("field");  // wider than the grid keeps in its cells
+    testing::Crowd crowd;
+    std::vector<Collider*>& all = crowd.colliders;
+    int next = 0;
+    for (; next < 150; ++next) all.push_back(&crowd.Add(next));
+    GameObject* field = crowd.engine.NewObject("field");  // wider than the grid keeps in its cells
     auto& area = field->AddComponent<BoxCollider>();
     area.size = {80, 0.2f, 80};
     area.center = {0, -3, 0};
     all.push_back(&area);
-    engine.Step();
+    crowd.engine.Step();
+    RandomStream& rnd = crowd.engine.random();
     for (int round = 0; round < 60; ++round) {
         // Changes since the last phase: the cast must see them before the next one does.
         for (int k = 0; k < 12; ++k) {
-            Collider* c = all[static_cast<size_t>(rnd.Range(0, static_cast<int>(all.size())))];
-            Transform& t = c->transform();
+            auto i = static_cast<size_t>(rnd.Range(0, static_cast<int>(all.size())));
+            Collider* c = all[i];
             switch (rnd.Range(0, 6)) {
                 case 0:
-                    t.SetLocalPosition(t.localPosition() +
-                                       Vector3(rnd.Range(-6.0f, 6.0f), 0, rnd.Range(-6.0f, 6.0f)));
+                    crowd.Walk(c->transform(), 6.0f);
                     break;
                 case 1:
-                    t.SetLocalScale(Vector3::one() * rnd.Range(0.5f, 4.0f));
+                    crowd.Grow(c->transform());
                     break;
                 case 2:
                     c->SetEnabled(!c->enabled());
                     break;
-                case 3:
-                    if (c != &area) {
-                        engine.Destroy(&c->gameObject());  // still there until the frame's end
-                        std::erase(all, c);
-                    }
+                case 3:  // the old one is still there until the frame's end, but not hit
+                    if (c != &area) crowd.Replace(i, next);
                     break;
                 case 4:
-                    add();
+                    all.push_back(&crowd.Add(next++));
                     break;
                 default:
                     if (round % 10 == 0)
@@ -181,7 +161,7 @@ TEST(Raycast, RaysAndProbesMeetWhatTestingEveryColliderMeetsWhileACrowdChangesBe
         }
         for (int r = 0; r < 20; ++r) {
             SCOPED_TRACE("round " + std::to_string(round) + " ray " + std::to_string(r));
-            Vector3 origin{rnd.Range(-35.0f, 35.0f), rnd.Range(-2.0f, 2.0f), rnd.Range(-35.0f, 35.0f)};
+            Vector3 origin{rnd.Range(-25.0f, 25.0f), rnd.Range(-2.0f, 2.0f), rnd.Range(-25.0f, 25.0f)};
             Vector3 direction{rnd.Range(-1.0f, 1.0f), rnd.Range(-0.2f, 0.2f), rnd.Range(-1.0f, 1.0f)};
             float reach = r % 4 == 0 ? Mathf::Infinity : rnd.Range(1.0f, 25.0f);
             auto want = NearestOfAll(all, origin, direction, reach);
@@ -194,10 +174,10 @@ TEST(Raycast, RaysAndProbesMeetWhatTestingEveryColliderMeetsWhileACrowdChangesBe
             // A probe meets every solid it overlaps, none twice.
             WorldShape probe = WorldShape::Round(origin, origin, rnd.Range(0.5f, 6.0f));
             std::vector<Vector3> met, wanted;
-            engine.Service<PhysicsWorld>().ForEachSolid(probe, nullptr,
-                                                        [&](const WorldShape& s) { met.push_back(s.min); });
+            crowd.engine.Service<PhysicsWorld>().ForEachSolid(
+                probe, nullptr, [&](const WorldShape& s) { met.push_back(s.min); });
             for (const Collider* c : all)
-                if (c->isActiveAndEnabled() && ShapesOverlap(c->worldShape(), probe))
+                if (c->isActiveAndEnabled() && !c->isTrigger && ShapesOverlap(c->worldShape(), probe))
                     wanted.push_back(c->worldShape().min);
             auto byX = [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); };
             std::sort(met.begin(), met.end(), byX);
@@ -205,7 +185,7 @@ TEST(Raycast, RaysAndProbesMeetWhatTestingEveryColliderMeetsWhileACrowdChangesBe
             ASSERT_EQ(met.size(), wanted.size());
             for (size_t i = 0; i < met.size(); ++i) EXPECT_EQ(met[i].x, wanted[i].x);
         }
-        engine.Step();
+        crowd.engine.Step();
     }
 }
 
