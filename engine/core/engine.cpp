@@ -52,9 +52,10 @@ Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
 Engine::~Engine() {
     // Routine frames first (they may hold handles), then objects, then services, whose
     // registries the objects' destructors still reach.
-    for (auto& r : routines_)
-        if (r->handle) r->handle.destroy();
-    routines_.clear();
+    for (RoutineSlot& slot : routineSlots_)
+        if (slot.state && slot.state->handle) slot.state->handle.destroy();
+    routineSlots_.clear();
+    routinesDone_.clear();
     routineById_.clear();
     invokes_.clear();
     components_.Clear();
@@ -755,6 +756,18 @@ void Engine::RunInvokes() {
 
 // ---------------------------------------------------------------- routines
 
+RoutineState& Engine::AddRoutine(Routine::Handle handle) {
+    auto state = std::make_unique<RoutineState>();
+    RoutineState& s = *state;
+    s.id = nextRoutineId_++;
+    s.handle = handle;
+    s.handle.promise().state = &s;
+    s.slot = static_cast<unsigned>(routineSlots_.size());
+    routineById_[s.id] = &s;
+    routineSlots_.push_back({std::move(state), handle.address(), 0, RoutineWait::None});
+    return s;
+}
+
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
     if (!owner.object_->activeInHierarchy_ || owner.object_->destroyPending_ || owner.destroyPending_) {
@@ -762,18 +775,12 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::strin
                      " was not started: its object is inactive");
         return {};
     }
-    auto state = std::make_unique<RoutineState>();
-    RoutineState& s = *state;
-    s.id = nextRoutineId_++;
-    s.handle = routine.Release();
-    s.handle.promise().state = &s;
+    RoutineState& s = AddRoutine(routine.Release());
     s.owner = Ref<Component>(&owner);
     s.ownerKey = &owner;
     s.ownerObject = owner.object_;
     s.name = std::move(name);
     s.ownerObject->routines_.push_back(&s);
-    routineById_[s.id] = &s;
-    routines_.push_back(std::move(state));
     unsigned id = s.id;
     Resume(s);
     return RoutineHandle{id};
@@ -786,11 +793,7 @@ void Engine::StartNested(RoutineState& parent, Routine::Handle child) {
         child.destroy();
         return;
     }
-    auto state = std::make_unique<RoutineState>();
-    RoutineState& s = *state;
-    s.id = nextRoutineId_++;
-    s.handle = child;
-    s.handle.promise().state = &s;
+    RoutineState& s = AddRoutine(child);
     s.owner = parent.owner;
     s.ownerKey = parent.ownerKey;
     s.ownerObject = parent.ownerObject;
@@ -798,24 +801,34 @@ void Engine::StartNested(RoutineState& parent, Routine::Handle child) {
     s.nested = true;
     if (s.ownerObject) s.ownerObject->routines_.push_back(&s);
     parent.children.push_back(s.id);
-    routineById_[s.id] = &s;
-    routines_.push_back(std::move(state));
-    parent.wait = RoutineWait::None;
+    Suspend(parent, RoutineWait::None);
     Resume(s);
     if (!s.finished && !s.stopped) {
-        parent.wait = RoutineWait::Routine;
+        Suspend(parent, RoutineWait::Routine);
         parent.awaiting = s.id;
-        parent.suspendedFrame = frameCount_;
         s.waiters.push_back(parent.id);
     }
 }
 
 void Engine::AwaitRoutine(RoutineState& waiter, unsigned target) {
     RoutineState* t = FindRoutine(target);
-    waiter.wait = RoutineWait::Routine;
+    Suspend(waiter, RoutineWait::Routine);
     waiter.awaiting = target;
-    waiter.suspendedFrame = frameCount_;
     if (t) t->waiters.push_back(waiter.id);
+}
+
+void Engine::Suspend(RoutineState& r, RoutineWait wait, double wakeTime) {
+    RoutineSlot& slot = routineSlots_[r.slot];
+    slot.wait = wait;
+    slot.wakeTime = wakeTime;
+    if (wait != RoutineWait::None) r.suspendedFrame = frameCount_;
+}
+
+void Engine::MarkDone(RoutineState& r) {
+    routineSlots_[r.slot].wait = RoutineWait::None;  // the routine phase passes it by
+    if (r.listedDone) return;
+    r.listedDone = true;
+    routinesDone_.push_back(&r);
 }
 
 RoutineState* Engine::FindRoutine(unsigned id) const {
@@ -830,8 +843,10 @@ bool Engine::RoutineRunning(unsigned id) const {
 
 void Engine::Resume(RoutineState& r) {
     if (r.finished || r.stopped) return;
-    r.wait = RoutineWait::None;
-    r.condition = nullptr;
+    RoutineWait& wait = routineSlots_[r.slot].wait;
+    // Only these waits hold a condition; dropping an empty one would cost a read of its line.
+    if (wait == RoutineWait::Until || wait == RoutineWait::While) r.condition = nullptr;
+    wait = RoutineWait::None;
     r.running = true;
     r.handle.resume();
     r.running = false;
@@ -846,6 +861,7 @@ void Engine::Resume(RoutineState& r) {
 
 void Engine::FinishRoutine(RoutineState& r) {
     r.finished = true;
+    MarkDone(r);
     if (r.handle) {
         r.handle.destroy();
         r.handle = {};
@@ -853,7 +869,8 @@ void Engine::FinishRoutine(RoutineState& r) {
     std::vector<unsigned> waiters;
     waiters.swap(r.waiters);
     for (unsigned w : waiters)
-        if (RoutineState* p = FindRoutine(w); p && p->wait == RoutineWait::Routine && p->awaiting == r.id) {
+        if (RoutineState* p = FindRoutine(w);
+            p && WaitOf(*p) == RoutineWait::Routine && p->awaiting == r.id) {
             p->awaiting = 0;
             Resume(*p);  // the caller goes on in the frame its callee ended
         }
@@ -862,6 +879,7 @@ void Engine::FinishRoutine(RoutineState& r) {
 void Engine::StopRoutineState(RoutineState& r) {
     if (r.stopped || r.finished) return;
     r.stopped = true;
+    MarkDone(r);
     if (!r.running && r.handle) {
         r.handle.destroy();
         r.handle = {};
@@ -873,10 +891,10 @@ void Engine::StopRoutineState(RoutineState& r) {
     std::vector<unsigned> waiters;
     waiters.swap(r.waiters);
     for (unsigned w : waiters)
-        if (RoutineState* p = FindRoutine(w); p && p->wait == RoutineWait::Routine && p->awaiting == r.id) {
+        if (RoutineState* p = FindRoutine(w);
+            p && WaitOf(*p) == RoutineWait::Routine && p->awaiting == r.id) {
             p->awaiting = 0;
-            p->wait = RoutineWait::NextFrame;
-            p->suspendedFrame = frameCount_;
+            Suspend(*p, RoutineWait::NextFrame);
         }
 }
 
@@ -901,63 +919,101 @@ void Engine::StopAllRoutines(const Component& owner) {
 }
 
 void Engine::ForgetRoutines(GameObject& o) {
+    // Its work was stopped when it was marked for destroying and nothing starts on it since,
+    // so this stops nothing; it keeps a routine from ever resuming into a freed component.
+    for (size_t i = 0; i < o.routines_.size(); ++i)
+        if (RoutineState* r = o.routines_[i]; !r->stopped && !r->finished) StopRoutineState(*r);
     for (RoutineState* r : o.routines_) r->ownerObject = nullptr;
     o.routines_.clear();
 }
 
+namespace {
+// Whether a routine waiting so may go on now; a wait on another routine ends only when that
+// one does, which resumes the waiter itself.
+bool MayGoOn(RoutineWait wait, double wakeTime, double clock, double unscaledClock) {
+    switch (wait) {
+        case RoutineWait::NextFrame:
+        case RoutineWait::Until:
+        case RoutineWait::While:
+            return true;
+        case RoutineWait::Seconds:
+            return Due(wakeTime, clock);
+        case RoutineWait::SecondsRealtime:
+            return Due(wakeTime, unscaledClock);
+        case RoutineWait::Routine:
+        case RoutineWait::None:
+            break;
+    }
+    return false;
+}
+}  // namespace
+
 void Engine::RunRoutines() {
-    size_t n = routines_.size();
+    // Routines started during the walk are not reached: they already ran to their first wait.
+    // Resumes may append to the list, so entries are read by index each time.
+    const size_t n = routineSlots_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) Prefetch(routines_[i + kPrefetchAhead].get());
-        RoutineState& r = *routines_[i];
+        // Most entries are passed by, so the ones that will resume are asked for further ahead:
+        // their state and frame first, then the first two lines of the component the routine
+        // works on, read from the state fetched by then.
+        if (i + 2 * kPrefetchAhead < n) {
+            const RoutineSlot& ahead = routineSlots_[i + 2 * kPrefetchAhead];
+            if (MayGoOn(ahead.wait, ahead.wakeTime, clock_, unscaledClock_)) {
+                Prefetch(ahead.state.get());
+                Prefetch(ahead.frame);
+            }
+        }
+        if (i + kPrefetchAhead < n) {
+            const RoutineSlot& ahead = routineSlots_[i + kPrefetchAhead];
+            if (MayGoOn(ahead.wait, ahead.wakeTime, clock_, unscaledClock_)) {
+                const char* owner = reinterpret_cast<const char*>(ahead.state->ownerKey);
+                Prefetch(owner);
+                Prefetch(owner + 64);
+            }
+        }
+        const RoutineWait wait = routineSlots_[i].wait;
+        if (!MayGoOn(wait, routineSlots_[i].wakeTime, clock_, unscaledClock_)) continue;
+        RoutineState& r = *routineSlots_[i].state;
+        // No routine outlives its component (see ForgetRoutines), so its owner needs no asking.
         if (r.finished || r.stopped || r.running || r.suspendedFrame >= frameCount_) continue;
-        if (!r.owner) {  // never resume into a freed component
-            StopRoutineState(r);
-            continue;
-        }
-        bool ready = false;
-        switch (r.wait) {
-            case RoutineWait::NextFrame:
-                ready = true;
-                break;
-            case RoutineWait::Seconds:
-                ready = Due(r.wakeTime, clock_);
-                break;
-            case RoutineWait::SecondsRealtime:
-                ready = Due(r.wakeTime, unscaledClock_);
-                break;
-            case RoutineWait::Until:
-                ready = r.condition && r.condition();
-                break;
-            case RoutineWait::While:
-                ready = !r.condition || !r.condition();
-                break;
-            case RoutineWait::Routine:
-            case RoutineWait::None:
-                break;
-        }
+        bool ready = true;
+        if (wait == RoutineWait::Until) ready = r.condition && r.condition();
+        if (wait == RoutineWait::While) ready = !r.condition || !r.condition();
         if (ready) Resume(r);
     }
 }
 
 void Engine::SweepRoutines() {
-    bool any = false;
-    for (auto& r : routines_) any |= (r->finished || r->stopped) && !r->running;
-    if (!any) return;
-    for (auto& r : routines_)
-        if ((r->finished || r->stopped) && !r->running) {
-            if (r->handle) {
-                r->handle.destroy();
-                r->handle = {};
-            }
-            routineById_.erase(r->id);
-            if (r->ownerObject) std::erase(r->ownerObject->routines_, r.get());
-            if (r->nested)
-                if (RoutineState* p = FindRoutine(r->parent)) std::erase(p->children, r->id);
+    if (routinesDone_.empty()) return;
+    size_t kept = 0;
+    for (RoutineState* r : routinesDone_) {
+        if (r->running) {  // stopped from inside itself: freed once it has suspended
+            routinesDone_[kept++] = r;
+            continue;
         }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) {
-        return (r->finished || r->stopped) && !r->running;
-    });
+        if (r->handle) {
+            r->handle.destroy();
+            r->handle = {};
+        }
+        routineById_.erase(r->id);
+        if (r->ownerObject) std::erase(r->ownerObject->routines_, r);
+        if (r->nested)
+            if (RoutineState* p = FindRoutine(r->parent)) std::erase(p->children, r->id);
+        routineSlots_[r->slot] = RoutineSlot{};
+        ++routineHoles_;
+    }
+    routinesDone_.resize(kept);
+    if (routineHoles_ > 16 && routineHoles_ * 2 > routineSlots_.size()) {
+        size_t out = 0;
+        for (RoutineSlot& slot : routineSlots_) {
+            if (!slot.state) continue;
+            slot.state->slot = static_cast<unsigned>(out);
+            if (&routineSlots_[out] != &slot) routineSlots_[out] = std::move(slot);
+            ++out;
+        }
+        routineSlots_.resize(out);
+        routineHoles_ = 0;
+    }
 }
 
 // ---------------------------------------------------------------- free functions

@@ -20,6 +20,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/routine_state.h"
 #include "engine/core/scene.h"
 #include "engine/core/slot_list.h"
 
@@ -42,8 +43,6 @@ struct EngineConfig {
     float frameStep = 1.0f / 60.0f;
     uint64_t seed = 1;
 };
-
-struct RoutineState;
 
 // A timed call: runs in due order, ties in the order the calls were (re)scheduled.
 struct InvokeKey {
@@ -200,6 +199,9 @@ class Engine {
     RoutineState* FindRoutine(unsigned id) const;
     void AwaitRoutine(RoutineState& waiter, unsigned target);
     void StartNested(RoutineState& parent, Routine::Handle child);
+    // A routine suspends on `wait` (until `wakeTime` on the clock the wait counts by).
+    void Suspend(RoutineState& r, RoutineWait wait, double wakeTime = 0);
+    RoutineWait WaitOf(const RoutineState& r) const { return routineSlots_[r.slot].wait; }
     bool building() const { return building_ > 0; }
     void OnReparented(GameObject& o);
     void NoteWatchedMoved(GameObject& o) {
@@ -249,6 +251,8 @@ class Engine {
     void Resume(RoutineState& r);
     void FinishRoutine(RoutineState& r);
     void StopRoutineState(RoutineState& r);
+    void MarkDone(RoutineState& r);
+    RoutineState& AddRoutine(Routine::Handle handle);
     void SweepRoutines();
     void StopObjectWork(GameObject& o);
     void EraseInvoke(InvokeEntry& e);
@@ -316,7 +320,19 @@ class Engine {
     std::map<InvokeKey, InvokeEntry> invokes_;
     uint64_t invokeSeq_ = 0;
 
-    std::vector<std::unique_ptr<RoutineState>> routines_;
+    // Every routine in the order it was started, with what the routine phase reads of it each
+    // frame: the walk passes routines waiting on another routine or on seconds not yet up
+    // without touching their state. Freed routines leave holes (null), squeezed out once they
+    // make up half the list.
+    struct RoutineSlot {
+        std::unique_ptr<RoutineState> state;
+        void* frame = nullptr;  // the coroutine's frame, asked for ahead of its resume
+        double wakeTime = 0;
+        RoutineWait wait = RoutineWait::None;
+    };
+    std::vector<RoutineSlot> routineSlots_;
+    size_t routineHoles_ = 0;
+    std::vector<RoutineState*> routinesDone_;  // finished or stopped, freed at the frame's end
     std::unordered_map<unsigned, RoutineState*> routineById_;
     unsigned nextRoutineId_ = 1;
 

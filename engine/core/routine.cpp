@@ -11,7 +11,6 @@ namespace vrpg {
 
 namespace {
 RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
-int64_t Frame() { return Engine::Current()->frameCount(); }
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
@@ -30,7 +29,7 @@ bool Routine::await_suspend(Handle parent) {
     Engine::Current()->StartNested(self, Release());
     // StartNested ran the child to its first wait; if it already ended, carry straight on
     // (unless the child's work stopped this routine meanwhile).
-    return self.wait == RoutineWait::Routine || self.stopped;
+    return Engine::Current()->WaitOf(self) == RoutineWait::Routine || self.stopped;
 }
 
 bool RoutineHandle::Running() const { return Engine::Current() && Engine::Current()->RoutineRunning(id); }
@@ -41,37 +40,29 @@ bool RoutineHandle::await_suspend(Routine::Handle waiter) const {
 }
 
 void Seconds::await_suspend(Routine::Handle h) const {
-    RoutineState& s = StateOf(h);
-    s.wait = RoutineWait::Seconds;
-    s.wakeTime = Engine::Current()->preciseTime() + seconds;
-    s.suspendedFrame = Frame();
+    Engine& e = *Engine::Current();
+    e.Suspend(StateOf(h), RoutineWait::Seconds, e.preciseTime() + seconds);
 }
 
 void SecondsRealtime::await_suspend(Routine::Handle h) const {
-    RoutineState& s = StateOf(h);
-    s.wait = RoutineWait::SecondsRealtime;
-    s.wakeTime = Engine::Current()->preciseUnscaledTime() + seconds;
-    s.suspendedFrame = Frame();
+    Engine& e = *Engine::Current();
+    e.Suspend(StateOf(h), RoutineWait::SecondsRealtime, e.preciseUnscaledTime() + seconds);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
-    RoutineState& s = StateOf(h);
-    s.wait = RoutineWait::NextFrame;
-    s.suspendedFrame = Frame();
+    Engine::Current()->Suspend(StateOf(h), RoutineWait::NextFrame);
 }
 
 void Until::await_suspend(Routine::Handle h) {
     RoutineState& s = StateOf(h);
-    s.wait = RoutineWait::Until;
     s.condition = std::move(condition);
-    s.suspendedFrame = Frame();
+    Engine::Current()->Suspend(s, RoutineWait::Until);
 }
 
 void While::await_suspend(Routine::Handle h) {
     RoutineState& s = StateOf(h);
-    s.wait = RoutineWait::While;
     s.condition = std::move(condition);
-    s.suspendedFrame = Frame();
+    Engine::Current()->Suspend(s, RoutineWait::While);
 }
 
 }  // namespace vrpg

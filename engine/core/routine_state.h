@@ -1,5 +1,8 @@
 #pragma once
-// The engine's bookkeeping for one running routine.
+// The engine's bookkeeping for one running routine. What a resume reads comes first, so a
+// routine that waits one frame at a time costs one line of this per frame; what it waits on
+// lives in the engine's run list (RoutineSlot), which the routine phase walks.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,27 +12,28 @@
 
 namespace vrpg {
 
-enum class RoutineWait { None, NextFrame, Seconds, SecondsRealtime, Until, While, Routine };
+enum class RoutineWait : uint8_t { None, NextFrame, Seconds, SecondsRealtime, Until, While, Routine };
 
 struct RoutineState {
-    unsigned id = 0;
     Routine::Handle handle;
-    Ref<Component> owner;
     const Component* ownerKey = nullptr;
-    GameObject* ownerObject = nullptr;  // null once that object is freed
-    std::string name;
-    unsigned parent = 0;  // set for nested routines
-    bool nested = false;
-    std::vector<unsigned> children;  // nested routines it started, oldest first
-    RoutineWait wait = RoutineWait::None;
-    double wakeTime = 0;
-    std::function<bool()> condition;
-    unsigned awaiting = 0;
-    std::vector<unsigned> waiters;
+    Ref<Component> owner;
     int64_t suspendedFrame = -1;
+    unsigned slot = 0;  // its place in the engine's run list
     bool running = false;
     bool finished = false;
     bool stopped = false;
+    bool listedDone = false;  // on the engine's list of routines to free at the frame's end
+
+    unsigned id = 0;
+    GameObject* ownerObject = nullptr;  // null once that object is freed
+    unsigned parent = 0;                // set for nested routines
+    bool nested = false;
+    unsigned awaiting = 0;
+    std::function<bool()> condition;
+    std::string name;
+    std::vector<unsigned> children;  // nested routines it started, oldest first
+    std::vector<unsigned> waiters;
 };
 
 }  // namespace vrpg

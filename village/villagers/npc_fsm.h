@@ -41,27 +41,12 @@ class NPCFSM : public FSMBase, public TalkPartner {
     static constexpr float kTalkReach = 2.0f;
     static constexpr float kTalkTurnSpeed = 720;
 
-    int npcID = 0;
-    std::array<int, 2> dialogIndex{0, 1};  // talk lines after the opening phase: [first, last + 1)
-    Ref<GameObject> closeBoardMesh;        // a master's closed sign
-    float moveSpeed = 1.8f;
-    float turnSpeed = 360;
-    float restTime = 3;
-    float runTime = 0;
-    Ref<GameObject> _target;
-    Ref<VillagePlayer> _player;
-    float playerDistance = 0;
-    Ref<PlayerBaseData> pdata;
-    Ref<LaraFSM> lara;
-    Ref<UI_NpcStateWindow> npcStateWindow;
-    Ref<Manager_PersonalBusiness> mBusiness;  // the peddler service
-    Ref<GameObject> laraPosition;             // the shop keeper's object
-    int positionNumber = 0;
-    std::vector<Ref<GameObject>> wayPoints;  // kRoutePoints of them
-    bool isTrafficMode = false;              // a master open for business, or a peddler
-    bool isTalk = false;                     // busy at the shop counter
-    bool isPlus = false;                     // route direction forward
-    bool isMinus = false;                    // route direction backward
+    // What Update, the state routines and the house's stay timer read every frame comes
+    // first, next to the base's state flag, so a villager costs few cache lines a frame.
+    bool isTrafficMode = false;  // a master open for business, or a peddler
+    bool isTalk = false;         // busy at the shop counter
+    bool isPlus = false;         // route direction forward
+    bool isMinus = false;        // route direction backward
     bool isCallShop = false;
     bool isCallHouse = false;
     bool isRun = false;
@@ -71,8 +56,26 @@ class NPCFSM : public FSMBase, public TalkPartner {
     bool isNohome = false;
     bool isMaster = false;
     bool isSpeechBublleShow = false;  // the talk line is up for this talk
-    Ref<GameObject> speechBubble;     // child "SpeechBubble_Canvas"
-    int goodsSelectNumber = 0;        // goods kind offered as a peddler
+    float moveSpeed = 1.8f;
+    float turnSpeed = 360;
+    float restTime = 3;
+    float runTime = 0;
+    float playerDistance = 0;
+    Ref<VillagePlayer> _player;
+    Ref<GameObject> _target;
+
+    int npcID = 0;
+    std::array<int, 2> dialogIndex{0, 1};  // talk lines after the opening phase: [first, last + 1)
+    Ref<GameObject> closeBoardMesh;        // a master's closed sign
+    Ref<PlayerBaseData> pdata;
+    Ref<LaraFSM> lara;
+    Ref<UI_NpcStateWindow> npcStateWindow;
+    Ref<Manager_PersonalBusiness> mBusiness;  // the peddler service
+    Ref<GameObject> laraPosition;             // the shop keeper's object
+    int positionNumber = 0;
+    std::vector<Ref<GameObject>> wayPoints;  // kRoutePoints of them
+    Ref<GameObject> speechBubble;            // child "SpeechBubble_Canvas"
+    int goodsSelectNumber = 0;               // goods kind offered as a peddler
 
     void Awake() override;
     void Start() override;

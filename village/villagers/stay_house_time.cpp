@@ -8,8 +8,9 @@ namespace vrpg {
 void StayHouseTime::Start() { npcfsm = GetComponentInChildren<NPCFSM>(); }
 
 void StayHouseTime::Update() {
+    if (isStayRoom) return;  // asked first: it needs no look at the villager
     NPCFSM* v = npcfsm.get();
-    if (!v || isStayRoom || !v->isRoom) return;
+    if (!v || !v->isRoom) return;
     isStayRoom = true;
     if (v->isNohome) {
         NoHomeCharacterStayTimeProcess();
