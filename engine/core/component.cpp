@@ -26,18 +26,17 @@ const MethodTable& Component::methods() const {
     return empty;
 }
 
+void Component::Update() {}
+void Component::LateUpdate() {}
+
 const std::string& Component::name() const { return object_->name(); }
 const std::string& Component::tag() const { return object_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return object_->CompareTag(t); }
 
 void Component::SetEnabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
+    if (flags_.enabled == on) return;
+    flags_.enabled = on;
     object_->engine().OnEnabledChanged(*this, on);
-}
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyPending_ && object_->activeInHierarchy() && !object_->destroyPending();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -9,6 +9,7 @@
 //   };
 //
 // A class that adds methods to an inherited table calls Base::RegisterMethods(t) first.
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,6 +52,26 @@ enum ComponentCallbacks : unsigned {
     kCallsEverything = ~0u,
 };
 
+// What decides whether a component's callbacks run, in one word so the frame tests it with
+// one compare. Started implies awoken: a component starts only once awake, and never sleeps
+// again.
+struct ComponentFlags {
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool destroyPending = false;
+
+    constexpr uint32_t word() const { return std::bit_cast<uint32_t>(*this); }
+    // Its frame callbacks run (the object's part is asked separately).
+    constexpr bool Runs() const { return word() == ComponentFlags{true, true, true, false}.word(); }
+    // Enabled and not being destroyed.
+    constexpr bool Live() const {
+        return (word() & ComponentFlags{true, false, false, true}.word()) ==
+               ComponentFlags{true, false, false, false}.word();
+    }
+};
+static_assert(sizeof(ComponentFlags) == sizeof(uint32_t));
+
 // A small number per component class, for the typed lookup's memory.
 uint32_t ComponentClassId(const std::type_info& type);
 
@@ -89,10 +110,11 @@ class Component : public Object {
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return flags_.enabled; }
     void SetEnabled(bool on);
-    // Enabled, object active in hierarchy and not being destroyed.
-    bool isActiveAndEnabled() const;
+    // Enabled, object active in hierarchy and not being destroyed. Asked every frame by
+    // animation and physics for thousands of components, so it reads two words.
+    bool isActiveAndEnabled() const { return flags_.Live() && object_->flags_.Live(); }
 
     template <class T>
     T* GetComponent() const;
@@ -124,8 +146,9 @@ class Component : public Object {
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Out of line, so that the frame's calls are not guessed to land on these empty ones.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
@@ -140,14 +163,12 @@ class Component : public Object {
     friend T* ComponentCast(Component& c);
     void ExpireComponent() { Expire(); }
 
+    // What the frame reads of every component comes first, on the line its address starts.
     GameObject* object_ = nullptr;
+    ComponentFlags flags_;
     uint32_t classId_ = 0;
     unsigned callbacks_ = kCallsEverything;
     int slot_ = -1, updateSlot_ = -1, lateUpdateSlot_ = -1;  // in the engine's lists
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool destroyPending_ = false;
     bool inStartQueue_ = false;
     bool ended_ = false;  // its last OnDestroy ran: destroy callbacks never run twice
 };

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
@@ -63,6 +64,7 @@ Engine::~Engine() {
     lateUpdaters_.Clear();
     tagIndex_.clear();
     lastTagList_ = nullptr;
+    lastTagSize_ = kNoTag;
     std::vector<GameObject*> all(objects_.begin(), objects_.end());
     objects_.Clear();
     for (GameObject* o : all)
@@ -132,13 +134,8 @@ void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 }
 
 bool Engine::Visible(const Component& c, bool includeInactive) {
-    if (c.destroyPending_ || c.object_->destroyPending_) return false;
-    return includeInactive || c.object_->activeInHierarchy_;
-}
-
-bool Engine::ShouldRun(const Component& c) const {
-    return c.started_ && c.enabled_ && !c.destroyPending_ && c.object_->activeInHierarchy_ &&
-           !c.object_->destroyPending_;
+    if (c.flags_.destroyPending || c.object_->flags_.destroyPending) return false;
+    return includeInactive || c.object_->flags_.activeInHierarchy;
 }
 
 void Engine::RunStarts() {
@@ -155,33 +152,42 @@ void Engine::RunStarts() {
         });
         for (Component* c : queue) {
             c->inStartQueue_ = false;
-            if (c->started_ || c->object_->freed_ || c->destroyPending_ || c->object_->destroyPending_)
+            if (c->flags_.started || c->object_->freed_ || c->flags_.destroyPending ||
+                c->object_->flags_.destroyPending)
                 continue;
             // Not enabled yet: queued again when it is first enabled.
-            if (!c->awoken_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
-            c->started_ = true;
+            if (!c->flags_.awoken || !c->flags_.enabled || !c->object_->flags_.activeInHierarchy) continue;
+            c->flags_.started = true;
             Guarded(*c, "Start", [c] { c->Start(); });
         }
     }
 }
 
 void Engine::RunUpdates(bool late) {
-    // Components added during the loop have not started, so a plain index walk is safe.
+    if (late)
+        Walk(lateUpdaters_, [](Component* c) { Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    else
+        Walk(updaters_, [](Component* c) { Guarded(*c, "Update", [c] { c->Update(); }); });
+}
+
+template <class List, class Call>
+void Engine::Walk(const List& list, Call call) {
+    // Only what was listed when the walk began: components added during it have not started,
+    // and nothing leaves a list before the frame's end, so the first `n` entries stay put and
+    // the look-ahead needs no bound check but in the last few. The entries are read again
+    // after each call, which may have grown the list into new storage.
     // Each component and then its object are asked for ahead: the objects of components
     // asked for half the distance earlier, so those are already at hand.
-    auto walk = [this](const auto& list, auto call) {
-        size_t n = list.extent();
-        for (size_t i = 0; i < n && i < list.extent(); ++i) {
-            if (i + kPrefetchAhead < list.extent()) Prefetch(list[i + kPrefetchAhead]);
-            if (i + kPrefetchAhead / 2 < list.extent())
-                if (const Component* ahead = list[i + kPrefetchAhead / 2]) Prefetch(ahead->object_);
-            if (Component* c = list[i]; c && ShouldRun(*c)) call(c);
-        }
-    };
-    if (late)
-        walk(lateUpdaters_, [](Component* c) { Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); }); });
-    else
-        walk(updaters_, [](Component* c) { Guarded(*c, "Update", [c] { c->Update(); }); });
+    constexpr size_t kAhead = kPrefetchAhead;
+    const size_t n = list.extent();
+    size_t i = 0;
+    for (const size_t unchecked = n > kAhead ? n - kAhead : 0; i < unchecked; ++i) {
+        Prefetch(list[i + kAhead]);
+        if (const Component* ahead = list[i + kAhead / 2]) Prefetch(ahead->object_);
+        if (Component* c = list[i]; c && ShouldRun(*c)) call(c);
+    }
+    for (; i < n; ++i)
+        if (Component* c = list[i]; c && ShouldRun(*c)) call(c);
 }
 
 // ---------------------------------------------------------------- objects
@@ -236,13 +242,12 @@ void Engine::Wake(std::vector<Component*>& batch) {
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
     for (auto& r : refs) {
         Component* c = r.get();
-        if (!c || c->awoken_ || c->destroyPending_) continue;
-        if (!c->object_->activeInHierarchy_ || c->object_->destroyPending_) continue;
-        c->awoken_ = true;
+        if (!c || c->flags_.awoken || c->flags_.destroyPending) continue;
+        if (!c->object_->flags_.Live()) continue;
+        c->flags_.awoken = true;
         Guarded(*c, "Awake", [c] { c->Awake(); });
         if (!r) continue;  // the Awake tore its own scene down
-        if (c->enabled_ && !c->destroyPending_ && c->object_->activeInHierarchy_ &&
-            !c->object_->destroyPending_) {
+        if (c->isActiveAndEnabled()) {
             Guarded(*c, "OnEnable", [c] { c->OnEnable(); });
             QueueStart(*c);
         }
@@ -250,7 +255,7 @@ void Engine::Wake(std::vector<Component*>& batch) {
 }
 
 void Engine::QueueStart(Component& c) {
-    if (c.started_ || c.inStartQueue_) return;
+    if (c.flags_.started || c.inStartQueue_) return;
     c.inStartQueue_ = true;
     startQueue_.push_back(&c);
 }
@@ -280,9 +285,9 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
     std::vector<std::pair<GameObject*, bool>> changed;
     for (GameObject* o : subtree) {
         Transform* p = o->transform().parent();
-        bool now = o->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
-        bool before = o == &root ? wasActive : o->activeInHierarchy_;
-        o->activeInHierarchy_ = now;
+        bool now = o->activeSelf_ && (!p || p->gameObject().flags_.activeInHierarchy);
+        bool before = o == &root ? wasActive : o->flags_.activeInHierarchy;
+        o->flags_.activeInHierarchy = now;
         if (now != before) {
             changed.emplace_back(o, now);
             NoteWatchedState(*o);
@@ -297,15 +302,16 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
         std::vector<Ref<Component>> enable;
         for (auto& [o, now] : changed)
             for (auto& c : o->components_) {
-                if (c->destroyPending_) continue;
-                if (!c->awoken_)
+                if (c->flags_.destroyPending) continue;
+                if (!c->flags_.awoken)
                     wake.push_back(c.get());
-                else if (c->enabled_)
+                else if (c->flags_.enabled)
                     enable.emplace_back(c.get());
             }
         for (auto& r : enable) {
             Component* c = r.get();
-            if (!c || c->destroyPending_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+            if (!c || c->flags_.destroyPending || !c->flags_.enabled || !c->object_->flags_.activeInHierarchy)
+                continue;
             Guarded(*c, "OnEnable", [c] { c->OnEnable(); });
             QueueStart(*c);
         }
@@ -315,7 +321,8 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
             StopObjectWork(*o);
             std::vector<Ref<Component>> disable;
             for (auto& c : o->components_)
-                if (c->awoken_ && c->enabled_ && !c->destroyPending_) disable.emplace_back(c.get());
+                if (c->flags_.awoken && c->flags_.enabled && !c->flags_.destroyPending)
+                    disable.emplace_back(c.get());
             for (auto& r : disable)
                 if (Component* c = r.get()) Disable(*c);
         }
@@ -323,7 +330,7 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
 }
 
 void Engine::OnEnabledChanged(Component& c, bool on) {
-    if (!c.awoken_ || !c.object_->activeInHierarchy_ || c.destroyPending_) return;
+    if (!c.flags_.awoken || !c.object_->flags_.activeInHierarchy || c.flags_.destroyPending) return;
     if (on) {
         Guarded(c, "OnEnable", [&c] { c.OnEnable(); });
         QueueStart(c);
@@ -350,7 +357,7 @@ void Engine::OnReparented(GameObject& o) {
     // Put under an object on its way out (a child made in an OnDestroy, say): it goes with it,
     // rather than outliving its parent.
     Transform* p = o.transform().parent();
-    if (p && p->gameObject().destroyPending_ && !o.destroyPending_) MarkDestroy(o);
+    if (p && p->gameObject().flags_.destroyPending && !o.flags_.destroyPending) MarkDestroy(o);
 }
 
 void Engine::OnTagChanged(GameObject& o, const std::string& oldTag) {
@@ -366,21 +373,24 @@ void Engine::OnTagChanged(GameObject& o, const std::string& oldTag) {
         list.Insert(&o, [](GameObject* a, GameObject* b) { return a->id_ < b->id_; });
 }
 
-const Engine::TagList* Engine::FindTagListSlow(std::string_view tag) const {
+const Engine::TagList& Engine::FindTagListSlow(std::string_view tag) const {
+    // A tag nobody has yet is not remembered: its list may come to exist.
+    static const TagList kNone;
     auto it = tagIndex_.find(tag);
-    if (it == tagIndex_.end()) return nullptr;
-    lastTag_ = tag;
+    if (it == tagIndex_.end()) return kNone;
+    if (tag.size() > kKeptTagSize) return it->second;
+    if (!tag.empty()) std::memcpy(lastTag_, tag.data(), tag.size());
+    lastTagSize_ = tag.size();
     lastTagList_ = &it->second;
-    return lastTagList_;
+    return it->second;
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    const auto* list = FindTagList(tag);
-    if (!list) return out;
-    out.reserve(list->size());
-    for (GameObject* o : *list)
-        if (o && o->activeInHierarchy_ && !o->destroyPending_) out.push_back(o);
+    const TagList& list = FindTagList(tag);
+    out.reserve(list.size());
+    for (GameObject* o : list)
+        if (o && o->flags_.Live()) out.push_back(o);
     return out;
 }
 
@@ -388,12 +398,11 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
     size_t slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
     for (GameObject* o : objects_) {
-        if (!o || !o->activeInHierarchy_ || o->destroyPending_ || o->name_ != first) continue;
+        if (!o || !o->flags_.Live() || o->name_ != first) continue;
         if (slash == std::string_view::npos) return o;
         if (o->transform().parent()) continue;  // a path starts at a root object
         Transform* t = o->transform().Find(nameOrPath.substr(slash + 1));
-        if (t && t->gameObject().activeInHierarchy_ && !t->gameObject().destroyPending_)
-            return &t->gameObject();
+        if (t && t->gameObject().flags_.Live()) return &t->gameObject();
     }
     return nullptr;
 }
@@ -412,7 +421,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
-    if (!object || object->destroyPending_) return;
+    if (!object || object->flags_.destroyPending) return;
     if (delay > 0) {
         delayedDestroys_.push_back({Ref<GameObject>(object), clock_ + delay});
         return;
@@ -422,8 +431,8 @@ void Engine::Destroy(GameObject* object, float delay) {
 }
 
 void Engine::Destroy(Component* component) {
-    if (!component || component->destroyPending_) return;
-    component->destroyPending_ = true;
+    if (!component || component->flags_.destroyPending) return;
+    component->flags_.destroyPending = true;
     NoteWatchedState(*component->object_);
     StopAllRoutines(*component);
     CancelInvoke(*component, {});
@@ -434,7 +443,7 @@ void Engine::MarkDestroy(GameObject& o) {
     std::vector<GameObject*> subtree;
     CollectSubtree(o, subtree);
     for (GameObject* g : subtree) {
-        g->destroyPending_ = true;
+        g->flags_.destroyPending = true;
         NoteWatchedState(*g);
         StopObjectWork(*g);
     }
@@ -446,7 +455,7 @@ void Engine::StopObjectWork(GameObject& o) {
         RoutineState* r = o.routines_[i];
         if (!r->stopped && !r->finished) StopRoutineState(*r);
     }
-    if (o.destroyPending_)
+    if (o.flags_.destroyPending)
         while (!o.timedCalls_.empty()) EraseInvoke(*o.timedCalls_.back());
 }
 
@@ -471,12 +480,12 @@ void Engine::EndOfFrame() {
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps) {
-            if (c->object_->destroyPending_ || c->ended_) continue;  // goes with its object
-            if (c->awoken_ && c->enabled_ && c->object_->activeInHierarchy_) Disable(*c);
-            if (c->awoken_ && !c->ended_) EndComponent(*c);
+            if (c->object_->flags_.destroyPending || c->ended_) continue;  // goes with its object
+            if (c->flags_.awoken && c->flags_.enabled && c->object_->flags_.activeInHierarchy) Disable(*c);
+            if (c->flags_.awoken && !c->ended_) EndComponent(*c);
         }
         for (Component* c : comps) {
-            if (c->object_->destroyPending_) continue;
+            if (c->object_->flags_.destroyPending) continue;
             GameObject& o = *c->object_;
             components_.Remove(c);
             updaters_.Remove(c);
@@ -525,17 +534,18 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
         if (round < size_t(kRunawayRounds)) {
             for (size_t i = done; i < end; ++i) {
                 GameObject* o = all[i];
-                if (!o->destroyPending_) {
-                    o->destroyPending_ = true;
+                if (!o->flags_.destroyPending) {
+                    o->flags_.destroyPending = true;
                     NoteWatchedState(*o);
                 }
                 StopObjectWork(*o);
                 for (Component* c : Snapshot(*o))
-                    if (c->awoken_ && c->enabled_ && o->activeInHierarchy_ && !c->ended_) Disable(*c);
+                    if (c->flags_.awoken && c->flags_.enabled && o->flags_.activeInHierarchy && !c->ended_)
+                        Disable(*c);
             }
             for (size_t i = done; i < end; ++i)
                 for (Component* c : Snapshot(*all[i]))
-                    if (c->awoken_ && !c->ended_) EndComponent(*c);
+                    if (c->flags_.awoken && !c->ended_) EndComponent(*c);
         }
         done = end;
         collect();
@@ -749,7 +759,7 @@ void Engine::RunInvokes() {
             EraseInvoke(entry);
         }
         if (Component* c = target.get())
-            if (!c->destroyPending_ && !c->object_->destroyPending_)
+            if (!c->flags_.destroyPending && !c->object_->flags_.destroyPending)
                 Guarded(*c, "a timed call", [c, &method] { c->CallMethod(method); });
     }
 }
@@ -770,7 +780,7 @@ RoutineState& Engine::AddRoutine(Routine::Handle handle) {
 
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
-    if (!owner.object_->activeInHierarchy_ || owner.object_->destroyPending_ || owner.destroyPending_) {
+    if (!owner.object_->flags_.Live() || owner.flags_.destroyPending) {
         Log::Warning(std::string("a routine of ") + owner.typeName() +
                      " was not started: its object is inactive");
         return {};

@@ -6,6 +6,7 @@
 //   4 Update                         5 due timed calls            6 routines resume
 //   7 animation                      8 LateUpdate                 9 end of frame: destroys, scene load
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,9 +117,8 @@ class Engine {
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
     GameObject* FindWithTag(std::string_view tag) const {
-        if (const TagList* list = FindTagList(tag))
-            for (GameObject* o : *list)
-                if (o && o->activeInHierarchy_ && !o->destroyPending_) return o;
+        for (GameObject* o : FindTagList(tag))
+            if (o && o->flags_.Live()) return o;
         return nullptr;
     }
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -241,10 +241,14 @@ class Engine {
 
     static void ReportCallbackException(const Component& c, const char* callback);
     static bool Visible(const Component& c, bool includeInactive);
-    bool ShouldRun(const Component& c) const;
+    // Started, enabled, not being destroyed, on a live object: two compares, as the frame
+    // asks it of every component with a callback.
+    static bool ShouldRun(const Component& c) { return c.flags_.Runs() && c.object_->flags_.Live(); }
     void RunHooks(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
+    template <class List, class Call>
+    void Walk(const List& list, Call call);
     void RunInvokes();
     void RunRoutines();
     void EndOfFrame();
@@ -297,19 +301,23 @@ class Engine {
     using TagList = SlotList<GameObject, &GameObject::tagSlot_>;
     std::unordered_map<std::string, TagList, StringHash, std::equal_to<>> tagIndex_;
     // Many components look the same tag up every frame; keys are never erased, so the
-    // list a key maps to stays put and can be remembered.
-    mutable std::string lastTag_;
-    mutable const TagList* lastTagList_ = nullptr;
+    // list a key maps to stays put and can be remembered. The tag is kept by value, in place,
+    // so that comparing it reads no other memory (a literal's length is known where it is
+    // inlined, which makes the compare a couple of word compares); a longer tag is not kept.
+    // No tag is this long: the size kept while nothing is remembered.
+    static constexpr size_t kNoTag = ~size_t{0};
+    static constexpr size_t kKeptTagSize = 32;
+    mutable char lastTag_[kKeptTagSize] = {};
+    mutable size_t lastTagSize_ = kNoTag;
+    mutable const TagList* lastTagList_ = nullptr;  // set whenever lastTagSize_ is not kNoTag
     // Inline for the common case, the tag looked up last (often every component every frame).
-    const TagList* FindTagList(std::string_view tag) const {
-        if (lastTagList_ && tag.size() == lastTag_.size()) {
-            size_t i = 0;
-            while (i < tag.size() && tag[i] == lastTag_[i]) ++i;
-            if (i == tag.size()) return lastTagList_;
-        }
+    const TagList& FindTagList(std::string_view tag) const {
+        if (tag.size() == lastTagSize_ && (tag.empty() || std::memcmp(tag.data(), lastTag_, tag.size()) == 0))
+            return *lastTagList_;
         return FindTagListSlow(tag);
     }
-    const TagList* FindTagListSlow(std::string_view tag) const;
+    // An empty list for a tag nobody has.
+    const TagList& FindTagListSlow(std::string_view tag) const;
 
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

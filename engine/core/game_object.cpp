@@ -6,7 +6,7 @@
 namespace vrpg {
 
 GameObject::GameObject(Engine& engine, std::string name, unsigned id)
-    : engine_(&engine), transform_(*this), name_(std::move(name)), id_(id) {}
+    : transform_(*this), engine_(&engine), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() = default;
 
@@ -19,7 +19,7 @@ void GameObject::SetTag(std::string t) {
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
-    bool was = activeInHierarchy_;
+    bool was = flags_.activeInHierarchy;
     activeSelf_ = on;
     engine_->OnActiveChanged(*this, was);
 }
@@ -41,13 +41,13 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     engine_->OnComponentAttached(ref);
 }
 
-bool GameObject::IsGone(const Component& c) { return c.destroyPending_; }
+bool GameObject::IsGone(const Component& c) { return c.flags_.destroyPending; }
 
 int GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
     // Receivers may add or remove components; walk a snapshot.
     std::vector<Ref<Component>> receivers;
     for (auto& c : components_)
-        if (!c->destroyPending_ && c->methods().Has(method)) receivers.emplace_back(c.get());
+        if (!c->flags_.destroyPending && c->methods().Has(method)) receivers.emplace_back(c.get());
     int n = 0;
     for (auto& r : receivers)
         if (Component* c = r.get()) n += c->CallMethod(method, arg);

@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: a name, a tag, a layer, an active flag, a transform and components.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,18 @@ struct RoutineState;
 template <class T>
 T* ComponentCast(Component& c);
 
+// Whether an object counts as there for the frame, in one half word so the frame tests it
+// with one compare.
+struct ObjectFlags {
+    bool activeInHierarchy = true;
+    bool destroyPending = false;
+
+    constexpr uint16_t word() const { return std::bit_cast<uint16_t>(*this); }
+    // Active in the hierarchy and not being destroyed.
+    constexpr bool Live() const { return word() == ObjectFlags{true, false}.word(); }
+};
+static_assert(sizeof(ObjectFlags) == sizeof(uint16_t));
+
 // Starts on a cache line, so its flags and its transform's local pose share the first one.
 class alignas(64) GameObject : public Object {
   public:
@@ -35,13 +48,12 @@ class alignas(64) GameObject : public Object {
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
-    int layer = 0;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    bool activeInHierarchy() const { return flags_.activeInHierarchy; }
     // Enable and disable callbacks run inside this call.
     void SetActive(bool on);
-    bool destroyPending() const { return destroyPending_; }
+    bool destroyPending() const { return flags_.destroyPending; }
     unsigned id() const { return id_; }
     // Set by the engine's object watcher on the objects it keeps something of (0: none); it
     // hears of their moves and state changes while set.
@@ -77,7 +89,7 @@ class alignas(64) GameObject : public Object {
     // Depth first from this object; inactive objects are skipped unless asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (!includeInactive && !flags_.activeInHierarchy) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (Transform* child : transform_.children())
             if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
@@ -93,7 +105,7 @@ class alignas(64) GameObject : public Object {
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* o = this; o;
              o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
-            if (includeInactive || o->activeInHierarchy_)
+            if (includeInactive || o->flags_.activeInHierarchy)
                 if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -112,23 +124,22 @@ class alignas(64) GameObject : public Object {
     static bool IsGone(const Component& c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
+        if (!includeInactive && !flags_.activeInHierarchy) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
         for (Transform* child : transform_.children())
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
     void ExpireObject() { Expire(); }
 
-    // What the frame reads for every object (its flags, its transform) comes first, to share
-    // cache lines.
-    Engine* engine_;
+    // What the frame reads for every object (its flags, its transform's local pose) comes
+    // first, on one cache line.
+    ObjectFlags flags_;
     bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
     bool freed_ = false;
     bool persistent_ = false;
     bool inDestroyBatch_ = false;
     Transform transform_;
+    Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
     unsigned id_;
@@ -141,6 +152,10 @@ class alignas(64) GameObject : public Object {
     std::vector<InvokeEntry*> timedCalls_;
     std::vector<RoutineState*> routines_;
     std::vector<std::unique_ptr<Component>> components_;
+
+  public:
+    // Declared last, so it stays off the line the frame reads (members lie in declaration order).
+    int layer = 0;
 };
 
 }  // namespace vrpg

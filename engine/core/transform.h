@@ -104,12 +104,18 @@ class Transform {
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
-    // Bit for bit, so a changed zero sign still counts as a change.
+    // Bit for bit, so a changed zero sign still counts as a change. Once marked, a change has
+    // nothing more to tell, so a moving object (marked until someone reads its world pose)
+    // only stores.
     template <class T>
     void Set(T& field, const T& value) {
+        if (dirty_) {
+            field = value;
+            return;
+        }
         if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
         field = value;
-        if (!dirty_) MarkChanged();
+        MarkChanged();
     }
     // Marks this object and its subtree out of date. A stale object's subtree is stale too,
     // so the walk stops where it meets one.
