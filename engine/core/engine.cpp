@@ -827,6 +827,8 @@ void Engine::AwaitRoutine(RoutineState& waiter, unsigned target) {
     if (t) t->waiters.push_back(waiter.id);
 }
 
+RoutineWait Engine::WaitOf(const RoutineState& r) const { return routineSlots_[r.slot].wait; }
+
 void Engine::Suspend(RoutineState& r, RoutineWait wait, double wakeTime) {
     RoutineSlot& slot = routineSlots_[r.slot];
     slot.wait = wait;

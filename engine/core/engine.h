@@ -21,7 +21,6 @@
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
-#include "engine/core/routine_state.h"
 #include "engine/core/scene.h"
 #include "engine/core/slot_list.h"
 
@@ -44,6 +43,8 @@ struct EngineConfig {
     float frameStep = 1.0f / 60.0f;
     uint64_t seed = 1;
 };
+
+struct RoutineState;
 
 // A timed call: runs in due order, ties in the order the calls were (re)scheduled.
 struct InvokeKey {
@@ -201,7 +202,7 @@ class Engine {
     void StartNested(RoutineState& parent, Routine::Handle child);
     // A routine suspends on `wait` (until `wakeTime` on the clock the wait counts by).
     void Suspend(RoutineState& r, RoutineWait wait, double wakeTime = 0);
-    RoutineWait WaitOf(const RoutineState& r) const { return routineSlots_[r.slot].wait; }
+    RoutineWait WaitOf(const RoutineState& r) const;
     bool building() const { return building_ > 0; }
     void OnReparented(GameObject& o);
     void NoteWatchedMoved(GameObject& o) {

@@ -9,6 +9,7 @@
 // Pitfall: a routine outlives the call that made it, so take parameters by value and never
 // write a capturing lambda coroutine; member-function routines with value parameters are safe.
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -16,6 +17,9 @@ namespace vrpg {
 
 class Component;
 struct RoutineState;
+
+// What a suspended routine waits on (engine bookkeeping).
+enum class RoutineWait : uint8_t { None, NextFrame, Seconds, SecondsRealtime, Until, While, Routine };
 
 class Routine {
   public:

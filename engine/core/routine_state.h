@@ -1,7 +1,7 @@
 #pragma once
 // The engine's bookkeeping for one running routine. What a resume reads comes first, so a
 // routine that waits one frame at a time costs one line of this per frame; what it waits on
-// lives in the engine's run list (RoutineSlot), which the routine phase walks.
+// (RoutineWait) lives in the engine's run list, which the routine phase walks.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,9 +12,8 @@
 
 namespace vrpg {
 
-enum class RoutineWait : uint8_t { None, NextFrame, Seconds, SecondsRealtime, Until, While, Routine };
-
-struct RoutineState {
+// On a line of its own, so what a resume reads is one line, not two.
+struct alignas(64) RoutineState {
     Routine::Handle handle;
     const Component* ownerKey = nullptr;
     Ref<Component> owner;
