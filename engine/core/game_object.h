@@ -57,6 +57,13 @@ class alignas(64) GameObject : public Object {
     void SetActive(bool on);
     bool destroyPending() const { return flags_.destroyPending; }
     unsigned id() const { return id_; }
+    // Set by the engine's object watcher on the objects it keeps something of (0: none); it
+    // hears of their moves and state changes while set.
+    uint32_t watchTag() const { return watchTag_; }
+    void SetWatchTag(uint32_t tag) {
+        watchTag_ = tag;
+        transform_.watched_ = tag != 0;
+    }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -141,6 +148,7 @@ class alignas(64) GameObject : public Object {
     int scene_ = 0;
     int objectSlot_ = -1;  // in the engine's object list
     int tagSlot_ = -1;     // in the engine's list for its tag
+    uint32_t watchTag_ = 0;
     // Its components' timed calls and routines, so stopping its work touches only them;
     // routines in the order they were started.
     std::vector<InvokeEntry*> timedCalls_;
