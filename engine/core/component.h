@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/method_table.h"
 #include "engine/core/object.h"
@@ -28,19 +29,20 @@ class Transform;
 class Collider;
 class Engine;
 
-#define VRPG_COMPONENT(Type)                                                       \
-  public:                                                                          \
-    const ::vrpg::MethodTable& methods() const override {                          \
-        static const ::vrpg::MethodTable table = ::vrpg::MethodTable::For<Type>(); \
-        return table;                                                              \
-    }                                                                              \
-    const char* typeName() const override { return #Type; }                        \
-    const ::vrpg::ComponentClass& componentClass() const override {                \
-        static const ::vrpg::ComponentClass k =                                    \
-            ::vrpg::ComponentClass::For<Type>(&Type::Update, &Type::LateUpdate);   \
-        return k;                                                                  \
-    }                                                                              \
-                                                                                   \
+#define VRPG_COMPONENT(Type)                                                                           \
+  public:                                                                                              \
+    const ::vrpg::MethodTable& methods() const override {                                              \
+        static const ::vrpg::MethodTable table = ::vrpg::MethodTable::For<Type>();                     \
+        return table;                                                                                  \
+    }                                                                                                  \
+    const char* typeName() const override { return #Type; }                                            \
+    const ::vrpg::ComponentClass& componentClass() const override {                                    \
+        static const ::vrpg::ComponentClass k =                                                        \
+            ::vrpg::ComponentClass::For<Type>(&Type::Update, &Type::LateUpdate, &Type::OnTriggerStay); \
+        return k;                                                                                      \
+    }                                                                                                  \
+    VRPG_POOLED(Type)                                                                                  \
+                                                                                                       \
   public:
 
 // Which frame callbacks a class overrides, so the frame walks only the components that have
@@ -48,6 +50,7 @@ class Engine;
 enum ComponentCallbacks : unsigned {
     kCallsUpdate = 1u << 0,
     kCallsLateUpdate = 1u << 1,
+    kCallsTriggerStay = 1u << 2,
     kCallsEverything = ~0u,
 };
 
@@ -80,11 +83,12 @@ struct ComponentClass {
     unsigned callbacks;
     // Takes the class's callbacks as named from inside it: a member found in Component itself
     // means no class on the way down declares it.
-    template <class T, class U, class L>
-    static ComponentClass For(void (U::*)(), void (L::*)()) {
+    template <class T, class U, class L, class S>
+    static ComponentClass For(void (U::*)(), void (L::*)(), void (S::*)(Collider&)) {
         unsigned callbacks = 0;
         if (!std::is_same_v<U, Component>) callbacks |= kCallsUpdate;
         if (!std::is_same_v<L, Component>) callbacks |= kCallsLateUpdate;
+        if (!std::is_same_v<S, Component>) callbacks |= kCallsTriggerStay;
         return {&typeid(T), ComponentClassId(typeid(T)), callbacks};
     }
 };

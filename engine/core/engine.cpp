@@ -272,6 +272,7 @@ void Engine::OnComponentAttached(Component& c) {
     components_.PushBack(&c);
     if (c.callbacks_ & kCallsUpdate) updaters_.PushBack(&c);
     if (c.callbacks_ & kCallsLateUpdate) lateUpdaters_.PushBack(&c);
+    if (c.callbacks_ & kCallsTriggerStay) hearsTriggerStay_ = true;
     if (building_ > 0) {
         buildBatch_.push_back(&c);
         return;
@@ -295,7 +296,10 @@ void Engine::OnActiveChanged(GameObject& root, bool wasActive) {
         bool now = o->activeSelf_ && (!p || p->gameObject().flags_.activeInHierarchy);
         bool before = o == &root ? wasActive : o->flags_.activeInHierarchy;
         o->flags_.activeInHierarchy = now;
-        if (now != before) changed.emplace_back(o, now);
+        if (now != before) {
+            changed.emplace_back(o, now);
+            NoteWatchedState(*o);
+        }
     }
     if (!changed.empty()) FindsMayChange();
     if (changed.empty() || building_ > 0) return;
@@ -352,6 +356,10 @@ void Engine::EndComponent(Component& c) {
     // Marked first, so that a destroy started from inside these callbacks cannot run them again.
     c.ended_ = true;
     Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
+}
+
+void Engine::NoteWatchedState(GameObject& o) {
+    if (watcher_ && o.watchTag_) watcher_->OnWatchedStateChanged(o);
 }
 
 void Engine::OnReparented(GameObject& o) {
@@ -451,6 +459,7 @@ void Engine::Destroy(GameObject* object, float delay) {
 void Engine::Destroy(Component* component) {
     if (!component || component->flags_.destroyPending) return;
     component->flags_.destroyPending = true;
+    NoteWatchedState(*component->object_);
     StopAllRoutines(*component);
     CancelInvoke(*component, {});
     componentDestroyQueue_.push_back(component);
@@ -462,6 +471,7 @@ void Engine::MarkDestroy(GameObject& o) {
     FindsMayChange();
     for (GameObject* g : subtree) {
         g->flags_.destroyPending = true;
+        NoteWatchedState(*g);
         StopObjectWork(*g);
     }
 }
@@ -551,8 +561,11 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
         if (round < size_t(kRunawayRounds)) {
             for (size_t i = done; i < end; ++i) {
                 GameObject* o = all[i];
-                o->flags_.destroyPending = true;
-                FindsMayChange();
+                if (!o->flags_.destroyPending) {
+                    o->flags_.destroyPending = true;
+                    NoteWatchedState(*o);
+                    FindsMayChange();
+                }
                 StopObjectWork(*o);
                 for (Component* c : Snapshot(*o))
                     if (c->flags_.awoken && c->flags_.enabled && o->flags_.activeInHierarchy && !c->ended_)

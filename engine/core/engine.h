@@ -61,6 +61,21 @@ struct InvokeEntry {
     float rate;
 };
 
+// A service that keeps what it derived from some objects (physics: its colliders' shapes and
+// whether they take part) hears here when that may have gone out of date, so that it need not
+// read every object every frame. It marks the objects it keeps with GameObject::SetWatchTag.
+class ObjectWatcher {
+  public:
+    // The object's world pose may have changed.
+    virtual void OnWatchedMoved(GameObject& o) = 0;
+    // Its being active in the hierarchy or its being destroyed changed, or one of its
+    // components is being destroyed.
+    virtual void OnWatchedStateChanged(GameObject& o) = 0;
+
+  protected:
+    ~ObjectWatcher() = default;
+};
+
 class Engine {
   public:
     explicit Engine(EngineConfig config = {});
@@ -151,6 +166,11 @@ class Engine {
 
     // Extension points for engine subsystems.
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    // One watcher per engine; null stops the calls.
+    void SetObjectWatcher(ObjectWatcher* watcher) { watcher_ = watcher; }
+    // Whether a component that overrides OnTriggerStay was ever added, so physics can skip
+    // the stay deliveries nobody hears.
+    bool anyHearsTriggerStay() const { return hearsTriggerStay_; }
     template <class T>
     T& Service() {
         auto it = services_.find(std::type_index(typeid(T)));
@@ -190,6 +210,10 @@ class Engine {
     RoutineWait WaitOf(const RoutineState& r) const;
     bool building() const { return building_ > 0; }
     void OnReparented(GameObject& o);
+    void NoteWatchedMoved(GameObject& o) {
+        if (watcher_) watcher_->OnWatchedMoved(o);
+    }
+    void NoteWatchedState(GameObject& o);
 
     // Runs one component callback. An exception is logged and ends only that callback, so one
     // faulty component cannot stop the others' work in the frame (routines already do this).
@@ -288,6 +312,8 @@ class Engine {
     std::vector<Component*> startQueue_;
     std::vector<Component*> buildBatch_;
     int building_ = 0;
+    ObjectWatcher* watcher_ = nullptr;
+    bool hearsTriggerStay_ = false;
     unsigned nextObjectId_ = 1;
     using TagList = SlotList<GameObject, &GameObject::tagSlot_>;
     std::unordered_map<std::string, TagList, StringHash, std::equal_to<>> tagIndex_;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/method_table.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -38,6 +39,7 @@ static_assert(sizeof(ObjectFlags) == sizeof(uint16_t));
 // Starts on a cache line, so its flags and its transform's local pose share the first one.
 class alignas(64) GameObject : public Object {
   public:
+    VRPG_POOLED(GameObject)
     GameObject(Engine& engine, std::string name, unsigned id);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -55,6 +57,13 @@ class alignas(64) GameObject : public Object {
     void SetActive(bool on);
     bool destroyPending() const { return flags_.destroyPending; }
     unsigned id() const { return id_; }
+    // Set by the engine's object watcher on the objects it keeps something of (0: none); it
+    // hears of their moves and state changes while set.
+    uint32_t watchTag() const { return watchTag_; }
+    void SetWatchTag(uint32_t tag) {
+        watchTag_ = tag;
+        transform_.watched_ = tag != 0;
+    }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -139,6 +148,7 @@ class alignas(64) GameObject : public Object {
     int scene_ = 0;
     int objectSlot_ = -1;  // in the engine's object list
     int tagSlot_ = -1;     // in the engine's list for its tag
+    uint32_t watchTag_ = 0;
     // Its components' timed calls and routines, so stopping its work touches only them;
     // routines in the order they were started.
     std::vector<InvokeEntry*> timedCalls_;

@@ -11,6 +11,7 @@ void Transform::MarkChanged() {
     if (dirty_) return;
     dirty_ = true;
     ++version_;
+    if (watched_) object_->engine().NoteWatchedMoved(*object_);
     for (Transform* c : children_) c->MarkChanged();
 }
 

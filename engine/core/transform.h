@@ -137,6 +137,7 @@ class Transform {
     Transform* parent_ = nullptr;
     Vector3 localPosition_{};
     mutable bool dirty_ = true;
+    bool watched_ = false;  // its object's watcher hears when it goes out of date
     uint32_t version_ = 0;
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

@@ -84,7 +84,7 @@ uint8_t FlagOf(Vector3 normal, float groundCos) {
 }  // namespace
 
 WorldShape CharacterController::ShapeAt(Vector3 position) const {
-    const float r = std::max(0.0f, radius);
+    const float r = std::max(0.0f, radius.get());
     const float halfLine = std::max(0.0f, height * 0.5f - r);
     Vector3 c = position + center;
     return WorldShape::Round(c - Vector3::up() * halfLine, c + Vector3::up() * halfLine, r);

@@ -19,8 +19,8 @@ enum CollisionFlags : uint8_t {
 class CharacterController : public Collider {
     VRPG_COMPONENT(CharacterController)
 
-    float radius = 0.5f;
-    float height = 2;  // end to end, caps included
+    ColliderSetting<float> radius = 0.5f;
+    ColliderSetting<float> height = 2.0f;  // end to end, caps included
     float stepOffset = 0.3f;
     // A surface whose normal leans less than this from straight up is ground.
     float slopeLimit = 45;

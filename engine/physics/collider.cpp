@@ -37,16 +37,16 @@ WorldShape SphereCollider::worldShape() const {
     const Transform& t = transform();
     Vector3 s = Abs(t.lossyScale());
     Vector3 c = t.TransformPoint(center);
-    return WorldShape::Round(c, c, std::fabs(radius) * std::max({s.x, s.y, s.z}));
+    return WorldShape::Round(c, c, std::fabs(radius.get()) * std::max({s.x, s.y, s.z}));
 }
 
 WorldShape CapsuleCollider::worldShape() const {
     const Transform& t = transform();
-    int d = std::clamp(direction, 0, 2);
+    int d = std::clamp(direction.get(), 0, 2);
     Vector3 s = Abs(t.lossyScale());
     float across = std::max(Component3(s, (d + 1) % 3), Component3(s, (d + 2) % 3));
-    float r = std::fabs(radius) * across;
-    float halfLine = std::max(0.0f, std::fabs(height) * Component3(s, d) * 0.5f - r);
+    float r = std::fabs(radius.get()) * across;
+    float halfLine = std::max(0.0f, std::fabs(height.get()) * Component3(s, d) * 0.5f - r);
     Vector3 c = t.TransformPoint(center);
     Vector3 axis = t.rotation() * UnitAxis(d);
     return WorldShape::Round(c - axis * halfLine, c + axis * halfLine, r);

@@ -2,13 +2,19 @@
 // layer names behind the masks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_tests.h"
+#include "tests/support/collider_crowd.h"
 
 namespace vrpg {
 namespace {
@@ -97,6 +103,90 @@ TEST(Raycast, SwitchedOffAndInactiveCollidersAreNotHitAndMovedOnesAreHitWhereThe
     ASSERT_TRUE(h);
     EXPECT_NEAR(h->distance, 7.5f, 1e-4f);
     EXPECT_NEAR(h->normal.z, -1, 1e-5f);
+}
+
+// The nearest hit among every collider tested one by one, as the ray cast must find it.
+std::optional<std::pair<const Collider*, float>> NearestOfAll(const std::vector<Collider*>& all,
+                                                              Vector3 origin, Vector3 direction,
+                                                              float reach) {
+    std::optional<std::pair<const Collider*, float>> best;
+    Vector3 dir = direction.normalized();
+    for (const Collider* c : all) {
+        if (!c->isActiveAndEnabled()) continue;
+        RayShapeHit h;
+        if (RayHitsShape(c->worldShape(), origin, dir, reach, h) && (!best || h.distance < best->second))
+            best = {{c, h.distance}};
+    }
+    return best;
+}
+
+TEST(Raycast, RaysAndProbesMeetWhatTestingEveryColliderMeetsWhileACrowdChangesBetweenPhases) {
+    testing::Crowd crowd;
+    std::vector<Collider*>& all = crowd.colliders;
+    int next = 0;
+    for (; next < 150; ++next) all.push_back(&crowd.Add(next));
+    GameObject* field = crowd.engine.NewObject("field");  // wider than the grid keeps in its cells
+    auto& area = field->AddComponent<BoxCollider>();
+    area.size = {80, 0.2f, 80};
+    area.center = {0, -3, 0};
+    all.push_back(&area);
+    crowd.engine.Step();
+    RandomStream& rnd = crowd.engine.random();
+    for (int round = 0; round < 60; ++round) {
+        // Changes since the last phase: the cast must see them before the next one does.
+        for (int k = 0; k < 12; ++k) {
+            auto i = static_cast<size_t>(rnd.Range(0, static_cast<int>(all.size())));
+            Collider* c = all[i];
+            switch (rnd.Range(0, 6)) {
+                case 0:
+                    crowd.Walk(c->transform(), 6.0f);
+                    break;
+                case 1:
+                    crowd.Grow(c->transform());
+                    break;
+                case 2:
+                    c->SetEnabled(!c->enabled());
+                    break;
+                case 3:  // the old one is still there until the frame's end, but not hit
+                    if (c != &area) crowd.Replace(i, next);
+                    break;
+                case 4:
+                    all.push_back(&crowd.Add(next++));
+                    break;
+                default:
+                    if (round % 10 == 0)
+                        c->center = {rnd.Range(-2.0f, 2.0f), 0, 0};  // a setting, now and then
+                    break;
+            }
+        }
+        for (int r = 0; r < 20; ++r) {
+            SCOPED_TRACE("round " + std::to_string(round) + " ray " + std::to_string(r));
+            Vector3 origin{rnd.Range(-25.0f, 25.0f), rnd.Range(-2.0f, 2.0f), rnd.Range(-25.0f, 25.0f)};
+            Vector3 direction{rnd.Range(-1.0f, 1.0f), rnd.Range(-0.2f, 0.2f), rnd.Range(-1.0f, 1.0f)};
+            float reach = r % 4 == 0 ? Mathf::Infinity : rnd.Range(1.0f, 25.0f);
+            auto want = NearestOfAll(all, origin, direction, reach);
+            auto got = Physics::Raycast(origin, direction, reach, Physics::AllLayers);
+            ASSERT_EQ(got.has_value(), want.has_value());
+            if (got) {
+                EXPECT_EQ(got->collider, want->first);
+                EXPECT_EQ(got->distance, want->second);
+            }
+            // A probe meets every solid it overlaps, none twice.
+            WorldShape probe = WorldShape::Round(origin, origin, rnd.Range(0.5f, 6.0f));
+            std::vector<Vector3> met, wanted;
+            crowd.engine.Service<PhysicsWorld>().ForEachSolid(
+                probe, nullptr, [&](const WorldShape& s) { met.push_back(s.min); });
+            for (const Collider* c : all)
+                if (c->isActiveAndEnabled() && !c->isTrigger && ShapesOverlap(c->worldShape(), probe))
+                    wanted.push_back(c->worldShape().min);
+            auto byX = [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); };
+            std::sort(met.begin(), met.end(), byX);
+            std::sort(wanted.begin(), wanted.end(), byX);
+            ASSERT_EQ(met.size(), wanted.size());
+            for (size_t i = 0; i < met.size(); ++i) EXPECT_EQ(met[i].x, wanted[i].x);
+        }
+        crowd.engine.Step();
+    }
 }
 
 TEST(Layers, NamesAndNumbersAndMasks) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/prefab.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -186,6 +187,55 @@ TEST(TriggerContacts, EnterStayExitFollowOverlapsAndLeavingQuietlyForgetsThem) {
         {"a visitor's radius grown into a still trigger",
          Nothing,
          {{Nothing, kNone}, {[](TriggerScene& s) { s.ball->radius = 4.5f; }, kEnter}}},
+        // Both standing still for frames, then one of them changes the one way it can.
+        {"a still solid made a trigger around a visitor",
+         [](TriggerScene& s) { s.box->isTrigger = false, s.Inside(); },
+         {{Nothing, kNone}, {Nothing, kNone}, {[](TriggerScene& s) { s.box->isTrigger = true; }, kEnter}}},
+        {"a still visitor's collider destroyed: no exit",
+         [](TriggerScene& s) { s.Inside(); },
+         {{Nothing, kEnter},
+          {Nothing, kStay},
+          {[](TriggerScene& s) { s.engine.Destroy(s.ball); }, kNone},
+          {Nothing, kNone}}},
+        {"a still visitor destroyed with its parent: no exit",
+         [](TriggerScene& s) {
+             s.Inside();
+             s.v->transform().SetParent(&s.engine.NewObject("holder")->transform());
+         },
+         {{Nothing, kEnter},
+          {Nothing, kStay},
+          {[](TriggerScene& s) { s.engine.Destroy(s.engine.Find("holder")); }, kNone},
+          {Nothing, kNone}}},
+        {"a still trigger's parent deactivated and back",
+         [](TriggerScene& s) {
+             s.Inside();
+             s.t->transform().SetParent(&s.engine.NewObject("holder")->transform());
+         },
+         {{Nothing, kEnter},
+          {Nothing, kStay},
+          {[](TriggerScene& s) { s.engine.Find("holder")->SetActive(false); }, kNone},
+          {Nothing, kNone},
+          {[](TriggerScene& s) { s.t->transform().parent()->gameObject().SetActive(true); }, kEnter}}},
+        {"a still visitor deactivated while a scene is built, where no disable is heard",
+         [](TriggerScene& s) { s.Inside(); },
+         {{Nothing, kEnter},
+          {Nothing, kStay},
+          {[](TriggerScene& s) {
+               GameObject* v = s.v;
+               s.engine.Instantiate(MakePrefab("builder", [v](GameObject&) { v->SetActive(false); }));
+           },
+           kNone},
+          {Nothing, kNone},
+          {[](TriggerScene& s) { s.v->SetActive(true); }, kEnter}}},
+        {"a still trigger put under a parent over the visitor",
+         [](TriggerScene& s) {
+             s.v->transform().SetLocalPosition({20, 0, 0});
+             s.engine.NewObject("holder")->transform().SetLocalPosition({20, 0, 0});
+         },
+         {{Nothing, kNone},
+          {Nothing, kNone},
+          {[](TriggerScene& s) { s.t->transform().SetParent(&s.engine.Find("holder")->transform(), false); },
+           kEnter}}},
     };
     for (const Scenario& sc : scenarios) {
         SCOPED_TRACE(sc.name);
@@ -277,6 +327,32 @@ TEST(TriggerContacts, ColliderOnAChildTellsItsOwnObjectAndSiblingCollidersOfOneO
     std::sort(log.begin(), log.end());
     EXPECT_EQ(log, (Log_{"goal enter hit", "hit enter goal"}));
     EXPECT_EQ(engine.Service<PhysicsWorld>().contactCount(), 1);
+}
+
+// Hears entries only, so that no component in its engine hears stays.
+class EntryLog : public Component {
+    VRPG_COMPONENT(EntryLog)
+    Log_* out = nullptr;
+    void OnTriggerEnter(Collider& o) override { out->push_back(name() + " enter " + o.name()); }
+};
+
+TEST(TriggerContacts, StaysReachAComponentThatHearsThemOnceOneIsAdded) {
+    Engine engine;
+    Log_ log;
+    GameObject* t = engine.NewObject("T");
+    auto& box = t->AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = {2, 2, 2};
+    t->AddComponent<EntryLog>().out = &log;
+    GameObject* v = engine.NewObject("V");
+    v->AddComponent<SphereCollider>();
+    engine.RunFrames(3);
+    EXPECT_EQ(log, (Log_{"T enter V"}));
+    EXPECT_EQ(engine.Service<PhysicsWorld>().contactCount(), 1);
+    log.clear();
+    v->AddComponent<ContactLog>().out = &log;
+    engine.Step();
+    EXPECT_EQ(log, (Log_{"V stay T"}));
 }
 
 TEST(TriggerContacts, AnAgentWalkingIntoAVolumeEntersIt) {
