@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/method_table.h"
 #include "engine/core/object.h"
@@ -40,6 +41,7 @@ class Engine;
             ::vrpg::ComponentClass::For<Type>(&Type::Update, &Type::LateUpdate, &Type::OnTriggerStay); \
         return k;                                                                                      \
     }                                                                                                  \
+    VRPG_POOLED(Type)                                                                                  \
                                                                                                        \
   public:
 

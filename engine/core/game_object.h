@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/method_table.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -38,6 +39,7 @@ static_assert(sizeof(ObjectFlags) == sizeof(uint16_t));
 // Starts on a cache line, so its flags and its transform's local pose share the first one.
 class alignas(64) GameObject : public Object {
   public:
+    VRPG_POOLED(GameObject)
     GameObject(Engine& engine, std::string name, unsigned id);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;

@@ -154,12 +154,14 @@ TEST_F(TrapsTest, AStoneThrowerShootsAtOnceInItsZoneAndThenWithinItsInterval) {
     EXPECT_TRUE(first.isTrap);
     EXPECT_EQ(first.shot.attackKind, 1);
     EXPECT_EQ(first.shot.enemyLevel, 10);
+    // Known by its id: once it has flown off, a later shot may live at its address.
+    const unsigned firstId = first.gameObject().id();
     // The next within 1 to 5 s.
     engine.RunSeconds(0.9f);
     size_t fired = 0;
     for (int i = 0; i < 42 && fired == 0; ++i) {
         engine.RunSeconds(0.1f);
-        for (Bullet_EnemyStraight* s : shots()) fired += s != &first;
+        for (Bullet_EnemyStraight* s : shots()) fired += s->gameObject().id() != firstId;
     }
     EXPECT_GT(fired, 0u);
 }
