@@ -1,7 +1,11 @@
 // Frame cost of the physics layer: 300 moving colliders of all three kinds, 50 of them
-// triggers, on a 60 x 60 field, with and without the rest of the frame; and one occlusion
-// ray per frame through the same scene.
+// triggers, on a 60 x 60 field, with and without the rest of the frame; one occlusion ray
+// per frame through the same scene; and the trigger phase of a crowd as large as the
+// village's biggest, where most colliders stand still in any one frame.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -86,6 +90,42 @@ void BM_Raycast_300Colliders(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Raycast_300Colliders)->Unit(benchmark::kMicrosecond);
+
+// A grid of houses 8 m apart, each a trigger with one walker inside; every frame an eighth of
+// the walkers take a step round their house, the rest stand, as a village crowd does.
+void BM_TriggerPhase_HousesAndWalkers(benchmark::State& state) {
+    const auto houses = static_cast<int>(state.range(0));
+    const int columns = static_cast<int>(std::sqrt(static_cast<float>(houses)));
+    Engine engine;
+    std::vector<Transform*> walkers;
+    std::vector<Vector3> homes;
+    for (int i = 0; i < houses; ++i) {
+        const Vector3 at{8.0f * static_cast<float>(i % columns), 0, 8.0f * static_cast<float>(i / columns)};
+        GameObject* house = engine.NewObject("house");
+        house->transform().SetLocalPosition(at);
+        auto& area = house->AddComponent<BoxCollider>();
+        area.isTrigger = true;
+        area.size = {6, 3, 6};
+        GameObject* walker = engine.NewObject("walker");
+        walker->transform().SetLocalPosition(at + Vector3(2.5f, 0, 0));
+        walker->AddComponent<CapsuleCollider>();
+        walkers.push_back(&walker->transform());
+        homes.push_back(at);
+    }
+    engine.RunFrames(2);
+    PhysicsWorld& world = engine.Service<PhysicsWorld>();
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        const float a = 0.05f * static_cast<float>(frame);
+        for (size_t i = static_cast<size_t>(frame % 8); i < walkers.size(); i += 8)
+            walkers[i]->SetLocalPosition(homes[i] + Vector3(2.5f * std::cos(a), 0, 2.5f * std::sin(a)));
+        world.UpdateTriggers();
+    }
+    state.counters["contacts"] = world.contactCount();
+    state.SetLabel("steps included");
+}
+BENCHMARK(BM_TriggerPhase_HousesAndWalkers)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vrpg

@@ -3,6 +3,8 @@
 // class together (every villager's state machine, then every house's timer...), so keeping
 // them side by side in pages of their own, instead of between every other block the heap
 // hands out, saves the cache and page-table misses that dominate a crowd of thousands.
+// Slabs are cut from chunks the system is asked to back with huge pages, so a crowd's
+// pools take few TLB entries too.
 // Freed blocks are handed out again before new ones, so a class that comes and goes (shots,
 // damage numbers) keeps reusing the same warm memory.
 #include <cstddef>
@@ -20,6 +22,8 @@ class BlockPool {
 
     void* Allocate();
     void Release(void* block);
+    // Slabs taken so far: steady once every block in use has a freed one to reuse.
+    size_t slabCount();
 
   private:
     struct FreeBlock {

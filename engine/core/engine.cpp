@@ -795,15 +795,16 @@ void Engine::RunInvokes() {
 
 // ---------------------------------------------------------------- routines
 
-RoutineState& Engine::AddRoutine(Routine::Handle handle) {
+RoutineState& Engine::AddRoutine(Routine::Handle handle, const Component& owner) {
     auto state = std::make_unique<RoutineState>();
     RoutineState& s = *state;
     s.id = nextRoutineId_++;
     s.handle = handle;
     s.handle.promise().state = &s;
+    s.ownerKey = &owner;
     s.slot = static_cast<unsigned>(routineSlots_.size());
     routineById_[s.id] = &s;
-    routineSlots_.push_back({std::move(state), handle.address(), 0, RoutineWait::None});
+    routineSlots_.push_back({std::move(state), handle.address(), &owner, 0, RoutineWait::None});
     return s;
 }
 
@@ -814,9 +815,8 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::strin
                      " was not started: its object is inactive");
         return {};
     }
-    RoutineState& s = AddRoutine(routine.Release());
+    RoutineState& s = AddRoutine(routine.Release(), owner);
     s.owner = Ref<Component>(&owner);
-    s.ownerKey = &owner;
     s.ownerObject = owner.object_;
     s.name = std::move(name);
     s.ownerObject->routines_.push_back(&s);
@@ -832,9 +832,8 @@ void Engine::StartNested(RoutineState& parent, Routine::Handle child) {
         child.destroy();
         return;
     }
-    RoutineState& s = AddRoutine(child);
+    RoutineState& s = AddRoutine(child, *parent.ownerKey);
     s.owner = parent.owner;
-    s.ownerKey = parent.ownerKey;
     s.ownerObject = parent.ownerObject;
     s.parent = parent.id;
     s.nested = true;
@@ -907,7 +906,7 @@ void Engine::FinishRoutine(RoutineState& r) {
         r.handle.destroy();
         r.handle = {};
     }
-    std::vector<unsigned> waiters;
+    decltype(r.waiters) waiters;
     waiters.swap(r.waiters);
     for (unsigned w : waiters)
         if (RoutineState* p = FindRoutine(w);
@@ -929,7 +928,7 @@ void Engine::StopRoutineState(RoutineState& r) {
     for (size_t i = 0; i < r.children.size(); ++i)
         if (RoutineState* child = FindRoutine(r.children[i])) StopRoutineState(*child);
     // Whoever waited on a stopped routine goes on, as if it had ended.
-    std::vector<unsigned> waiters;
+    decltype(r.waiters) waiters;
     waiters.swap(r.waiters);
     for (unsigned w : waiters)
         if (RoutineState* p = FindRoutine(w);
@@ -995,19 +994,14 @@ void Engine::RunRoutines() {
     const size_t n = routineSlots_.size();
     for (size_t i = 0; i < n; ++i) {
         // Most entries are passed by, so the ones that will resume are asked for further ahead:
-        // their state and frame first, then the first two lines of the component the routine
-        // works on, read from the state fetched by then.
-        if (i + 2 * kPrefetchAhead < n) {
-            const RoutineSlot& ahead = routineSlots_[i + 2 * kPrefetchAhead];
-            if (MayGoOn(ahead.wait, ahead.wakeTime, clock_, unscaledClock_)) {
-                Prefetch(ahead.state.get());
-                Prefetch(ahead.frame);
-            }
-        }
+        // their state and frame, and the first two lines of the component the routine works
+        // on, all named by the entry itself.
         if (i + kPrefetchAhead < n) {
             const RoutineSlot& ahead = routineSlots_[i + kPrefetchAhead];
             if (MayGoOn(ahead.wait, ahead.wakeTime, clock_, unscaledClock_)) {
-                const char* owner = reinterpret_cast<const char*>(ahead.state->ownerKey);
+                const char* owner = static_cast<const char*>(ahead.owner);
+                Prefetch(ahead.state.get());
+                Prefetch(ahead.frame);
                 Prefetch(owner);
                 Prefetch(owner + 64);
             }

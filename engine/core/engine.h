@@ -21,6 +21,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/routine_memory.h"
 #include "engine/core/scene.h"
 #include "engine/core/slot_list.h"
 
@@ -264,7 +265,7 @@ class Engine {
     void FinishRoutine(RoutineState& r);
     void StopRoutineState(RoutineState& r);
     void MarkDone(RoutineState& r);
-    RoutineState& AddRoutine(Routine::Handle handle);
+    RoutineState& AddRoutine(Routine::Handle handle, const Component& owner);
     void SweepRoutines();
     void StopObjectWork(GameObject& o);
     void EraseInvoke(InvokeEntry& e);
@@ -361,14 +362,18 @@ class Engine {
     // make up half the list.
     struct RoutineSlot {
         std::unique_ptr<RoutineState> state;
-        void* frame = nullptr;  // the coroutine's frame, asked for ahead of its resume
+        void* frame = nullptr;        // the coroutine's frame, asked for ahead of its resume
+        const void* owner = nullptr;  // the component it resumes into, asked for likewise
         double wakeTime = 0;
         RoutineWait wait = RoutineWait::None;
     };
     std::vector<RoutineSlot> routineSlots_;
     size_t routineHoles_ = 0;
     std::vector<RoutineState*> routinesDone_;  // finished or stopped, freed at the frame's end
-    std::unordered_map<unsigned, RoutineState*> routineById_;
+    // Nodes from the routine pools: a nested routine started on every step costs no heap trip.
+    std::unordered_map<unsigned, RoutineState*, std::hash<unsigned>, std::equal_to<unsigned>,
+                       RoutineAllocator<std::pair<const unsigned, RoutineState*>>>
+        routineById_;
     unsigned nextRoutineId_ = 1;
 
     SceneRegistry scenes_;

@@ -9,9 +9,12 @@
 // Pitfall: a routine outlives the call that made it, so take parameters by value and never
 // write a capturing lambda coroutine; member-function routines with value parameters are safe.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/core/routine_memory.h"
 
 namespace vrpg {
 
@@ -25,6 +28,10 @@ class Routine {
   public:
     struct promise_type {
         RoutineState* state = nullptr;
+        // Frames come from the routine pools: a nested routine started on every step takes
+        // the frame the last one freed, with no trip to the general heap.
+        static void* operator new(size_t size) { return RoutineAllocate(size); }
+        static void operator delete(void* p, size_t size) noexcept { RoutineFree(p, size); }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -9,11 +9,17 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/routine_memory.h"
 
 namespace vrpg {
 
 // On a line of its own, so what a resume reads is one line, not two.
 struct alignas(64) RoutineState {
+    static void* operator new(size_t size, std::align_val_t align) { return RoutineAllocate(size, align); }
+    static void operator delete(void* p, size_t size, std::align_val_t align) noexcept {
+        RoutineFree(p, size, align);
+    }
+
     Routine::Handle handle;
     const Component* ownerKey = nullptr;
     Ref<Component> owner;
@@ -31,8 +37,9 @@ struct alignas(64) RoutineState {
     unsigned awaiting = 0;
     std::function<bool()> condition;
     std::string name;
-    std::vector<unsigned> children;  // nested routines it started, oldest first
-    std::vector<unsigned> waiters;
+    // From the routine pools, as the state itself.
+    std::vector<unsigned, RoutineAllocator<unsigned>> children;  // nested routines it started, oldest first
+    std::vector<unsigned, RoutineAllocator<unsigned>> waiters;
 };
 
 }  // namespace vrpg

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -141,10 +143,7 @@ void PhysicsWorld::CollectContacts() {
     }
     UpdateGrid();
     found_.clear();
-    if (liveTriggers_ > 0) {
-        BroadPhase(freshCount);
-        std::sort(found_.begin(), found_.end());
-    }
+    if (liveTriggers_ > 0) BroadPhase(freshCount);
     for (uint32_t slot : looking_) fresh_[slot] = 0;
 }
 
@@ -167,6 +166,19 @@ bool Gridded(const Vector3& min, const Vector3& max) {
 }
 Vector3 Lowest(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
 Vector3 Highest(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+// The first entry at or after `from` whose cell is not below `cell`: by steps that double, then
+// by halves, so a cell a few entries on costs a few looks nearby.
+template <class It>
+It FirstAtOrAfter(It from, It end, uint64_t cell) {
+    std::ptrdiff_t step = 1;
+    It lo = from;
+    while (end - lo > step && (lo + step)->cell < cell) {
+        lo += step;
+        step *= 2;
+    }
+    It hi = end - lo > step ? lo + step : end;
+    return std::lower_bound(lo, hi, cell, [](const auto& e, uint64_t c) { return e.cell < c; });
+}
 }  // namespace
 
 void PhysicsWorld::TestPair(uint32_t a, uint32_t b) {
@@ -255,38 +267,58 @@ void PhysicsWorld::BroadPhase(size_t freshCount) {
     const size_t entries = cells_.size() + wide_.size();
     if (entries > kFewEntries && freshCount * 4 > entries) {
         BroadPhaseAll();
+        std::sort(found_.begin(), found_.end());
         return;
     }
-    // Two shapes that both stand as they stood at the last phase overlap as they did then.
+    // Two shapes that both stand as they stood at the last phase overlap as they did then;
+    // taken from the last phase's list, they are in order already.
     for (uint64_t key : contacts_)
         if (!fresh_[key >> 32] && !fresh_[key & 0xffffffffu]) found_.push_back(key);
+    const auto kept = static_cast<std::ptrdiff_t>(found_.size());
     // Each pair with a fresh shape in it is tested once: from its fresh end, or from the lower
     // slot when both are fresh.
-    auto byCell = [](const CellEntry& e, uint64_t cell) { return e.cell < cell; };
+    auto skip = [this](uint32_t a, uint32_t b) { return b == a || (fresh_[b] && b < a); };
+    asks_.clear();
     for (uint32_t a : looking_) {
         if (!fresh_[a]) continue;
-        auto skip = [&](uint32_t b) { return b == a || (fresh_[b] && b < a); };
         if (inGrid_[a] != 1) {  // wide: against everything
             for (uint32_t b = 0; b < live_.size(); ++b)
-                if (live_[b] && !skip(b)) TestPair(a, b);
+                if (live_[b] && !skip(a, b)) TestPair(a, b);
             continue;
         }
         const CellRange& ar = gridCells_[a];
         for (int64_t x = ar.x0; x <= ar.x1; ++x)
-            for (int64_t z = ar.z0; z <= ar.z1; ++z) {
-                uint64_t cell = CellKey(x, z);
-                for (auto it = std::lower_bound(cells_.begin(), cells_.end(), cell, byCell);
-                     it != cells_.end() && it->cell == cell; ++it) {
-                    uint32_t b = it->slot;
-                    if (skip(b)) continue;
-                    // Two shapes sharing several cells are tested in the first of them only.
-                    const CellRange& br = gridCells_[b];
-                    if (CellKey(std::max(ar.x0, br.x0), std::max(ar.z0, br.z0)) == cell) TestPair(a, b);
-                }
-            }
+            for (int64_t z = ar.z0; z <= ar.z1; ++z) asks_.push_back({CellKey(x, z), a});
         for (uint32_t b : wide_)
-            if (!skip(b)) TestPair(a, b);
+            if (!skip(a, b)) TestPair(a, b);
     }
+    // The cells asked for in key order, each found onwards from the last, so that the grid is
+    // walked once rather than searched from the start for every cell.
+    std::sort(asks_.begin(), asks_.end(), [](const CellEntry& p, const CellEntry& q) {
+        return p.cell < q.cell || (p.cell == q.cell && p.slot < q.slot);
+    });
+    auto from = cells_.cbegin();
+    for (const CellEntry& ask : asks_) {
+        from = FirstAtOrAfter(from, cells_.cend(), ask.cell);
+        const uint32_t a = ask.slot;
+        const CellRange& ar = gridCells_[a];
+        for (auto it = from; it != cells_.cend() && it->cell == ask.cell; ++it) {
+            uint32_t b = it->slot;
+            if (skip(a, b)) continue;
+            // Two shapes sharing several cells are tested in the first of them only.
+            const CellRange& br = gridCells_[b];
+            if (CellKey(std::max(ar.x0, br.x0), std::max(ar.z0, br.z0)) == ask.cell) TestPair(a, b);
+        }
+    }
+    // Each pair found here has a fresh end, so none of them is among those kept: sorting only
+    // these and merging the two runs puts the list in order without sorting a whole crowd's
+    // standing contacts every phase.
+    std::sort(found_.begin() + kept, found_.end());
+    if (kept == 0 || kept == static_cast<std::ptrdiff_t>(found_.size())) return;
+    mergedPairs_.clear();
+    std::merge(found_.begin(), found_.begin() + kept, found_.begin() + kept, found_.end(),
+               std::back_inserter(mergedPairs_));
+    found_.swap(mergedPairs_);
 }
 
 void PhysicsWorld::BroadPhaseAll() {

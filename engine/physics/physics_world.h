@@ -101,7 +101,7 @@ class PhysicsWorld final : public ObjectWatcher {
     static uint64_t Key(uint32_t a, uint32_t b);
     bool Alive(uint32_t slot, uint32_t generation) const;
     void CollectContacts();
-    void BroadPhase(size_t freshCount);  // only the pairs with a shape looked at again
+    void BroadPhase(size_t freshCount);  // only the pairs with a shape looked at again; sorted
     void BroadPhaseAll();                // every pair sharing a cell
     void UpdateGrid();                   // sorts in the entries that Refresh set joining
     void TestPair(uint32_t a, uint32_t b);
@@ -152,8 +152,10 @@ class PhysicsWorld final : public ObjectWatcher {
     std::vector<CellEntry> cells_;
     std::vector<CellEntry> joining_, merged_;  // scratch for the entries that change
     std::vector<uint32_t> leaving_;            // scratch: slots whose entries go this phase
+    std::vector<CellEntry> asks_;              // scratch: the cells a phase looks in, and for whom
     std::vector<uint32_t> wide_;               // live slots of shapes tested against all, in order
     std::vector<uint64_t> contacts_, found_;   // sorted pair keys: last frame's, this frame's
+    std::vector<uint64_t> mergedPairs_;        // scratch: found_ put in order
     std::vector<Event> events_;
 };
 
