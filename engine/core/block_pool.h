@@ -65,7 +65,8 @@ struct Pooled {
     static void Delete(void* p, size_t n) {
         if (!p) return;
         if (kOn && n == sizeof(T)) return Pool().Release(p);
-        ::operator delete(p, n, kAlign);
+        // The unsized form: clang leaves the sized global one undeclared by default.
+        ::operator delete(p, kAlign);
     }
 };
 

@@ -57,7 +57,7 @@ void RoutineFree(void* block, size_t size, std::align_val_t align) noexcept {
     if (!block) return;
     const auto a = static_cast<size_t>(align);
     if (!FromPools(size, a)) {
-        ::operator delete(block, size, align);
+        ::operator delete(block, align);  // unsized: clang leaves the sized one undeclared
         return;
     }
     PoolOf(ClassSize(size, a)).Release(block);
